@@ -1,0 +1,18 @@
+#pragma once
+
+class QApplication;
+class QWidget;
+class QString;
+
+namespace ok {
+
+// Light appearance with a blue accent, the palette's colours and the
+// "Segoe UI" family (or the closest installed one) for all text. Call once,
+// before any window exists.
+void apply_appearance(QApplication& application);
+
+// Sets the window icon from a data file of the resource base, when it can be
+// read; otherwise leaves the window without one.
+void set_window_icon_if_present(QWidget& window, const QString& file_name);
+
+}  // namespace ok

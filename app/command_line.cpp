@@ -1,0 +1,82 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app_info.h"
+#include "archive_handler.h"
+
+namespace ok {
+namespace {
+
+// CLI11 hands an option given without a value its default text; this one
+// cannot be typed, so it tells "bare" apart from an empty value.
+constexpr const char* BARE_MARKER = "\x01(bare)";
+
+ExtractOption read_option(const CLI::Option* option) {
+    ExtractOption result;
+    result.given = option->count() > 0;
+    if (result.given && !option->results().empty() && option->results().back() != BARE_MARKER)
+        result.value = option->results().back();
+    return result;
+}
+
+std::string usage_line() {
+    return std::string("usage: ") + APP_NAME +
+           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [archive]";
+}
+
+}  // namespace
+
+std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* argv) {
+    CLI::App parser{APP_NAME, APP_NAME};
+    parser.set_help_flag();
+    CommandLine args;
+    std::string archive;
+    auto* here = parser.add_option("--extract-here", "Extract into the folder that holds the archive")
+                     ->expected(0, 1)
+                     ->type_name("ARCHIVE")
+                     ->default_str(BARE_MARKER);
+    auto* to = parser.add_option("--extract-to", "Extract into a sub-folder named after the archive")
+                   ->expected(0, 1)
+                   ->type_name("ARCHIVE")
+                   ->default_str(BARE_MARKER);
+    auto* positional = parser.add_option("archive", archive, "Archive to open");
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return UsageError{usage_line() + "\n" + APP_NAME + ": error: " + error.what() + "\n"};
+    }
+    if (positional->count() > 0) args.archive = archive;
+    args.extract_here = read_option(here);
+    args.extract_to = read_option(to);
+    return args;
+}
+
+LaunchPlan plan_launch(const CommandLine& args,
+                       const std::function<bool(const std::string&)>& is_file) {
+    LaunchPlan plan;
+    if (args.extract_here.present() || args.extract_to.present()) {
+        // The archive comes from the first option that carries a value (even
+        // an empty one), else from the positional path.
+        if (args.extract_here.value) {
+            plan.archive = *args.extract_here.value;
+        } else if (args.extract_to.value) {
+            plan.archive = *args.extract_to.value;
+        } else if (args.archive) {
+            plan.archive = *args.archive;
+        }
+        if (plan.archive.empty() || !is_file(plan.archive)) {
+            plan.kind = LaunchPlan::Kind::archive_missing;
+            return plan;
+        }
+        plan.kind = LaunchPlan::Kind::silent_extraction;
+        plan.mode = args.extract_here.present() ? "here" : "subdir";
+        plan.destination = guess_extract_dir(plan.archive, plan.mode);
+        return plan;
+    }
+    plan.kind = LaunchPlan::Kind::main_window;
+    if (args.archive && !args.archive->empty() && is_file(*args.archive)) plan.archive = *args.archive;
+    return plan;
+}
+
+}  // namespace ok

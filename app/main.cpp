@@ -1,0 +1,68 @@
+// The program's entry point: reads the command line, then runs exactly one
+// window until it closes.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app_info.h"
+#include "appearance.h"
+#include "background_task.h"
+#include "command_line.h"
+#include "dialogs.h"
+#include "silent_progress_window.h"
+#include "main_window.h"
+#include "utf8_path.h"
+
+namespace {
+
+bool names_regular_file(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(ok::path_from_utf8(path), ignored);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ok::_parse_args(argc, argv);
+    if (const auto* usage = std::get_if<ok::UsageError>(&parsed)) {
+        std::cerr << usage->text;
+        return 2;
+    }
+    const ok::LaunchPlan plan = ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
+
+    QApplication application(argc, argv);
+    // Archive readers decode entry names through the C locale: make it UTF-8.
+    std::setlocale(LC_ALL, "C.UTF-8");
+    QApplication::setApplicationName(ok::APP_NAME);
+    QApplication::setApplicationVersion(ok::VERSION);
+    ok::apply_appearance(application);
+    ok::QtDialogs dialogs;
+
+    std::unique_ptr<QWidget> window;
+    switch (plan.kind) {
+        case ok::LaunchPlan::Kind::archive_missing:
+            dialogs.error(nullptr, ok::APP_NAME, "Archive file not found.");
+            return 1;
+        case ok::LaunchPlan::Kind::silent_extraction:
+            window = std::make_unique<ok::SilentProgressWindow>(plan.archive, plan.destination, dialogs);
+            break;
+        case ok::LaunchPlan::Kind::main_window:
+            window = ok::make_main_window(plan.archive, dialogs);
+            break;
+    }
+    window->show();
+    const int status = QApplication::exec();
+    // A worker still running (the window was closed by hand) must not see
+    // the window torn down under it: end at once.
+    if (ok::background_task_running()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace ok {
+
+// One output file, open for writing. Closed on every way out; close()
+// reports what the destructor cannot.
+class OutputFile {
+public:
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&&) = delete;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    // Throws ExtractionError with the platform's text (a full disk, for one).
+    void write(const void* data, std::size_t size);
+    void close();
+
+private:
+    friend class DestinationFolder;
+    OutputFile(int descriptor, std::string display_name);
+
+    int _descriptor = -1;
+    std::string _display_name;
+};
+
+// The folder an extraction writes into. Every file goes through create_file,
+// which keeps it below the folder whatever its name says.
+class DestinationFolder {
+public:
+    // Creates the folder together with its missing parents (an existing one is fine).
+    // Throws ExtractionError with the platform's text.
+    explicit DestinationFolder(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return _root; }
+
+    // Passes `name` through the path gate, creates the missing folders above
+    // it, and opens the file, replacing an existing one. Never follows a link:
+    // a link among the folders is refused, a link in the file's place is
+    // replaced by the file. Throws ExtractionError naming the entry.
+    OutputFile create_file(std::string_view name);
+
+private:
+    void _make_parents(const std::vector<std::string>& components, std::string_view name);
+
+    std::filesystem::path _root;
+    // Folders already made or checked during this extraction, so that a
+    // thousand files in one folder cost one check, not a thousand.
+    std::unordered_set<std::filesystem::path::string_type> _verified_folders;
+};
+
+}  // namespace ok

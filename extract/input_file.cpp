@@ -1,0 +1,34 @@
+#include "input_file.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "extraction_error.h"
+#include "utf8_path.h"
+
+namespace ok {
+
+InputFile::InputFile(const std::filesystem::path& path) {
+#ifdef _WIN32
+    _file = _wfopen(path.c_str(), L"rb");
+#else
+    _file = std::fopen(path.c_str(), "rb");
+#endif
+    if (_file == nullptr) {
+        throw ExtractionError("Cannot open the archive '" + utf8_from_path(path) +
+                              "': " + std::generic_category().message(errno));
+    }
+}
+
+InputFile::~InputFile() { std::fclose(_file); }
+
+std::size_t InputFile::read_some(void* buffer, std::size_t size) {
+    const std::size_t got = std::fread(buffer, 1, size, _file);
+    if (got < size && std::ferror(_file)) {
+        throw ExtractionError("Cannot read the archive: " +
+                              std::generic_category().message(errno));
+    }
+    return got;
+}
+
+}  // namespace ok

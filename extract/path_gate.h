@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ok {
+
+// Which file system's naming rules an entry name must survive.
+enum class PathRules { posix, windows };
+
+#ifdef _WIN32
+inline constexpr PathRules NATIVE_PATH_RULES = PathRules::windows;
+#else
+inline constexpr PathRules NATIVE_PATH_RULES = PathRules::posix;
+#endif
+
+struct GateVerdict {
+    std::vector<std::string> components;  // the cleaned relative path, when accepted
+    std::string refusal;                  // why the name was refused; empty when accepted
+
+    bool accepted() const { return refusal.empty(); }
+};
+
+// Every entry name of every archive passes through here before anything is
+// written. Both "/" and "\" separate folders under either rule set; empty and
+// "." components fall away. Refused: an empty name, an absolute or rooted name,
+// a drive, a network or device prefix, any ".." component, a NUL character;
+// under the Windows rules also whatever Windows would silently turn into
+// another name (":" streams, reserved device names, a trailing dot or blank,
+// characters Windows forbids). Pure: touches no file system.
+GateVerdict check_entry_name(std::string_view name, PathRules rules);
+
+// The destination joined with the accepted name.
+// Throws ExtractionError naming the entry when the gate refuses it.
+std::filesystem::path confined_path(const std::filesystem::path& destination,
+                                    std::string_view name,
+                                    PathRules rules = NATIVE_PATH_RULES);
+
+// The refusal text the user reads for a name the gate turned away.
+std::string refused_entry_message(std::string_view name, std::string_view refusal);
+
+}  // namespace ok

@@ -1,0 +1,13 @@
+#pragma once
+
+// The format readers. Reached only through extract_archive's dispatch table.
+
+#include <string>
+
+#include "archive_handler.h"
+
+namespace ok::detail {
+
+void _extract_szip(const std::string& src, const std::string& dest, const ProgressCallback& progress);
+
+}  // namespace ok::detail

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ok {
+
+// Paths cross our interfaces as UTF-8 text. These two conversions keep it
+// UTF-8 on every platform (on Windows a plain std::string would be taken in
+// the local 8-bit code page).
+std::filesystem::path path_from_utf8(std::string_view utf8);
+std::string utf8_from_path(const std::filesystem::path& path);
+
+}  // namespace ok

@@ -1,0 +1,40 @@
+# Shared by the scripts: installing Debian packages when they are missing,
+# and configuring and building a preset.
+
+OK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The packages every build needs.
+OK_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libarchive-dev libdeflate-dev libcli11-dev libgtest-dev libgmock-dev
+    fonts-open-sans
+)
+
+# Installs whichever of the named Debian packages are not installed yet;
+# quick when all of them are.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}" >&2
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# build_preset NAME: configures (once) and builds the CMake preset NAME.
+build_preset() {
+    local preset=$1
+    cd "$OK_ROOT" || return 1
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null || return 1
+    fi
+    cmake --build --preset "$preset"
+}

@@ -1,0 +1,87 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "archive_handler.h"
+
+namespace ok {
+namespace {
+
+using Kind = LaunchPlan::Kind;
+
+const std::set<std::string> EXISTING_FILES = {"/in/photos.szip", "/in/a.zip", "/in/b.zip", "notes.txt"};
+
+struct LaunchCase {
+    const char* label;
+    std::vector<std::string> args;
+    Kind kind;
+    std::string archive;
+    std::string mode;
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.label; }
+
+class Launch : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(Launch, FollowsTheCommandLine) {
+    const LaunchCase& c = GetParam();
+    std::vector<const char*> argv = {"OmbrelKastavel"};
+    for (const std::string& arg : c.args) argv.push_back(arg.c_str());
+    const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<UsageError>(parsed).text;
+    const LaunchPlan plan = plan_launch(std::get<CommandLine>(parsed), [](const std::string& path) {
+        return EXISTING_FILES.contains(path);
+    });
+    EXPECT_EQ(plan.kind, c.kind);
+    EXPECT_EQ(plan.archive, c.archive);
+    EXPECT_EQ(plan.mode, c.mode);
+    if (c.kind == Kind::silent_extraction) {
+        EXPECT_EQ(plan.destination, guess_extract_dir(c.archive, c.mode));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Launch,
+    ::testing::Values(
+        LaunchCase{"nothing", {}, Kind::main_window, "", ""},
+        LaunchCase{"preload", {"/in/photos.szip"}, Kind::main_window, "/in/photos.szip", ""},
+        LaunchCase{"preload missing", {"/in/none.szip"}, Kind::main_window, "", ""},
+        LaunchCase{"here with value", {"--extract-here", "/in/photos.szip"}, Kind::silent_extraction, "/in/photos.szip", "here"},
+        LaunchCase{"to with value", {"--extract-to", "/in/photos.szip"}, Kind::silent_extraction, "/in/photos.szip", "subdir"},
+        LaunchCase{"bare here and positional", {"/in/a.zip", "--extract-here"}, Kind::silent_extraction, "/in/a.zip", "here"},
+        LaunchCase{"bare to and positional", {"/in/a.zip", "--extract-to"}, Kind::silent_extraction, "/in/a.zip", "subdir"},
+        LaunchCase{"both options", {"--extract-here", "/in/a.zip", "--extract-to", "/in/b.zip"}, Kind::silent_extraction, "/in/a.zip", "here"},
+        LaunchCase{"both, here bare", {"--extract-to", "/in/b.zip", "--extract-here"}, Kind::silent_extraction, "/in/b.zip", "here"},
+        LaunchCase{"empty value is absent", {"--extract-here", ""}, Kind::main_window, "", ""},
+        LaunchCase{"empty value with preload", {"--extract-to", "", "/in/a.zip"}, Kind::main_window, "/in/a.zip", ""},
+        LaunchCase{"empty here value wins the archive", {"--extract-here", "", "--extract-to", "/in/b.zip"}, Kind::archive_missing, "", ""},
+        LaunchCase{"bare option alone", {"--extract-to"}, Kind::archive_missing, "", ""},
+        LaunchCase{"missing file", {"--extract-here", "/in/none.zip"}, Kind::archive_missing, "/in/none.zip", ""},
+        LaunchCase{"unsupported is still extracted", {"--extract-here", "notes.txt"}, Kind::silent_extraction, "notes.txt", "here"}));
+
+class UsageErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
+    std::vector<const char*> argv = {"OmbrelKastavel"};
+    for (const std::string& arg : GetParam()) argv.push_back(arg.c_str());
+    const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+    const std::string& text = std::get<UsageError>(parsed).text;
+    EXPECT_TRUE(text.starts_with(
+        "usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [archive]\n"
+        "OmbrelKastavel: error: "))
+        << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UsageErrors,
+                         ::testing::Values(std::vector<std::string>{"-h"},
+                                           std::vector<std::string>{"--help"},
+                                           std::vector<std::string>{"--bogus"},
+                                           std::vector<std::string>{"a.zip", "b.zip"},
+                                           std::vector<std::string>{"--extract-to", "a", "--extract-to", "b"}));
+
+}  // namespace
+}  // namespace ok

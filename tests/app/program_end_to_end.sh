@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs the real program as the shell's verbs start it.
+#   program_end_to_end.sh PATH/TO/OmbrelKastavel
+# Headless runs use Qt's offscreen platform; the runs that end in a message
+# box use a private X server, where xdotool presses the box's button.
+set -uo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+
+check() {  # check DESCRIPTION COMMAND...
+    local description=$1
+    shift
+    if "$@"; then
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $description" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# An SZIP archive of two entries, one in a sub-folder.
+szip() {
+    printf 'SZIP\x02\x00\x00\x00'
+    printf '\x05\x00\x00\x00a.txt\x03\x00\x00\x00\x00\x00\x00\x00abc'
+    printf '\x0a\x00\x00\x00docs/b.txt\x02\x00\x00\x00\x00\x00\x00\x00hi'
+}
+mkdir -p "$work/in folder"
+szip >"$work/in folder/photos.szip"
+
+# --extract-to: a sub-folder named after the archive, exit status 0.
+QT_QPA_PLATFORM=offscreen timeout 60 "$program" --extract-to "$work/in folder/photos.szip" 2>/dev/null
+check "--extract-to exits 0" test $? -eq 0
+check "--extract-to writes a.txt" test "$(cat "$work/in folder/photos/a.txt" 2>/dev/null)" = abc
+check "--extract-to writes docs/b.txt" test "$(cat "$work/in folder/photos/docs/b.txt" 2>/dev/null)" = hi
+
+# --extract-here: the archive's own folder.
+QT_QPA_PLATFORM=offscreen timeout 60 "$program" --extract-here "$work/in folder/photos.szip" 2>/dev/null
+check "--extract-here exits 0" test $? -eq 0
+check "--extract-here writes beside the archive" test "$(cat "$work/in folder/docs/b.txt" 2>/dev/null)" = hi
+
+# A usage error: status 2, the usage line on stderr, no window at all (no
+# display either, so a window would abort the program).
+env -u DISPLAY -u QT_QPA_PLATFORM "$program" -h 2>"$work/usage.txt" >/dev/null
+check "-h is a usage error" test $? -eq 2
+check "usage line printed" grep -q '^usage: OmbrelKastavel \[--extract-here \[ARCHIVE\]\]' "$work/usage.txt"
+
+# Message boxes, on a private X server: press Return on the box and see the
+# program end with the right status.
+run_with_box() {  # run_with_box TITLE EXPECTED_STATUS ARGS...
+    local title=$1 expected=$2
+    shift 2
+    xvfb-run -a bash -c '
+        title=$1 program=$2; shift 2
+        "$program" "$@" 2>/dev/null & pid=$!
+        window=$(timeout 20 xdotool search --sync --name "^${title}\$" | head -n 1)
+        [ -n "$window" ] || { kill $pid; exit 99; }
+        sleep 0.3
+        xdotool windowfocus --sync "$window" key --window "$window" Return
+        wait $pid' _ "$title" "$program" "$@"
+    local status=$?
+    check "box '$title' then status $expected (got $status)" test "$status" -eq "$expected"
+}
+
+if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    run_with_box OmbrelKastavel 1 --extract-here "$work/missing.szip"
+    run_with_box OmbrelKastavel 1 --extract-to "$work"
+    printf 'text' >"$work/notes.txt"
+    run_with_box "Extraction error" 0 --extract-here "$work/notes.txt"
+else
+    echo "SKIPPED: message-box runs need xvfb-run and xdotool" >&2
+fi
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,108 @@
+#include <QSignalSpy>
+#include <QTest>
+
+#include "fake_dialogs.h"
+#include "silent_progress_window.h"
+#include "slim_progress_bar.h"
+#include "szip_builder.h"
+#include "temp_folder.h"
+
+namespace ok {
+
+class SilentWindowTest : public QObject {
+    Q_OBJECT
+
+    // Runs a silent window on `archive` until it closes; returns the
+    // statuses it showed, in order.
+    QStringList run_window(const std::filesystem::path& archive, const std::filesystem::path& dest,
+                           testing::FakeDialogs& dialogs, double* final_progress = nullptr) {
+        SilentProgressWindow window(archive.string(), dest.string(), dialogs);
+        QSignalSpy statuses(&window, &SilentProgressWindow::status_shown);
+        window.show();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000); }();
+        if (final_progress) *final_progress = window.progress_value();
+        QStringList texts;
+        for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
+        return texts;
+    }
+
+private slots:
+    void is_laid_out_as_designed() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "photos.szip", testing::SzipBuilder(0).bytes());
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window((temp / "photos.szip").string(), (temp / "photos").string(), dialogs);
+        window.show();
+        QCOMPARE(window.windowTitle(), QString::fromUtf8("OmbrelKastavel – Extracting …"));
+        QCOMPARE(window.size(), QSize(420, 160));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.status_text(), QString::fromUtf8("Preparing …"));
+        QCOMPARE(window.progress_value(), 0.0);
+        QVERIFY(window.findChildren<QLabel*>().first()->text() == "Extracting  photos.szip");
+        // Closed before the worker's start: nothing is extracted, nothing is shown.
+        window.close();
+        QTest::qWait(SilentProgressWindow::START_DELAY_MS * 2);
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!std::filesystem::exists(temp / "photos"));
+    }
+
+    void extracts_and_closes_with_a_full_bar() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "photos.szip",
+                             testing::SzipBuilder(2).entry("a.txt", "abc").entry("docs/b.txt", "hi").bytes());
+        testing::FakeDialogs dialogs;
+        double progress = 0;
+        const QStringList statuses = run_window(temp / "photos.szip", temp / "photos", dialogs, &progress);
+        QCOMPARE(statuses, (QStringList{"  a.txt", "  docs/b.txt", "  Complete"}));
+        QCOMPARE(progress, 1.0);
+        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(testing::read_bytes(temp / "photos" / "docs" / "b.txt"), std::string("hi"));
+    }
+
+    void shows_the_failure_text_then_closes() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "bad.szip", "PK not szip");
+        testing::write_bytes(temp / "notes.txt", "text");
+        testing::FakeDialogs dialogs;
+        QVERIFY(run_window(temp / "bad.szip", temp / "bad", dialogs).isEmpty());
+        run_window(temp / "notes.txt", temp / "notes", dialogs);
+        QCOMPARE(dialogs.shown, (QStringList{
+                                    "error|Extraction error|Not a valid SZIP file.",
+                                    "error|Extraction error|Unsupported archive format: '.txt'\n"
+                                    "Supported: .szip  .zip  .7z  .rar",
+                                }));
+    }
+
+    void keeps_what_a_cut_short_archive_held_and_reports_it() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "cut.szip", testing::SzipBuilder(1).entry_with_size("big.bin", 9, "1234").bytes());
+        testing::FakeDialogs dialogs;
+        double progress = 1;
+        run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
+        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|The archive is cut short: 'big.bin' holds only 4 of its 9 bytes."});
+        QCOMPARE(progress, 0.0);  // the bar keeps its last value
+        QCOMPARE(testing::read_bytes(temp / "cut" / "big.bin"), std::string("1234"));
+    }
+
+    // A style sheet's progress chunk turns square at low values; ours must
+    // keep the round left end at 1 %.
+    void progress_bar_stays_rounded_at_low_values() {
+        SlimProgressBar bar;
+        bar.resize(400, 8);
+        bar.set_value(0.01);
+        const QImage image = bar.grab().toImage();
+        const QColor accent("#0064c8");
+        QCOMPARE(image.pixelColor(2, 4), accent);
+        QVERIFY(image.pixelColor(0, 0) != accent);
+        QVERIFY(image.pixelColor(10, 4) != accent);
+        bar.set_value(1.0);
+        const QImage full = bar.grab().toImage();
+        QCOMPARE(full.pixelColor(396, 4), accent);
+        QVERIFY(full.pixelColor(399, 0) != accent);
+    }
+};
+
+}  // namespace ok
+
+QTEST_MAIN(ok::SilentWindowTest)
+#include "silent_window_test.moc"

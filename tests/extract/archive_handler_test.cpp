@@ -1,0 +1,112 @@
+#include "archive_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "extraction_error.h"
+#include "temp_folder.h"
+
+namespace ok {
+namespace {
+
+struct DestinationCase {
+    const char* archive;
+    const char* mode;
+    const char* expected;
+};
+
+void PrintTo(const DestinationCase& c, std::ostream* out) {
+    *out << '"' << c.archive << "\" " << c.mode;
+}
+
+class GuessExtractDir : public ::testing::TestWithParam<DestinationCase> {};
+
+TEST_P(GuessExtractDir, FollowsTheDestinationRule) {
+    const DestinationCase& c = GetParam();
+    EXPECT_EQ(guess_extract_dir(c.archive, c.mode), c.expected);
+}
+
+std::vector<DestinationCase> destination_cases() {
+    std::vector<DestinationCase> cases = {
+        {"a.zip", "subdir", "a"},
+        {"a.zip", "here", "."},
+        {"backup.tar.gz", "subdir", "backup.tar"},
+        {".hidden.7z", "subdir", ".hidden"},
+        {"README", "subdir", "README"},
+        {"a.zip", "custom", "a"},
+        {"a.zip", "anything", "a"},
+        {"a.zip", "", "a"},
+    };
+#ifdef _WIN32
+    cases.push_back({"C:/data/photos.SZIP", "subdir", "C:\\data\\photos"});
+    cases.push_back({"C:/data/photos.SZIP", "here", "C:\\data"});
+    cases.push_back({"C:\\in\\a.7z", "here", "C:\\in"});
+    cases.push_back({"C:\\in/mixed.zip", "subdir", "C:\\in\\mixed"});
+#else
+    cases.push_back({"/data/photos.SZIP", "subdir", "/data/photos"});
+    cases.push_back({"/data/photos.SZIP", "here", "/data"});
+    cases.push_back({"/photos.szip", "here", "/"});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GuessExtractDir, ::testing::ValuesIn(destination_cases()));
+
+TEST(GuessExtractDir, DefaultsToSubfolder) { EXPECT_EQ(guess_extract_dir("x.rar"), "x"); }
+
+struct ExtensionCase {
+    const char* archive;
+    const char* expected;
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* out) { *out << '"' << c.archive << '"'; }
+
+class ArchiveExtension : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(ArchiveExtension, IsTheLastSuffixFolded) {
+    EXPECT_EQ(archive_extension(GetParam().archive), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArchiveExtension,
+                         ::testing::Values(ExtensionCase{"C/data/photos.SZIP", ".szip"},
+                                           ExtensionCase{"README", ""},
+                                           ExtensionCase{".zip", ""},
+                                           ExtensionCase{"notes.", "."},
+                                           ExtensionCase{"backup.tar.gz", ".gz"},
+                                           ExtensionCase{"a.zip ", ".zip "},
+                                           ExtensionCase{"dir.v2/archive", ""},
+                                           ExtensionCase{"a.Rar", ".rar"}));
+
+std::string failure_of(const std::string& src, const std::string& dest) {
+    try {
+        extract_archive(src, dest);
+    } catch (const ExtractionError& error) {
+        return error.what();
+    }
+    return "(no failure)";
+}
+
+TEST(ExtractArchive, RefusesUnsupportedExtensionsWithoutTouchingTheDisk) {
+    testing::TempFolder temp;
+    const auto dest = temp / "out";
+    EXPECT_EQ(failure_of((temp / "README").string(), dest.string()),
+              "Unsupported archive format: ''\nSupported: .szip  .zip  .7z  .rar");
+    EXPECT_EQ(failure_of((temp / "backup.tar.gz").string(), dest.string()),
+              "Unsupported archive format: '.gz'\nSupported: .szip  .zip  .7z  .rar");
+    EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()),
+              "Unsupported archive format: '.zip '\nSupported: .szip  .zip  .7z  .rar");
+    EXPECT_FALSE(std::filesystem::exists(dest));
+}
+
+TEST(ExtractArchive, DispatchesByExtensionInAnyCase) {
+    testing::TempFolder temp;
+    // An SZIP archive named in capitals still reaches the SZIP reader: its
+    // signature check is what fails here.
+    testing::write_bytes(temp / "photos.SZIP", "not an archive");
+    EXPECT_EQ(failure_of((temp / "photos.SZIP").string(), (temp / "out").string()),
+              "Not a valid SZIP file.");
+}
+
+}  // namespace
+}  // namespace ok

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace ok::testing {
+
+// A fresh folder per test, removed afterwards unless the test failed, so a
+// failure leaves its evidence behind.
+class TempFolder {
+public:
+    TempFolder() {
+        const auto base = std::filesystem::temp_directory_path() / "ombrelkastavel-tests";
+        std::filesystem::create_directories(base);
+        for (int attempt = 0;; ++attempt) {
+            _path = base / ("t" + std::to_string(std::rand()) + "-" + std::to_string(attempt));
+            if (std::filesystem::create_directory(_path)) break;
+        }
+    }
+    ~TempFolder() {
+        if (::testing::Test::HasFailure()) {
+            std::cerr << "kept test folder: " << _path.string() << "\n";
+            return;
+        }
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    std::filesystem::path operator/(const std::string& name) const { return _path / name; }
+
+private:
+    std::filesystem::path _path;
+};
+
+inline void write_bytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string read_bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every regular file below `root`, as sorted relative generic paths.
+inline std::vector<std::string> files_below(const std::filesystem::path& root) {
+    std::vector<std::string> names;
+    if (!std::filesystem::exists(root)) return names;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root))
+        if (!item.is_directory()) names.push_back(item.path().lexically_relative(root).generic_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace ok::testing
