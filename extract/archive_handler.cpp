@@ -19,6 +19,9 @@ struct DispatchEntry {
 
 constexpr std::array DISPATCH_TABLE = {
     DispatchEntry{".szip", &detail::_extract_szip},
+    DispatchEntry{".zip", &detail::_extract_zip},
+    DispatchEntry{".7z", &detail::_extract_7z},
+    DispatchEntry{".rar", &detail::_extract_rar},
 };
 
 }  // namespace

@@ -29,13 +29,15 @@ std::string platform_text(int error_number) { return std::generic_category().mes
                           "': " + platform_text(error_number));
 }
 
-int open_for_replacing(const fs::path& path) {
+int open_for_replacing(const fs::path& path, unsigned permissions) {
 #ifdef _WIN32
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+    const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, mode);
 #else
     // O_NOFOLLOW: a link already standing where the file goes must not carry
     // the write elsewhere; the caller removes it and tries again.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(permissions));
 #endif
 }
 
@@ -49,11 +51,12 @@ int close_descriptor(int descriptor) {
 
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, std::string display_name)
-    : _descriptor(descriptor), _display_name(std::move(display_name)) {}
+OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name)
+    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)) {}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)),
+      _path(std::move(other._path)),
       _display_name(std::move(other._display_name)) {}
 
 OutputFile::~OutputFile() {
@@ -115,21 +118,88 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
     }
 }
 
-OutputFile DestinationFolder::create_file(std::string_view name) {
-    const GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
+fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::string>* components) {
+    GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
     if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
     _make_parents(verdict.components, name);
+    fs::path place = _root;
+    for (const std::string& component : verdict.components) place /= path_from_utf8(component);
+    if (components != nullptr) *components = std::move(verdict.components);
+    return place;
+}
 
-    fs::path target = _root;
-    for (const std::string& component : verdict.components) target /= path_from_utf8(component);
-    int descriptor = open_for_replacing(target);
+void DestinationFolder::_clear_place(const fs::path& place, std::string_view name) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(place, error);
+    if (!fs::exists(status)) return;
+    if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+}
+
+OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
+    const fs::path target = _prepare(name);
+    int descriptor = open_for_replacing(target, permissions);
     if (descriptor < 0 && errno == ELOOP) {
         std::error_code ignored;
         fs::remove(target, ignored);
-        descriptor = open_for_replacing(target);
+        descriptor = open_for_replacing(target, permissions);
     }
     if (descriptor < 0) fail_creating("the file", name, errno);
-    return OutputFile(descriptor, std::string(name));
+    return OutputFile(descriptor, target, std::string(name));
+}
+
+fs::path DestinationFolder::make_folder(std::string_view name) {
+    const fs::path folder = _prepare(name);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (fs::is_symlink(status)) {
+        // A link where a folder goes would carry later members elsewhere.
+        fs::remove(folder, error);
+    } else if (fs::is_directory(status)) {
+        _verified_folders.insert(folder.native());
+        return folder;
+    }
+    fs::create_directory(folder, error);
+    if (error) fail_creating("the folder", name, error.value());
+    _verified_folders.insert(folder.native());
+    return folder;
+}
+
+fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view target) {
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
+    const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
+    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    // Written as checked: both separators read as separators, "." dropped.
+    fs::path link_text;
+    for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+    _clear_place(place, name);
+    std::error_code error;
+    fs::create_symlink(link_text, place, error);
+    if (error) fail_creating("the link", name, error.value());
+    return place;
+}
+
+fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_view target_name) {
+    const GateVerdict target_verdict = check_entry_name(target_name, NATIVE_PATH_RULES);
+    if (!target_verdict.accepted()) {
+        throw ExtractionError(refused_entry_message(
+            name, "it links to '" + std::string(target_name) + "' (" + target_verdict.refusal + ")"));
+    }
+    fs::path existing = _root;
+    for (const std::string& component : target_verdict.components) existing /= path_from_utf8(component);
+    std::error_code error;
+    // Only a plain file extracted here: never a link, which could lead out.
+    if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
+        throw ExtractionError("Cannot extract '" + std::string(name) + "': the file it links to, '" +
+                              std::string(target_name) + "', was not extracted before it.");
+    }
+    const fs::path place = _prepare(name);
+    if (fs::equivalent(existing, place, error)) return place;
+    _clear_place(place, name);
+    fs::create_hard_link(existing, place, error);
+    if (error) fail_creating("the link", name, error.value());
+    return place;
 }
 
 }  // namespace ok

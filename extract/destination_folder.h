@@ -23,11 +23,14 @@ public:
     void write(const void* data, std::size_t size);
     void close();
 
+    const std::filesystem::path& path() const { return _path; }
+
 private:
     friend class DestinationFolder;
-    OutputFile(int descriptor, std::string display_name);
+    OutputFile(int descriptor, std::filesystem::path path, std::string display_name);
 
     int _descriptor = -1;
+    std::filesystem::path _path;
     std::string _display_name;
 };
 
@@ -44,11 +47,27 @@ public:
     // Passes `name` through the path gate, creates the missing folders above
     // it, and opens the file, replacing an existing one. Never follows a link:
     // a link among the folders is refused, a link in the file's place is
-    // replaced by the file. Throws ExtractionError naming the entry.
-    OutputFile create_file(std::string_view name);
+    // replaced by the file. A new file gets `permissions` (rwx bits, less the
+    // umask). Throws ExtractionError naming the entry.
+    OutputFile create_file(std::string_view name, unsigned permissions = 0666);
+
+    // The folder `name`, with its parents; an existing folder is fine.
+    std::filesystem::path make_folder(std::string_view name);
+
+    // A symbolic link `name` pointing to `target`, which is read from the
+    // link's folder and must stay inside the destination.
+    std::filesystem::path make_symlink(std::string_view name, std::string_view target);
+
+    // A hard link `name` to the regular file `target_name` extracted before,
+    // both names taken relative to the destination.
+    std::filesystem::path make_hardlink(std::string_view name, std::string_view target_name);
 
 private:
+    // The accepted path of `name`, its folders made; throws when refused.
+    std::filesystem::path _prepare(std::string_view name, std::vector<std::string>* components = nullptr);
     void _make_parents(const std::vector<std::string>& components, std::string_view name);
+    // Removes a file or link standing where a link is to go.
+    static void _clear_place(const std::filesystem::path& place, std::string_view name);
 
     std::filesystem::path _root;
     // Folders already made or checked during this extraction, so that a

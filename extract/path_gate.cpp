@@ -60,32 +60,49 @@ std::string prefix_refusal(std::string_view name) {
     return {};
 }
 
-}  // namespace
-
-GateVerdict check_entry_name(std::string_view name, PathRules rules) {
+// Splits on both separators, dropping empty and "." components. `depth` is
+// how deep below the destination the path starts; a ".." that would climb
+// above it is refused, and with `allow_dotdot` false any ".." is.
+GateVerdict split_confined(std::string_view path, PathRules rules, std::size_t depth,
+                           bool allow_dotdot) {
     GateVerdict verdict;
-    verdict.refusal = prefix_refusal(name);
-    if (!verdict.accepted()) return verdict;
-
+    verdict.refusal = prefix_refusal(path);
     std::size_t start = 0;
-    while (start <= name.size()) {
+    while (verdict.accepted() && start <= path.size()) {
         std::size_t end = start;
-        while (end < name.size() && !is_separator(name[end])) ++end;
-        const std::string_view component = name.substr(start, end - start);
+        while (end < path.size() && !is_separator(path[end])) ++end;
+        const std::string_view component = path.substr(start, end - start);
         start = end + 1;
         if (component.empty() || component == ".") continue;
         if (component == "..") {
-            verdict.refusal = "it climbs out of the destination folder ('..')";
-            break;
-        }
-        if (rules == PathRules::windows) {
-            verdict.refusal = windows_refusal(component);
-            if (!verdict.accepted()) break;
+            if (!allow_dotdot || depth == 0) {
+                verdict.refusal = "it climbs out of the destination folder ('..')";
+                break;
+            }
+            --depth;
+        } else {
+            if (rules == PathRules::windows) verdict.refusal = windows_refusal(component);
+            ++depth;
         }
         verdict.components.emplace_back(component);
     }
     if (verdict.accepted() && verdict.components.empty()) verdict.refusal = "it names no file";
     if (!verdict.accepted()) verdict.components.clear();
+    return verdict;
+}
+
+}  // namespace
+
+GateVerdict check_entry_name(std::string_view name, PathRules rules) {
+    return split_confined(name, rules, 0, false);
+}
+
+GateVerdict check_link_target(const std::vector<std::string>& link_components,
+                              std::string_view target, PathRules rules) {
+    const std::size_t depth = link_components.empty() ? 0 : link_components.size() - 1;
+    GateVerdict verdict = split_confined(target, rules, depth, true);
+    if (!verdict.accepted())
+        verdict.refusal = "it links to '" + std::string(target) + "' (" + verdict.refusal + ")";
     return verdict;
 }
 

@@ -32,6 +32,15 @@ struct GateVerdict {
 // characters Windows forbids). Pure: touches no file system.
 GateVerdict check_entry_name(std::string_view name, PathRules rules);
 
+// Checks where a symbolic link would point. `link_components` is the link's
+// own accepted path; `target` is read from the link's folder, as the file
+// system will read it. Refused: a target that is empty, absolute, on a drive
+// or a network or device path, or whose ".." components climb above the
+// destination. Accepted components keep their ".." entries, so the link can
+// be written exactly as checked.
+GateVerdict check_link_target(const std::vector<std::string>& link_components,
+                              std::string_view target, PathRules rules);
+
 // The destination joined with the accepted name.
 // Throws ExtractionError naming the entry when the gate refuses it.
 std::filesystem::path confined_path(const std::filesystem::path& destination,

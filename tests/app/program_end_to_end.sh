@@ -41,6 +41,15 @@ QT_QPA_PLATFORM=offscreen timeout 60 "$program" --extract-here "$work/in folder/
 check "--extract-here exits 0" test $? -eq 0
 check "--extract-here writes beside the archive" test "$(cat "$work/in folder/docs/b.txt" 2>/dev/null)" = hi
 
+# A ZIP archive (a folder item and a deflated file inside it), through libarchive.
+base64 -d >"$work/in folder/notes.zip" <<'ZIP'
+UEsDBBQAAAAIAK1Jj10AAAAAAgAAAAAAAAAFAAAAZG9jcy8DAFBLAwQUAAAACACtSY9dSuhqVA8AAADIAAAADwAAAGRvY3MvcmVhZG1lLnR4dKvKLFAozy/KLuaqGtIsAFBLAQIUAxQAAAAIAK1Jj10AAAAAAgAAAAAAAAAFAAAAAAAAAAAAEAD9QQAAAABkb2NzL1BLAQIUAxQAAAAIAK1Jj11K6GpUDwAAAMgAAAAPAAAAAAAAAAAAAACAASUAAABkb2NzL3JlYWRtZS50eHRQSwUGAAAAAAIAAgBwAAAAYQAAAAAA
+ZIP
+QT_QPA_PLATFORM=offscreen timeout 60 "$program" --extract-to "$work/in folder/notes.zip" 2>/dev/null
+check "zip --extract-to exits 0" test $? -eq 0
+check "zip member extracted" test "$(head -n 1 "$work/in folder/notes/docs/readme.txt" 2>/dev/null)" = "zip works"
+check "zip member whole" test "$(wc -l <"$work/in folder/notes/docs/readme.txt" 2>/dev/null)" -eq 20
+
 # A usage error: status 2, the usage line on stderr, no window at all (no
 # display either, so a window would abort the program).
 env -u DISPLAY -u QT_QPA_PLATFORM "$program" -h 2>"$work/usage.txt" >/dev/null

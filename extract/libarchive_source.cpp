@@ -1,0 +1,145 @@
+#include "libarchive_source.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "extraction_error.h"
+#include "stored_name.h"
+#include "utf8_path.h"
+
+namespace ok {
+namespace {
+
+// Listing ZIP members seeks from header to header; each seek reads one
+// block, so a small block keeps the pass over 20,000 members at a few ms.
+constexpr std::size_t LISTING_BLOCK = 4 * 1024;
+
+std::string libarchive_text(archive* handle) {
+    const char* text = archive_error_string(handle);
+    return (text != nullptr && *text != '\0') ? text : "unknown error";
+}
+
+void register_format(archive* handle, ArchiveFormat format) {
+    switch (format) {
+        case ArchiveFormat::zip:
+            archive_read_support_format_zip(handle);
+            break;
+        case ArchiveFormat::seven_zip:
+            archive_read_support_format_7zip(handle);
+            break;
+        case ArchiveFormat::rar:
+            archive_read_support_format_rar(handle);
+            archive_read_support_format_rar5(handle);
+            break;
+    }
+}
+
+// A name or link target in UTF-8; nullopt when libarchive could not decode it.
+std::optional<std::string> stored_text(const char* narrow, const wchar_t* wide) {
+#ifdef _WIN32
+    (void)narrow;
+    if (wide == nullptr) return std::nullopt;
+    return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+#else
+    (void)wide;
+    if (narrow == nullptr) return std::nullopt;
+    return decode_stored_name(narrow);
+#endif
+}
+
+Member::Kind kind_of(archive_entry* entry) {
+    if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_w(entry) != nullptr)
+        return Member::Kind::hardlink;
+    switch (archive_entry_filetype(entry)) {
+        case AE_IFREG:
+            return Member::Kind::file;
+        case AE_IFDIR:
+            return Member::Kind::folder;
+        case AE_IFLNK:
+            return Member::Kind::symlink;
+        default:
+            return Member::Kind::other;
+    }
+}
+
+}  // namespace
+
+LibarchiveSource::LibarchiveSource(const std::filesystem::path& path, ArchiveFormat format,
+                                   std::size_t block_size)
+    : _archive(archive_read_new()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    register_format(_archive, format);
+#ifdef _WIN32
+    const int opened = archive_read_open_filename_w(_archive, path.c_str(), block_size);
+#else
+    const int opened = archive_read_open_filename(_archive, path.c_str(), block_size);
+#endif
+    if (opened != ARCHIVE_OK) {
+        const std::string text = libarchive_text(_archive);
+        archive_read_free(_archive);
+        throw ExtractionError(text);
+    }
+}
+
+LibarchiveSource::~LibarchiveSource() { archive_read_free(_archive); }
+
+bool LibarchiveSource::next(Member& member) {
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(_archive, &entry);
+    if (status == ARCHIVE_EOF) return false;
+    if (status < ARCHIVE_WARN) {
+        if (archive_read_has_encrypted_entries(_archive) > 0)
+            throw ExtractionError("The archive is password-protected and cannot be extracted.");
+        // Moving on means reading past the previous member's data, so a
+        // damaged or cut-short archive often breaks just here.
+        if (!_previous_name.empty()) {
+            throw ExtractionError("The archive is damaged after '" + _previous_name +
+                                  "': " + libarchive_text(_archive));
+        }
+        throw ExtractionError(libarchive_text(_archive));
+    }
+    const std::optional<std::string> name =
+        stored_text(archive_entry_pathname(entry), archive_entry_pathname_w(entry));
+    if (!name) throw ExtractionError("A member's name cannot be read: " + libarchive_text(_archive));
+
+    member = Member{};
+    member.name = *name;
+    member.kind = kind_of(entry);
+    if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
+        const bool hard = member.kind == Member::Kind::hardlink;
+        const std::optional<std::string> target =
+            hard ? stored_text(archive_entry_hardlink(entry), archive_entry_hardlink_w(entry))
+                 : stored_text(archive_entry_symlink(entry), archive_entry_symlink_w(entry));
+        if (!target) {
+            throw ExtractionError("Cannot extract '" + member.name +
+                                  "': its link target cannot be read.");
+        }
+        member.link_target = *target;
+    }
+    if (archive_entry_size_is_set(entry) != 0)
+        member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
+    member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
+    if (archive_entry_mtime_is_set(entry) != 0) {
+        member.modified_seconds = archive_entry_mtime(entry);
+        member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
+    }
+    member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
+    _previous_name = member.name;
+    return true;
+}
+
+std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member& member) {
+    const la_ssize_t got = archive_read_data(_archive, buffer, size);
+    if (got < 0) throw ExtractionError("Cannot extract '" + member.name + "': " + libarchive_text(_archive));
+    return static_cast<std::size_t>(got);
+}
+
+std::uint64_t count_members(const std::filesystem::path& path, ArchiveFormat format) {
+    LibarchiveSource source(path, format, LISTING_BLOCK);
+    Member member;
+    std::uint64_t count = 0;
+    while (source.next(member)) ++count;
+    return count;
+}
+
+}  // namespace ok

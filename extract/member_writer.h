@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "destination_folder.h"
+#include "libarchive_source.h"
+
+namespace ok {
+
+// Writes archive members below a destination folder: files with exactly the
+// bytes the archive gave (never padding), folders, and links that stay
+// inside. Devices, FIFOs and sockets are never created. Restores
+// modification times; never applies owners or set-id bits.
+class MemberWriter {
+public:
+    explicit MemberWriter(DestinationFolder& destination);
+
+    // Writes the member `source` stands on. Throws ExtractionError naming it
+    // (a refused name or link, a password, data that fails or is cut short);
+    // what was written before stays.
+    void write(LibarchiveSource& source, const Member& member);
+
+    // Gives the folders their times, now that nothing more is written into them.
+    void finish();
+
+private:
+    void _write_file(LibarchiveSource& source, const Member& member);
+
+    struct FolderTime {
+        std::filesystem::path folder;
+        Member time;
+    };
+
+    DestinationFolder& _destination;
+    std::vector<char> _buffer;
+    std::vector<FolderTime> _folder_times;
+};
+
+}  // namespace ok

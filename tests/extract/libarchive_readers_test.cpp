@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "archive_builder.h"
+#include "archive_handler.h"
+#include "extraction_error.h"
+#include "progress_recorder.h"
+#include "temp_folder.h"
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ArchiveBuilder;
+using testing::ProgressCall;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Format = ArchiveBuilder::Format;
+
+class LibarchiveReaders : public ::testing::Test {
+protected:
+    // Extracts `bytes` saved as in.<extension> into dest; "" on success,
+    // else the failure's text.
+    std::string extract(const std::string& bytes, const std::string& extension) {
+        archive = temp / ("in" + extension);
+        testing::write_bytes(archive, bytes);
+        return extract_file(archive);
+    }
+    std::string extract_file(const fs::path& file) {
+        progress.calls.clear();
+        try {
+            extract_archive(file.string(), dest.string(), progress.callback());
+        } catch (const ExtractionError& error) {
+            return error.what();
+        }
+        return "";
+    }
+    // Everything in the test folder that is not the archive or below dest.
+    std::vector<std::string> escaped() {
+        std::vector<std::string> outside;
+        for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
+            const fs::path relative = item.path().lexically_relative(temp.path());
+            if (item.path() != archive && *relative.begin() != "out") outside.push_back(relative.string());
+        }
+        return outside;
+    }
+
+    testing::TempFolder temp;
+    fs::path archive;
+    fs::path dest = temp / "out";
+    testing::ProgressRecorder progress;
+};
+
+TEST_F(LibarchiveReaders, ZipReportsEveryMemberThenComplete) {
+    const auto zip = ArchiveBuilder(Format::zip).folder("docs/").file("docs/a.txt", "alpha").bytes();
+    EXPECT_EQ(extract(zip, ".zip"), "");
+    EXPECT_TRUE(fs::is_directory(dest / "docs"));
+    EXPECT_EQ(testing::read_bytes(dest / "docs" / "a.txt"), "alpha");
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 2, "docs/"}, ProgressCall{1, 2, "docs/a.txt"},
+                                            ProgressCall{2, 2, "Complete"}));
+}
+
+TEST_F(LibarchiveReaders, EmptyZipCreatesTheDestinationOnly) {
+    EXPECT_EQ(extract(ArchiveBuilder(Format::zip).bytes(), ".ZIP"), "");
+    EXPECT_TRUE(fs::is_directory(dest));
+    EXPECT_TRUE(fs::is_empty(dest));
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 0, "Complete"}));
+}
+
+TEST_F(LibarchiveReaders, SevenZipMakesExactlyTwoProgressCalls) {
+    ArchiveBuilder builder(Format::seven_zip);
+    builder.folder("pics/");
+    for (int i = 0; i < 5; ++i) builder.file("pics/p" + std::to_string(i) + ".txt", std::string(1000, static_cast<char>('a' + i)));
+    EXPECT_EQ(extract(builder.bytes(), ".7z"), "");
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 6, "Opening …"}, ProgressCall{6, 6, "Complete"}));
+    EXPECT_EQ(testing::read_bytes(dest / "pics" / "p4.txt"), std::string(1000, 'e'));
+}
+
+TEST_F(LibarchiveReaders, ReplacesExistingFilesAndRestoresTimes) {
+    const auto zip = ArchiveBuilder(Format::zip).folder("d/", 1500000000).file("d/a.txt", "new", 0644, 1600000000).bytes();
+    testing::write_bytes(dest / "d" / "a.txt", "an older and longer text");
+    EXPECT_EQ(extract(zip, ".zip"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), "new");
+    const auto seconds = [](const fs::path& p) {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::file_clock::to_sys(fs::last_write_time(p)).time_since_epoch())
+            .count();
+    };
+    EXPECT_EQ(seconds(dest / "d" / "a.txt"), 1600000000);
+    EXPECT_EQ(seconds(dest / "d"), 1500000000);
+}
+
+#ifdef __unix__
+TEST_F(LibarchiveReaders, KeepsExecutableBitsButNeverSetId) {
+    const auto zip = ArchiveBuilder(Format::zip).file("run.sh", "#!/bin/sh\n", 06755).file("ro.txt", "x", 0444).bytes();
+    EXPECT_EQ(extract(zip, ".zip"), "");
+    struct stat info {};
+    ASSERT_EQ(stat((dest / "run.sh").c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR);
+    EXPECT_FALSE(info.st_mode & (S_ISUID | S_ISGID));
+    // Read-only members stay replaceable by the next extraction.
+    EXPECT_EQ(extract(zip, ".zip"), "");
+}
+#endif
+
+class NotAnArchive : public LibarchiveReaders, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NotAnArchive, FailsWithoutCreatingTheDestination) {
+    EXPECT_NE(extract("This is just text, not an archive at all.", GetParam()), "");
+    EXPECT_FALSE(fs::exists(dest));
+    EXPECT_TRUE(progress.calls.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NotAnArchive, ::testing::Values(".zip", ".7z", ".rar"),
+                         [](const auto& test) { return std::string(test.param + 1); });
+
+// Names that would land outside the destination, in both formats our
+// writer can make: each is refused, and nothing appears outside.
+struct HostileCase {
+    const char* label;
+    std::string name;
+};
+
+class HostileNames : public LibarchiveReaders,
+                     public ::testing::WithParamInterface<std::tuple<Format, HostileCase>> {};
+
+TEST_P(HostileNames, AreRefusedAndNothingEscapes) {
+    const auto& [format, hostile] = GetParam();
+    const auto bytes = ArchiveBuilder(format).file("before.txt", "kept").file(hostile.name, "evil").bytes();
+    const std::string failure = extract(bytes, format == Format::zip ? ".zip" : ".7z");
+    // (libarchive may turn a ZIP name's backslashes into slashes first.)
+    EXPECT_THAT(failure, HasSubstr("Refused to extract '"));
+    EXPECT_THAT(escaped(), ::testing::IsEmpty());
+    EXPECT_EQ(testing::read_bytes(dest / "before.txt"), "kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostileNames,
+    ::testing::Combine(::testing::Values(Format::zip, Format::seven_zip),
+                       ::testing::Values(HostileCase{"parent", "../evil.txt"},
+                                         HostileCase{"parent_backslash", "..\\evil.txt"},
+                                         HostileCase{"deep_parent", "a/../../evil.txt"},
+                                         HostileCase{"absolute", "/tmp/ombrelkastavel-evil.txt"},
+                                         HostileCase{"drive", "C:\\evil.txt"},
+                                         HostileCase{"unc", "\\\\host\\share\\evil.txt"})),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param) == Format::zip ? "zip_" : "7z_") + std::get<1>(test.param).label;
+    });
+
+#ifdef __unix__
+TEST_F(LibarchiveReaders, LinksMayPointOnlyInside) {
+    struct LinkCase {
+        const char* target;
+        bool accepted;
+    };
+    for (const LinkCase& link : {LinkCase{"/etc/passwd", false}, LinkCase{"../../outside", false},
+                                 LinkCase{"sub/../../../x", false}, LinkCase{"..\\..\\x", false},
+                                 LinkCase{"../a.txt", true}, LinkCase{"../sub/../a.txt", true}}) {
+        SCOPED_TRACE(link.target);
+        fs::remove_all(dest);
+        const auto zip = ArchiveBuilder(Format::zip).file("a.txt", "A").symlink("sub/link", link.target).bytes();
+        const std::string failure = extract(zip, ".zip");
+        if (link.accepted) {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(fs::read_symlink(dest / "sub" / "link").generic_string(), link.target);
+        } else {
+            EXPECT_THAT(failure, HasSubstr("Refused to extract 'sub/link': it links to"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "sub" / "link")));
+        }
+        EXPECT_THAT(escaped(), ::testing::IsEmpty());
+    }
+}
+
+TEST_F(LibarchiveReaders, NeverWritesThroughALinkItMade) {
+    fs::create_directories(temp / "victim");
+    // The link stays inside, but a member written through it must not follow it.
+    const auto zip = ArchiveBuilder(Format::zip).folder("real/").symlink("via", "real").file("via/x.txt", "evil").bytes();
+    EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Refused to extract 'via/x.txt'"));
+    EXPECT_FALSE(fs::exists(dest / "real" / "x.txt"));
+}
+#endif
+
+TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
+    const auto zip = ArchiveBuilder(Format::zip).file("first.txt", "whole").file("second.txt", std::string(90000, 's')).bytes();
+    // Cut inside the second member: the listing already finds the break.
+    EXPECT_THAT(extract(zip.substr(0, zip.size() / 2), ".zip"), HasSubstr("The archive is damaged after 'second.txt': "));
+    EXPECT_FALSE(fs::exists(dest));
+}
+
+TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
+    std::string text;
+    for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";
+    std::string zip = ArchiveBuilder(Format::zip).file("text.txt", text).bytes();
+    // Garble the middle of the deflate stream; the central directory stays intact.
+    for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
+    EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Cannot extract 'text.txt': "));
+    // libarchive's own disk writer would leave the file at full size, padded with zeros.
+    EXPECT_LT(fs::file_size(dest / "text.txt"), text.size());
+}
+
+TEST_F(LibarchiveReaders, DamagedDataFailsNamingTheMember) {
+    const std::string text(5000, 'q');
+    std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("good.txt", "fine").file("bad.txt", text).bytes();
+    zip[zip.find(text) + 100] = 'X';  // the stored CRC no longer matches
+    EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Cannot extract 'bad.txt': "));
+    EXPECT_EQ(testing::read_bytes(dest / "good.txt"), "fine");
+}
+
+TEST_F(LibarchiveReaders, EncryptedZipMembersAreReportedAsPasswordProtected) {
+    const auto zip = ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("b.txt", "hidden").bytes();
+    EXPECT_EQ(extract(zip, ".zip"), "Cannot extract 'b.txt': it is password-protected.");
+    EXPECT_FALSE(fs::exists(dest / "b.txt"));
+}
+
+TEST_F(LibarchiveReaders, DecodesUnflaggedZipNames) {
+    // An old Windows zipper: CP437, no UTF-8 flag. A Unix zipper: UTF-8, no flag.
+    const auto cp437 = ArchiveBuilder(Format::zip, "zip:hdrcharset=CP437").file("caf\xC3\xA9.txt", "1").bytes();
+    EXPECT_EQ(extract(cp437, ".zip"), "");
+    const auto utf8 = testing::without_utf8_flags(ArchiveBuilder(Format::zip).file("na\xC3\xAFve/\xE2\x82\xAC.txt", "2").bytes());
+    EXPECT_EQ(extract(utf8, ".zip"), "");
+    EXPECT_EQ(testing::files_below(dest), (std::vector<std::string>{"caf\xC3\xA9.txt", "na\xC3\xAFve/\xE2\x82\xAC.txt"}));
+}
+
+// RAR archives cannot be made here; they are read in place from the shared fixtures.
+class RarFixtures : public LibarchiveReaders {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(OK_RAR_FIXTURES)) GTEST_SKIP() << "RAR fixtures not found at " << OK_RAR_FIXTURES;
+    }
+    std::string extract_fixture(const std::string& name) {
+        archive = fs::path(OK_RAR_FIXTURES) / name;
+        return extract_file(archive);
+    }
+};
+
+TEST_F(RarFixtures, ExtractsRar4WithFoldersAndLinks) {
+    EXPECT_EQ(extract_fixture("test_read_format_rar.rar"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "testdir" / "test.txt"), "test text document\r\n");
+    EXPECT_TRUE(fs::is_directory(dest / "testemptydir"));
+#ifdef __unix__
+    EXPECT_EQ(fs::read_symlink(dest / "testlink"), "test.txt");
+#endif
+    ASSERT_EQ(progress.calls.size(), 6u);
+    EXPECT_EQ(progress.calls.front(), (ProgressCall{0, 5, "test.txt"}));
+    EXPECT_EQ(progress.calls.back(), (ProgressCall{5, 5, "Complete"}));
+}
+
+TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {
+    EXPECT_EQ(extract_fixture("test_read_format_rar_compress_normal.rar"), "");
+    EXPECT_EQ(fs::file_size(dest / "LibarchiveAddingTest.html"), 20111u);
+    EXPECT_EQ(extract_fixture("test_read_format_rar5_solid.rar"), "");
+    EXPECT_EQ(fs::file_size(dest / "test6.bin"), 4096u);
+    EXPECT_EQ(progress.calls.back(), (ProgressCall{7, 7, "Complete"}));
+}
+
+TEST_F(RarFixtures, KeepsNonAsciiNamesUnderTheCLocale) {
+    // The test process never sets a locale: the reader must not depend on it.
+    EXPECT_EQ(extract_fixture("test_read_format_rar_unicode.rar"), "");
+    EXPECT_EQ(fs::file_size(dest / "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt"), 16u);
+    EXPECT_TRUE(fs::exists(dest / "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88"));
+    EXPECT_EQ(extract_fixture("test_read_format_rar5_unicode.rar"), "");
+    EXPECT_EQ(fs::file_size(dest / "\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt"), 13u);
+}
+
+TEST_F(RarFixtures, RefusesTraversalAndKeepsEarlierMembers) {
+    // libarchive turns the stored backslashes into slashes itself.
+    EXPECT_THAT(extract_fixture("derived_rar4_traversal.rar"), HasSubstr("Refused to extract '../../escape.txt'"));
+    EXPECT_TRUE(fs::exists(dest / "test.txt"));
+    EXPECT_THAT(extract_fixture("derived_rar5_traversal.rar"), HasSubstr("Refused to extract '../escape1.txt'"));
+    EXPECT_THAT(escaped(), ::testing::IsEmpty());
+    EXPECT_FALSE(fs::exists(fs::path(OK_RAR_FIXTURES).parent_path() / "escape1.txt"));
+}
+
+TEST_F(RarFixtures, EncryptedMembersAndHeadersAreReportedPlainly) {
+    EXPECT_EQ(extract_fixture("test_read_format_rar4_encrypted.rar"), "Cannot extract 'b.txt': it is password-protected.");
+    EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "This is from a.txt");
+    EXPECT_FALSE(fs::exists(dest / "b.txt"));
+    EXPECT_EQ(extract_fixture("test_read_format_rar_encryption_header.rar"),
+              "The archive is password-protected and cannot be extracted.");
+    // libarchive 3.6.2 does not flag RAR5 encryption: its own text, with the member's name.
+    EXPECT_THAT(extract_fixture("test_read_format_rar5_encrypted.rar"), HasSubstr("Cannot extract 'b.txt': "));
+}
+
+TEST_F(RarFixtures, DamagedAndTruncatedArchivesFailBeforeWritingAnything) {
+    // Both break while the members are listed, before the destination exists.
+    EXPECT_THAT(extract_fixture("test_read_format_rar_invalid1.rar"), HasSubstr("Truncated input file"));
+    EXPECT_THAT(extract_fixture("derived_rar5_truncated.rar"),
+                HasSubstr("The archive is damaged after 'test3.bin': Truncated input file"));
+    EXPECT_FALSE(fs::exists(dest));
+}
+
+}  // namespace
+}  // namespace ok
