@@ -9,6 +9,7 @@
 #include "archive_handler.h"
 #include "extraction_error.h"
 #include "progress_recorder.h"
+#include "rar5_builder.h"
 #include "temp_folder.h"
 
 namespace ok {
@@ -224,6 +225,44 @@ TEST_F(LibarchiveReaders, DecodesUnflaggedZipNames) {
     EXPECT_EQ(extract(utf8, ".zip"), "");
     EXPECT_EQ(testing::files_below(dest), (std::vector<std::string>{"caf\xC3\xA9.txt", "na\xC3\xAFve/\xE2\x82\xAC.txt"}));
 }
+
+// Hand-made stored RAR5 archives, for names and links no fixture has.
+TEST_F(LibarchiveReaders, Rar5StoredArchiveOfOurOwnExtracts) {
+    const auto rar = testing::Rar5Builder().file("a.txt", "alpha").file("sub/b.txt", "beta").bytes();
+    EXPECT_EQ(extract(rar, ".rar"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "sub" / "b.txt"), "beta");
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 2, "a.txt"}, ProgressCall{1, 2, "sub/b.txt"},
+                                            ProgressCall{2, 2, "Complete"}));
+}
+
+#ifdef __unix__
+TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
+    testing::write_bytes(temp / "secret.txt", "outside");
+    struct LinkCase {
+        const char* target;
+        const char* failure;  // "" when the link is made
+    };
+    for (const LinkCase& link : {LinkCase{"a.txt", ""}, LinkCase{"../secret.txt", "Refused to extract 'h.txt': it links to"},
+                                 LinkCase{"/etc/hostname", "Refused to extract 'h.txt': it links to"},
+                                 LinkCase{"missing.txt", "was not extracted before it"},
+                                 LinkCase{"inner", "was not extracted before it"}}) {
+        SCOPED_TRACE(link.target);
+        fs::remove_all(dest);
+        // "inner" is a symbolic link inside: a hard link must not share it either.
+        const auto rar = testing::Rar5Builder().file("a.txt", "alpha").symlink("inner", "a.txt").hardlink("h.txt", link.target).bytes();
+        const std::string failure = extract(rar, ".rar");
+        if (*link.failure == '\0') {
+            EXPECT_EQ(failure, "");
+            EXPECT_TRUE(fs::equivalent(dest / "h.txt", dest / "a.txt"));
+        } else {
+            EXPECT_THAT(failure, HasSubstr(link.failure));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "h.txt")));
+        }
+        EXPECT_EQ(testing::read_bytes(temp / "secret.txt"), "outside");
+        EXPECT_THAT(escaped(), ::testing::ElementsAre("secret.txt"));
+    }
+}
+#endif
 
 // RAR archives cannot be made here; they are read in place from the shared fixtures.
 class RarFixtures : public LibarchiveReaders {
