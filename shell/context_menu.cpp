@@ -1,0 +1,105 @@
+#include "context_menu.h"
+
+#include <iostream>
+
+#include "executable_path.h"
+#include "shell_notification.h"
+
+namespace ok::shell {
+namespace {
+
+std::string verb_key(const std::string& extension, const Verb& verb) {
+    return std::string(VERB_ROOT) + "\\" + extension + "\\shell\\" + verb.key;
+}
+
+std::string classes(const std::string& below) { return std::string(EXT_ROOT) + "\\" + below; }
+
+ContextMenuEnvironment current_user_environment(Registry& registry) {
+    return {registry, _exe_path(), notify_associations_changed, std::cout};
+}
+
+}  // namespace
+
+std::string _exe_path() { return program_beside_running_executable(APP_NAME); }
+
+std::string _icon_path(const std::string& exe) { return exe + ",0"; }
+
+std::string verb_command(const std::string& exe, const Verb& verb) {
+    std::string command = "\"" + exe + "\" ";
+    if (!verb.extra_argument.empty()) command += verb.extra_argument + " ";
+    return command + "\"%1\"";
+}
+
+std::unique_ptr<RegistryKey> _open_or_create(Registry& registry, const std::string& path) {
+    return registry.open_or_create(path);
+}
+
+void install(const ContextMenuEnvironment& environment) {
+    Registry& registry = environment.registry;
+    const std::string& exe = environment.exe;
+    const std::string ico = _icon_path(exe);
+    {
+        const auto key = _open_or_create(registry, classes(".szip"));
+        key->set_string("", PROG_ID);
+        key->set_string("Content Type", "application/x-szip");
+    }
+    _open_or_create(registry, classes(PROG_ID))->set_string("", "SZIP Archive");
+    _open_or_create(registry, classes(PROG_ID) + "\\DefaultIcon")->set_string("", ico);
+    _open_or_create(registry, classes(PROG_ID) + "\\shell\\open\\command")
+        ->set_string("", "\"" + exe + "\" \"%1\"");
+    for (const char* extension : EXTENSIONS) {
+        for (const Verb& verb : VERBS) {
+            {
+                const auto key = _open_or_create(registry, verb_key(extension, verb));
+                key->set_string("", verb.label);
+                key->set_string("Icon", ico);
+            }
+            _open_or_create(registry, verb_key(extension, verb) + "\\command")
+                ->set_string("", verb_command(exe, verb));
+        }
+    }
+    environment.notify_shell();
+    environment.out << "[" << APP_NAME << "] Context menu + .szip icon installed." << std::endl;
+}
+
+void uninstall(const ContextMenuEnvironment& environment) {
+    Registry& registry = environment.registry;
+    for (const char* extension : EXTENSIONS) {
+        for (const Verb& verb : VERBS) {
+            registry.delete_key(verb_key(extension, verb) + "\\command");
+            registry.delete_key(verb_key(extension, verb));
+        }
+    }
+    // Only ".szip" is ours to remove whole; the other extensions' keys stay.
+    for (const std::string& key : {
+             std::string(VERB_ROOT) + "\\.szip\\shell",
+             std::string(VERB_ROOT) + "\\.szip",
+             classes(PROG_ID) + "\\shell\\open\\command",
+             classes(PROG_ID) + "\\shell\\open",
+             classes(PROG_ID) + "\\shell",
+             classes(PROG_ID) + "\\DefaultIcon",
+             classes(PROG_ID),
+             classes(".szip\\shell"),
+             classes(".szip"),
+         }) {
+        registry.delete_key(key);
+    }
+    environment.notify_shell();
+    environment.out << "[" << APP_NAME << "] Context menu and .szip icon removed." << std::endl;
+}
+
+bool is_installed(Registry& registry) { return registry.key_exists(verb_key(".szip", VERBS[0])); }
+
+void install() {
+    const auto registry = open_current_user_registry();
+    install(current_user_environment(*registry));
+}
+
+void uninstall() {
+    const auto registry = open_current_user_registry();
+    uninstall(current_user_environment(*registry));
+}
+
+bool is_installed() { return is_installed(*open_current_user_registry()); }
+
+}  // namespace ok::shell

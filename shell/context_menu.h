@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "registry.h"
+
+namespace ok::shell {
+
+inline constexpr const char* APP_NAME = "OmbrelKastavel";
+inline constexpr const char* APP_DISPLAY = "OmbrelKastavel";
+inline constexpr const char* EXT_ROOT = "Software\\Classes";
+// Explorer shows verbs of SystemFileAssociations\<ext> whatever file type
+// the extension names; verbs under the extension key itself are read only
+// when it names none (and ".zip" always does).
+inline constexpr const char* VERB_ROOT = "Software\\Classes\\SystemFileAssociations";
+inline constexpr std::array<const char*, 4> EXTENSIONS = {".szip", ".zip", ".7z", ".rar"};
+inline constexpr const char* PROG_ID = "OmbrelKastavel.szipfile";
+
+struct Verb {
+    std::string key;
+    std::string label;
+    std::string extra_argument;  // "" for none
+};
+
+inline const std::array<Verb, 3> VERBS = {{
+    {"OmbrelKastavel.open", std::string("Open with ") + APP_DISPLAY, ""},
+    {"OmbrelKastavel.extract_here", "Extract here", "--extract-here"},
+    {"OmbrelKastavel.extract_to", "Extract to folder", "--extract-to"},
+}};
+
+// What the registration works on: the registry, the program the verbs
+// start, how the shell is told, and where the one-line report goes.
+struct ContextMenuEnvironment {
+    Registry& registry;
+    std::string exe;
+    std::function<void()> notify_shell;
+    std::ostream& out;
+};
+
+// The main program beside the running executable (the manager tool's too).
+std::string _exe_path();
+// The executable's first icon resource: exe followed by ",0".
+std::string _icon_path(const std::string& exe);
+// `"{exe}" {extra} "%1"`, or `"{exe}" "%1"` for a verb without an argument.
+std::string verb_command(const std::string& exe, const Verb& verb);
+
+// Opens the key for reading and writing, creating it with its parents.
+std::unique_ptr<RegistryKey> _open_or_create(Registry& registry, const std::string& path);
+
+// Registers the verbs for every extension and the ".szip" file type, tells
+// the shell, and reports one line. A registry failure stops it there with
+// the platform's text (RegistryError): nothing is rolled back, the shell is
+// not told and no line is written.
+void install(const ContextMenuEnvironment& environment);
+
+// Removes what install wrote, children before parents, skipping what is
+// missing; leaves ".zip", ".7z" and ".rar" themselves alone. Failures as for install.
+void uninstall(const ContextMenuEnvironment& environment);
+
+// Whether the ".szip" "Open with" verb is registered. Throws RegistryError
+// when the key exists but cannot be opened.
+bool is_installed(Registry& registry);
+
+// The same, on the current user's registry, for this program.
+void install();
+void uninstall();
+bool is_installed();
+
+}  // namespace ok::shell

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs the real manager tool against a private configuration folder.
+#   manager_end_to_end.sh PATH/TO/OmbrelKastavel-context-menu
+set -uo pipefail
+tool=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
+store="$XDG_CONFIG_HOME/OmbrelKastavel/registry.reg"
+passes=0
+failures=0
+check() {
+    local description=$1
+    shift
+    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $description" >&2; failures=$((failures + 1)); fi
+}
+
+check "status before install" test "$("$tool" --status)" = "Not installed"
+check "install line" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
+check "status after install" test "$("$tool" --status)" = "Installed"
+check "verbs start the main program" grep -qF "@=\"\\\"$(dirname "$tool")/OmbrelKastavel\\\" --extract-to \\\"%1\\\"\"" "$store"
+check "uninstall line" test "$("$tool" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
+check "status after uninstall" test "$("$tool" --status)" = "Not installed"
+
+for args in "" "--install --status" "--bogus"; do
+    # shellcheck disable=SC2086
+    "$tool" $args >/dev/null 2>"$work/err"
+    check "usage error for '$args' ends 2" test $? -eq 2
+    check "usage line for '$args'" grep -q '^usage: OmbrelKastavel-context-menu' "$work/err"
+done
+"$tool" --help >"$work/help"
+check "--help ends 0" test $? -eq 0
+check "--help describes the tool" grep -q "OmbrelKastavel context-menu manager" "$work/help"
+
+printf 'damaged\n' >"$store"
+"$tool" --install >"$work/out" 2>"$work/err"
+check "damaged store fails the install" test $? -eq 1
+check "damaged store reported" grep -q "cannot be read" "$work/err"
+check "nothing printed on failure" test ! -s "$work/out"
+check "damaged store kept" test "$(cat "$store")" = damaged
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
