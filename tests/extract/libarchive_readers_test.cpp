@@ -126,6 +126,8 @@ struct HostileCase {
     std::string name;
 };
 
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
+
 class HostileNames : public LibarchiveReaders,
                      public ::testing::WithParamInterface<std::tuple<Format, HostileCase>> {};
 

@@ -13,7 +13,7 @@ constexpr auto POSIX = PathRules::posix;
 constexpr auto WINDOWS = PathRules::windows;
 
 struct GateCase {
-    const char* label;
+    std::string label;
     std::string name;
     PathRules rules;
     const char* accepted_as;  // cleaned path joined by "/", or nullptr when refused
@@ -40,11 +40,14 @@ TEST_P(PathGate, AcceptsOrRefuses) {
     }
 }
 
+std::string labelled(const char* label, PathRules rules) {
+    return std::string(rules == POSIX ? "posix: " : "windows: ") + label;
+}
 GateCase accept(const char* label, std::string name, PathRules rules, const char* as) {
-    return {label, std::move(name), rules, as, nullptr};
+    return {labelled(label, rules), std::move(name), rules, as, nullptr};
 }
 GateCase refuse(const char* label, std::string name, PathRules rules, const char* why) {
-    return {label, std::move(name), rules, nullptr, why};
+    return {labelled(label, rules), std::move(name), rules, nullptr, why};
 }
 
 // Both rule sets share these: what no file system should let through.

@@ -93,6 +93,8 @@ struct BadSignatureCase {
     std::string bytes;
 };
 
+void PrintTo(const BadSignatureCase& c, std::ostream* out) { *out << c.label; }
+
 class SzipSignature : public SzipReader, public ::testing::WithParamInterface<BadSignatureCase> {};
 
 TEST_P(SzipSignature, IsRefusedAfterTheDestinationWasCreated) {
@@ -151,6 +153,8 @@ struct HostileCase {
     const char* label;
     std::string name;
 };
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
 
 class SzipHostileName : public SzipReader, public ::testing::WithParamInterface<HostileCase> {};
 

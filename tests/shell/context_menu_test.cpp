@@ -23,6 +23,8 @@ struct RegistryKind {
     Factory make;
 };
 
+void PrintTo(const RegistryKind& kind, std::ostream* out) { *out << kind.name; }
+
 class ContextMenu : public ::testing::TestWithParam<RegistryKind> {
 protected:
     void SetUp() override { _under_test = GetParam().make(); }

@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:00000001\n"),
                       std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"unterminated=\"x\"\n")));
 
+#ifndef _WIN32
 TEST(FileStoreLocation, FollowsTheConfigurationFolder) {
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string restore = saved ? saved : "";
@@ -104,6 +105,7 @@ TEST(FileStoreLocation, FollowsTheConfigurationFolder) {
         unsetenv("XDG_CONFIG_HOME");
     }
 }
+#endif
 
 }  // namespace
 }  // namespace ok::shell
