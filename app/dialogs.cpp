@@ -1,6 +1,9 @@
 #include "dialogs.h"
 
+#include <QDesktopServices>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace ok {
 
@@ -15,5 +18,15 @@ void QtDialogs::warning(QWidget* parent, const QString& title, const QString& te
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::critical(parent, title, text);
 }
+
+QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {
+    return QFileDialog::getExistingDirectory(parent, title);
+}
+
+void QtDialogs::open_folder(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 }  // namespace ok

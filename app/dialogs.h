@@ -6,22 +6,32 @@ class QWidget;
 
 namespace ok {
 
-// The standard dialogs the windows show, behind an interface so tests can
-// stand in for them without anything blocking.
+// The standard dialogs the windows show, and the file manager they hand a
+// folder to, behind an interface so tests can stand in for them without
+// anything blocking or being launched.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
+    // The chosen file, or "" when cancelled. `filter` is a Qt name filter list.
+    virtual QString open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The chosen folder, or "" when cancelled.
+    virtual QString choose_folder(QWidget* parent, const QString& title) = 0;
+    // Shows the folder in the platform's file manager (an Explorer window on Windows).
+    virtual void open_folder(const QString& path) = 0;
 };
 
-// The real, modal message boxes.
+// The real, modal dialogs.
 class QtDialogs : public Dialogs {
 public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
+    QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
+    QString choose_folder(QWidget* parent, const QString& title) override;
+    void open_folder(const QString& path) override;
 };
 
 }  // namespace ok

@@ -7,7 +7,8 @@
 
 namespace ok::testing {
 
-// Records each box as "kind|title|text" and returns at once.
+// Records each dialog as "kind|title|text" and returns at once, with the
+// answers the test set up.
 class FakeDialogs : public Dialogs {
 public:
     void information(QWidget*, const QString& title, const QString& text) override {
@@ -20,7 +21,20 @@ public:
         shown << "error|" + title + "|" + text;
     }
 
+    QString open_file(QWidget*, const QString& title, const QString& filter) override {
+        shown << "open_file|" + title + "|" + filter;
+        return next_file;
+    }
+    QString choose_folder(QWidget*, const QString& title) override {
+        shown << "choose_folder|" + title;
+        return next_folder;
+    }
+    void open_folder(const QString& path) override { opened_folders << path; }
+
     QStringList shown;
+    QString next_file;    // what the open-file dialog returns ("" is cancel)
+    QString next_folder;  // what the folder dialog returns
+    QStringList opened_folders;
 };
 
 }  // namespace ok::testing

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace ok {
+
+// The right-click registration as the main window's switch sees it.
+class ContextMenuControl {
+public:
+    virtual ~ContextMenuControl() = default;
+    // Throws when the registry cannot be asked.
+    virtual bool is_installed() = 0;
+    // Both throw the registry's failure, with its text.
+    virtual void install() = 0;
+    virtual void uninstall() = 0;
+};
+
+// The current user's real registration.
+class ShellContextMenu : public ContextMenuControl {
+public:
+    bool is_installed() override;
+    void install() override;
+    void uninstall() override;
+};
+
+}  // namespace ok

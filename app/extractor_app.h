@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <string>
+
+#include "slim_progress_bar.h"
+#include "toggle_switch.h"
+
+class QVBoxLayout;
+
+namespace ok {
+
+class ContextMenuControl;
+class Dialogs;
+
+// The file-type choices of the open-archive dialog, in order.
+struct ExtensionFilter {
+    const char* description;
+    const char* patterns;
+};
+inline constexpr ExtensionFilter EXT_FILTER[] = {
+    {"All supported archives", "*.szip *.zip *.7z *.rar *.ZIP *.RAR *.7Z *.SZIP"},
+    {"SZIP archive", "*.szip"},
+    {"ZIP archive", "*.zip"},
+    {"7-Zip archive", "*.7z"},
+    {"RAR archive", "*.rar"},
+    {"All files", "*.*"},
+};
+
+// The main window: pick an archive and a destination, choose where the
+// output goes, extract on a worker thread with a live progress bar and
+// status line, open the result, and switch the right-click verbs on and off.
+class ExtractorApp : public QWidget {
+    Q_OBJECT
+public:
+    ExtractorApp(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
+                 QWidget* parent = nullptr);
+
+    // Handlers, called by the controls (and by tests, as a user would).
+    void _browse_archive();
+    void _browse_dest();
+    void _mode_changed();
+    void _start_extract();
+    void _open_dest_folder();
+    void _toggle_context_menu();
+    // Posts the status text and its colour to the interface thread.
+    void _set_status(const QString& message, const QColor& colour);
+
+    // The window's state, for the handlers and for tests.
+    QString mode() const;
+    void set_mode(const QString& mode);
+    QLineEdit* archive_entry() const { return _archive_entry; }
+    QLineEdit* destination_entry() const { return _dest_entry; }
+    QPushButton* extract_button() const { return _extract_btn; }
+    QPushButton* open_button() const { return _open_btn; }
+    ToggleSwitch* context_menu_switch() const { return _menu_switch; }
+    QString status_text() const { return _status->text(); }
+    QColor status_colour() const { return _status_colour; }
+    double progress_value() const { return _bar->value(); }
+    bool running() const { return _running.load(); }
+
+signals:
+    // Every status text as it is shown, in order.
+    void status_shown(const QString& text);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Layout (extractor_app_layout.cpp).
+    void _build_header(QVBoxLayout* root);
+    void _build_body(QVBoxLayout* root);
+    void _build_footer(QVBoxLayout* root);
+    QWidget* _section_card(QVBoxLayout* parent, const QString& title, const QColor& accent);
+    QLineEdit* _path_row(QWidget* parent, const QString& label, const std::function<void()>& browse,
+                         const QString& placeholder = QString());
+
+    void _work(const std::string& archive, const std::string& destination);
+    void _post(std::function<void()> step);
+    void _show_status(const QString& message, const QColor& colour);
+
+    Dialogs& _dialogs;
+    ContextMenuControl& _context_menu;
+    std::atomic<bool> _running{false};
+
+    QLineEdit* _archive_entry = nullptr;
+    QLineEdit* _dest_entry = nullptr;
+    QButtonGroup* _modes = nullptr;
+    SlimProgressBar* _bar = nullptr;
+    QLabel* _status = nullptr;
+    QColor _status_colour;
+    QPushButton* _extract_btn = nullptr;
+    QPushButton* _open_btn = nullptr;
+    ToggleSwitch* _menu_switch = nullptr;
+};
+
+}  // namespace ok

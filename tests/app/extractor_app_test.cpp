@@ -1,0 +1,266 @@
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include "archive_builder.h"
+#include "archive_handler.h"
+#include "card_frame.h"
+#include "extractor_app.h"
+#include "fake_context_menu.h"
+#include "fake_dialogs.h"
+#include "lanczos.h"
+#include "palette.h"
+#include "szip_builder.h"
+#include "temp_folder.h"
+
+namespace ok {
+
+namespace fs = std::filesystem;
+
+class ExtractorAppTest : public QObject {
+    Q_OBJECT
+
+    testing::FakeDialogs dialogs;
+    testing::FakeContextMenu context_menu;
+
+    static QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
+    static QString guess(const QString& archive, const char* mode) {
+        return QString::fromStdString(guess_extract_dir(archive.toStdString(), mode));
+    }
+
+    // Starts an extraction and waits until the window has its controls back;
+    // returns the statuses shown, in order.
+    QStringList run_extraction(ExtractorApp& window) {
+        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        window._start_extract();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 10000); }();
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
+        return texts;
+    }
+
+private slots:
+    void init() {
+        dialogs = testing::FakeDialogs();
+        context_menu = testing::FakeContextMenu();
+    }
+
+    void starts_empty_without_a_preload() {
+        ExtractorApp window("", dialogs, context_menu);
+        QCOMPARE(window.windowTitle(), QString("OmbrelKastavel"));
+        QCOMPARE(window.minimumSize(), QSize(560, 560));
+        QCOMPARE(window.size(), QSize(660, 640));
+        QVERIFY(window.archive_entry()->text().isEmpty());
+        QVERIFY(window.destination_entry()->text().isEmpty());
+        QCOMPARE(window.mode(), QString("subdir"));
+        QCOMPARE(window.status_text(), QString("Ready"));
+        QCOMPARE(window.progress_value(), 0.0);
+        QVERIFY(!window.open_button()->isEnabled());
+        QVERIFY(!window.context_menu_switch()->isChecked());
+        QCOMPARE(window.extract_button()->text(), QString("  Extract"));
+    }
+
+    void preloads_the_archive_and_shows_the_registration() {
+        context_menu.installed = true;
+        ExtractorApp window("/in/photos.szip", dialogs, context_menu);
+        QCOMPARE(window.archive_entry()->text(), QString("/in/photos.szip"));
+        QCOMPARE(window.destination_entry()->text(), guess("/in/photos.szip", "subdir"));
+        QVERIFY(window.context_menu_switch()->isChecked());
+        // A registry that cannot be asked shows the switch off.
+        context_menu.probe_fails = true;
+        ExtractorApp unsure("", dialogs, context_menu);
+        QVERIFY(!unsure.context_menu_switch()->isChecked());
+    }
+
+    void destination_follows_the_mode_until_a_custom_folder_is_chosen() {
+        ExtractorApp window("", dialogs, context_menu);
+        dialogs.next_file = "/in/a.7z";
+        window.set_mode("here");
+        window._browse_archive();
+        QCOMPARE(window.destination_entry()->text(), guess("/in/a.7z", "here"));
+        QCOMPARE(dialogs.shown.first(),
+                 QString("open_file|Select archive|All supported archives (*.szip *.zip *.7z *.rar *.ZIP *.RAR "
+                         "*.7Z *.SZIP);;SZIP archive (*.szip);;ZIP archive (*.zip);;7-Zip archive (*.7z);;"
+                         "RAR archive (*.rar);;All files (*.*)"));
+        window.set_mode("subdir");
+        window._mode_changed();
+        QCOMPARE(window.destination_entry()->text(), guess("/in/a.7z", "subdir"));
+
+        dialogs.next_folder = "/chosen";
+        window._browse_dest();
+        QCOMPARE(window.mode(), QString("custom"));
+        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+        dialogs.next_file = "/in/b.zip";
+        window._browse_archive();
+        QCOMPARE(window.archive_entry()->text(), QString("/in/b.zip"));
+        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+
+        // Cancelled dialogs change nothing.
+        dialogs.next_file.clear();
+        dialogs.next_folder.clear();
+        window._browse_archive();
+        window._browse_dest();
+        QCOMPARE(window.archive_entry()->text(), QString("/in/b.zip"));
+        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+    }
+
+    void refuses_a_missing_archive_with_a_box() {
+        ExtractorApp window("", dialogs, context_menu);
+        window._start_extract();
+        window.archive_entry()->setText("  /no/such/archive.zip ");
+        window._start_extract();
+        QCOMPARE(dialogs.shown, (QStringList{"warning|No archive|Please select an archive file.",
+                                             "error|File not found|Archive not found:\n/no/such/archive.zip"}));
+        QVERIFY(!window.running());
+        QCOMPARE(window.status_text(), QString("Ready"));
+    }
+
+    void extracts_with_live_status_then_offers_the_folder() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "photos.szip", testing::SzipBuilder(2).entry("a.txt", "A").entry("b/c.txt", "C").bytes());
+        ExtractorApp window("", dialogs, context_menu);
+        window.archive_entry()->setText("  " + q(temp / "photos.szip") + "  ");
+        const QString dest = guess(q(temp / "photos.szip"), "subdir");
+
+        const QStringList statuses = run_extraction(window);
+        QCOMPARE(window.destination_entry()->text(), dest);  // filled in before the run
+        QCOMPARE(statuses, (QStringList{QString::fromUtf8("Starting …"), "  a.txt", "  b/c.txt", "  Complete",
+                                        QString::fromUtf8("Done  →  ") + dest}));
+        QCOMPARE(window.status_colour(), QColor(CLR_SUCCESS));
+        QCOMPARE(window.progress_value(), 1.0);
+        QVERIFY(window.open_button()->isEnabled());
+        QCOMPARE(window.extract_button()->text(), QString("  Extract"));
+        QCOMPARE(dialogs.shown, QStringList{"information|Done|Extracted to:\n" + dest});
+        QCOMPARE(testing::read_bytes(temp / "photos" / "b" / "c.txt"), std::string("C"));
+
+        window._open_dest_folder();
+        QCOMPARE(dialogs.opened_folders, QStringList{dest});
+        window.destination_entry()->clear();
+        window._open_dest_folder();
+        QCOMPARE(dialogs.opened_folders.size(), 1);
+    }
+
+    void reports_a_failure_and_gives_the_controls_back() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "notes.txt", "text");
+        ExtractorApp window("", dialogs, context_menu);
+        window.archive_entry()->setText(q(temp / "notes.txt"));
+        const QString message = "Unsupported archive format: '.txt'\nSupported: .szip  .zip  .7z  .rar";
+        QCOMPARE(run_extraction(window), (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
+        QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
+        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|" + message});
+        QVERIFY(window.extract_button()->isEnabled());
+        QVERIFY(!window.open_button()->isEnabled());
+    }
+
+    void shows_one_phase_for_7z() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "a.7z", testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
+                                                .file("x.txt", "x").file("y.txt", "y").bytes());
+        ExtractorApp window(q(temp / "a.7z"), dialogs, context_menu);
+        const QStringList statuses = run_extraction(window);
+        QCOMPARE(statuses.mid(0, 3), (QStringList{QString::fromUtf8("Starting …"), QString::fromUtf8("  Opening …"),
+                                                  "  Complete"}));
+        QCOMPARE(window.progress_value(), 1.0);
+    }
+
+    void refuses_a_second_start_while_running() {
+        testing::TempFolder temp;
+        testing::SzipBuilder many(3000);
+        for (int i = 0; i < 3000; ++i) many.entry("f" + std::to_string(i), std::string(64, 'x'));
+        testing::write_bytes(temp / "many.szip", many.bytes());
+        ExtractorApp window(q(temp / "many.szip"), dialogs, context_menu);
+        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        window._start_extract();
+        QVERIFY(window.running());
+        QVERIFY(!window.extract_button()->isEnabled());
+        QCOMPARE(window.extract_button()->text(), QString::fromUtf8("  Extracting …"));
+        window._start_extract();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 20000);
+        QCoreApplication::processEvents();
+        int starts = 0;
+        for (const QList<QVariant>& call : statuses) starts += call.at(0).toString() == QString::fromUtf8("Starting …");
+        QCOMPARE(starts, 1);
+        QCOMPARE(dialogs.shown.size(), 1);
+    }
+
+    void switch_registers_and_flips_back_on_failure() {
+        ExtractorApp window("", dialogs, context_menu);
+        window.context_menu_switch()->click();
+        QCOMPARE(context_menu.installs, 1);
+        QCOMPARE(dialogs.shown.last(),
+                 QString("information|Context menu registered|Right-click menu installed for  .szip  .zip  .7z  .rar"));
+        window.context_menu_switch()->click();
+        QCOMPARE(context_menu.uninstalls, 1);
+        QCOMPARE(dialogs.shown.last(), QString("information|Context menu removed|Right-click menu entries removed."));
+
+        context_menu.failure = "Access is denied.";
+        window.context_menu_switch()->click();
+        QCOMPARE(dialogs.shown.last(), QString("error|Registry error|Access is denied."));
+        QVERIFY(!window.context_menu_switch()->isChecked());
+        QCOMPARE(context_menu.installs, 2);
+        QCOMPARE(context_menu.uninstalls, 1);  // flipping back did not call the handler
+    }
+
+    void a_dropped_file_is_taken_like_browse() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "dropped.zip", "x");
+        ExtractorApp window("", dialogs, context_menu);
+        window.set_mode("here");
+        const auto drop = [&](const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            // As a real drag does: the window is entered, then dropped on.
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &enter);
+            QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+            return enter.isAccepted();
+        };
+        QVERIFY(!drop({QUrl::fromLocalFile(q(temp / "dropped.zip")), QUrl::fromLocalFile(q(temp / "dropped.zip"))}));
+        QVERIFY(!drop({QUrl::fromLocalFile(q(temp.path()))}));
+        QVERIFY(!drop({QUrl("https://example.org/a.zip")}));
+        QVERIFY(window.archive_entry()->text().isEmpty());
+        QVERIFY(drop({QUrl::fromLocalFile(q(temp / "dropped.zip"))}));
+        QCOMPARE(window.archive_entry()->text(), q(temp / "dropped.zip"));
+        QCOMPARE(window.destination_entry()->text(), guess(q(temp / "dropped.zip"), "here"));
+    }
+
+    // A broken style or layout must not pass silently: check a few pixels.
+    void paints_header_accent_line_and_card_stripe() {
+        ExtractorApp window("", dialogs, context_menu);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        QCOMPARE(image.pixelColor(window.width() / 2, 5), QColor(CLR_HEADER));
+        QCOMPARE(image.pixelColor(window.width() / 2, 67), QColor(CLR_ACCENT));
+        const auto* card = window.findChild<CardFrame*>();
+        QVERIFY(card != nullptr);
+        const QPoint stripe = card->mapTo(&window, QPoint(2, card->height() / 2));
+        QCOMPARE(image.pixelColor(stripe), QColor(CLR_ACCENT));
+        const QPoint inside = card->mapTo(&window, QPoint(card->width() - 6, card->height() / 2));
+        QCOMPARE(image.pixelColor(inside), QColor(CLR_SURFACE));
+        const QPoint body = card->mapTo(&window, QPoint(-10, card->height() / 2));
+        QCOMPARE(image.pixelColor(body), QColor(CLR_BG));
+    }
+
+    void lanczos_keeps_flat_colours_and_averages_detail() {
+        QImage flat(64, 64, QImage::Format_ARGB32);
+        flat.fill(QColor("#0064c8"));
+        const QImage small = lanczos_resize(flat, 9, 9);
+        QCOMPARE(small.size(), QSize(9, 9));
+        QCOMPARE(small.pixelColor(4, 4), QColor("#0064c8"));
+        QImage stripes(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) stripes.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+        const QColor grey = lanczos_resize(stripes, 8, 8).pixelColor(4, 4);
+        QVERIFY(std::abs(grey.red() - 128) <= 3);
+    }
+};
+
+}  // namespace ok
+
+QTEST_MAIN(ok::ExtractorAppTest)
+#include "extractor_app_test.moc"
