@@ -39,6 +39,13 @@ void apply_appearance(QApplication& application) {
     application.setFont(font);
 }
 
+void fill_background(QWidget& widget, const char* colour) {
+    widget.setAutoFillBackground(true);
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, QColor(colour));
+    widget.setPalette(colours);
+}
+
 void set_window_icon_if_present(QWidget& window, const QString& file_name) {
     const QString path = icon_path(file_name);
     QImageReader reader(path);

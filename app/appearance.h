@@ -11,6 +11,9 @@ namespace ok {
 // before any window exists.
 void apply_appearance(QApplication& application);
 
+// Paints the widget's background in `colour` (a palette colour name).
+void fill_background(QWidget& widget, const char* colour);
+
 // Sets the window icon from a data file of the resource base, when it can be
 // read; otherwise leaves the window without one.
 void set_window_icon_if_present(QWidget& window, const QString& file_name);

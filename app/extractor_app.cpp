@@ -49,10 +49,7 @@ ExtractorApp::ExtractorApp(const QString& preload, Dialogs& dialogs, ContextMenu
     setWindowTitle(APP_NAME);
     resize(660, 640);
     setMinimumSize(560, 560);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(CLR_BG));
-    setPalette(colours);
+    fill_background(*this, CLR_BG);
     set_window_icon_if_present(*this, "icon_extractor.ico");
     setAcceptDrops(true);
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "accent_radio_button.h"
+#include "appearance.h"
 #include "app_info.h"
 #include "card_frame.h"
 #include "extractor_app.h"
@@ -52,13 +53,10 @@ QLabel* label(const QString& text, int point_size, bool bold, const QString& col
     return result;
 }
 
-QWidget* band(const QString& colour, int height, QWidget* parent) {
+QWidget* band(const char* colour, int height, QWidget* parent) {
     auto* widget = new QWidget(parent);
     widget->setFixedHeight(height);
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, QColor(colour));
-    widget->setPalette(colours);
+    fill_background(*widget, colour);
     return widget;
 }
 

@@ -42,10 +42,7 @@ SilentProgressWindow::SilentProgressWindow(std::string archive, std::string dest
 void SilentProgressWindow::_build() {
     setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Extracting …"));
     setFixedSize(420, 160);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(CLR_SURFACE));
-    setPalette(colours);
+    fill_background(*this, CLR_SURFACE);
     set_window_icon_if_present(*this, "icon_extractor.ico");
 
     const QString file_name = QString::fromStdString(utf8_from_path(path_from_utf8(_archive).filename()));
