@@ -1,0 +1,78 @@
+#pragma once
+
+// Shared by the fuzz targets: a private work folder per process, and the
+// invariants every extraction must keep whatever the input.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "archive_handler.h"
+#include "extraction_error.h"
+
+namespace ok::fuzzing {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] inline void broken(const std::string& what) {
+    std::fprintf(stderr, "INVARIANT BROKEN: %s\n", what.c_str());
+    std::abort();
+}
+
+inline const fs::path& work_folder() {
+    static const fs::path folder = [] {
+        const fs::path path = fs::temp_directory_path() / ("ombrelkastavel-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(path);
+        fs::create_directories(path / "sandbox");
+        return path;
+    }();
+    return folder;
+}
+
+// Extracts `data`, saved as "in<extension>" inside a sandbox folder, into
+// sandbox/out, and checks: the only failure is an ExtractionError with a
+// text; nothing but the archive and out/ appears in the sandbox; no link
+// below out/ leads outside it. Returns the total size of the files written.
+inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t size, const std::string& extension) {
+    const fs::path sandbox = work_folder() / "sandbox";
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox);
+    const fs::path archive = sandbox / ("in" + extension);
+    {
+        std::ofstream out(archive, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const fs::path dest = sandbox / "out";
+    try {
+        extract_archive(archive.string(), dest.string());
+    } catch (const ExtractionError& error) {
+        if (std::string(error.what()).empty()) broken("a failure without a text");
+    } catch (const std::exception& error) {
+        broken(std::string("a failure that is not an ExtractionError: ") + error.what());
+    }
+    for (const auto& item : fs::directory_iterator(sandbox)) {
+        if (item.path() != archive && item.path() != dest) broken("written outside the destination: " + item.path().string());
+    }
+    std::uintmax_t written = 0;
+    if (!fs::exists(dest)) return written;
+    const fs::path root = fs::canonical(dest);
+    for (const auto& item : fs::recursive_directory_iterator(dest)) {
+        if (item.is_symlink()) {
+            std::error_code error;
+            const fs::path target = fs::weakly_canonical(item.path().parent_path() / fs::read_symlink(item.path()), error);
+            const auto relative = target.lexically_relative(root);
+            if (!error && (relative.empty() || *relative.begin() == "..")) broken("a link leading outside: " + item.path().string());
+        } else if (item.is_regular_file()) {
+            written += item.file_size();
+        }
+    }
+    return written;
+}
+
+}  // namespace ok::fuzzing
