@@ -1,0 +1,34 @@
+// extract_driver ARCHIVE DEST: extracts through extract_archive, the code
+// both windows call, with a progress callback doing the window's own work
+// per call (the fraction, the status text), so benchmarks time what a user
+// waits for. Prints the failure's text and ends 1 when it fails.
+
+#include <atomic>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+
+#include "archive_handler.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: extract_driver ARCHIVE DEST\n");
+        return 2;
+    }
+    std::atomic<double> fraction{0.0};
+    std::mutex status_lock;
+    std::string status;
+    const auto progress = [&](std::uint64_t done, std::uint64_t total, const std::string& name) {
+        if (total > 0) fraction.store(static_cast<double>(done) / static_cast<double>(total));
+        const std::lock_guard<std::mutex> hold(status_lock);
+        status = "  " + name;
+    };
+    try {
+        ok::extract_archive(argv[1], argv[2], progress);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+    return status == "  Complete" ? 0 : 3;
+}

@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Times our extraction against peer tools on the benchmark corpora.
+
+    run_bench.py --work DIR --driver EXE --program EXE [--rounds N] [--scale S] [--markdown FILE]
+
+Every tool extracts every archive it can read into a fresh folder in RAM
+(/dev/shm), several rounds, tools alternating within a round. Reports the
+median wall time, median CPU time (user + system) and median peak memory,
+each time also as a ratio to `7zz x` on the same archive (for .szip, which
+7zz cannot read, to `cp -r` of the same files).
+"""
+import argparse
+import datetime
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The silent window waits 120 ms before it starts and 700 ms before it closes.
+WINDOW_FIXED_SECONDS = 0.82
+
+
+def run(command, **kwargs):
+    subprocess.run(command, check=True, **kwargs)
+
+
+def prepare(work, scale):
+    corpora = os.path.join(work, "corpora")
+    archives = os.path.join(work, "archives")
+    marker = os.path.join(work, f"ready-{scale}")
+    if os.path.exists(marker):
+        return corpora, archives
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(archives)
+    print("generating corpora ...", file=sys.stderr)
+    run([sys.executable, os.path.join(HERE, "make_corpora.py"), corpora, str(scale)])
+    for corpus in ("many-small", "few-large"):
+        source = os.path.join(corpora, corpus)
+        print(f"packing {corpus} ...", file=sys.stderr)
+        run([sys.executable, os.path.join(HERE, "szip_pack.py"), source, os.path.join(archives, corpus + ".szip")])
+        run(["zip", "-q", "-r", os.path.join(archives, corpus + ".zip"), "."], cwd=source)
+        run(["7zz", "a", "-bd", "-bso0", os.path.join(archives, corpus + ".7z"), "."], cwd=source)
+        run(["tar", "-cf", os.path.join(archives, corpus + ".tar"), "."], cwd=source)
+    open(marker, "w").close()
+    return corpora, archives
+
+
+def tools_for(archive, corpus_dir, args):
+    """(name, command builder taking the output folder, seconds to subtract)."""
+    extension = os.path.splitext(archive)[1]
+    tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
+    if extension in (".szip", ".zip"):
+        # The whole program: silent window on the offscreen platform.
+        def window(out):
+            os.makedirs(out, exist_ok=True)
+            link = os.path.join(out, "archive" + extension)
+            os.symlink(archive, link)
+            return [args.program, "--extract-to", link]
+        tools.append(("ours, window", window, WINDOW_FIXED_SECONDS))
+    if extension in (".zip", ".7z"):
+        tools.append(("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-o" + out, archive], 0.0))
+        tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
+        tools.append(("unar", lambda out: ["unar", "-q", "-f", "-o", out, archive], 0.0))
+    if extension == ".zip":
+        tools.append(("unzip", lambda out: ["unzip", "-q", "-o", archive, "-d", out], 0.0))
+    if extension in (".szip", ".zip"):
+        tools.append(("cp -r (floor)", lambda out: ["cp", "-r", corpus_dir, out], 0.0))
+        tar = os.path.splitext(archive)[0] + ".tar"
+        tools.append(("tar -xf (floor)", lambda out: ["tar", "-xf", tar, "-C", out], 0.0))
+    return tools
+
+
+def measure(command_for, subtract, scratch):
+    out = os.path.join(scratch, "out")
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    command = command_for(out)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    result = subprocess.run(["/usr/bin/time", "-f", "%e %U %S %M"] + command, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True, env=env)
+    if result.returncode != 0:
+        raise RuntimeError(f"{' '.join(command)} failed: {result.stderr.strip()}")
+    wall, user, system, rss = result.stderr.strip().splitlines()[-1].split()
+    shutil.rmtree(out, ignore_errors=True)
+    return max(float(wall) - subtract, 0.0), float(user) + float(system), int(rss) / 1024.0
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--driver", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--scale", type=float, default=1.0)
+    parser.add_argument("--markdown")
+    args = parser.parse_args()
+
+    corpora, archives = prepare(args.work, args.scale)
+    scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
+    rows = []
+    for corpus in ("many-small", "few-large"):
+        for extension in (".szip", ".zip", ".7z"):
+            archive = os.path.join(archives, corpus + extension)
+            tools = tools_for(archive, os.path.join(corpora, corpus), args)
+            samples = {name: [] for name, _, _ in tools}
+            for round_number in range(args.rounds):
+                order = tools if round_number % 2 == 0 else list(reversed(tools))
+                for name, command_for, subtract in order:
+                    samples[name].append(measure(command_for, subtract, scratch))
+            medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
+                       for name, values in samples.items()}
+            reference = "7zz x" if "7zz x" in medians else "cp -r (floor)"
+            for name, (wall, cpu, rss) in medians.items():
+                rows.append((corpus + extension, name, wall, wall / medians[reference][0], cpu, rss, reference))
+                print(f"{corpus + extension:18} {name:16} {wall:7.3f} s  {wall / medians[reference][0]:5.2f}x "
+                      f"cpu {cpu:6.2f} s  rss {rss:7.1f} MiB", file=sys.stderr)
+    shutil.rmtree(scratch, ignore_errors=True)
+
+    cpu_model = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")),
+                     platform.processor())
+    lines = [f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores ({cpu_model}), "
+             f"{args.rounds} rounds, medians, extracting into RAM (`/dev/shm`); scale {args.scale}.",
+             "Ratio: to `7zz x` on the same archive; for `.szip` (which 7zz cannot read), to `cp -r` of the same files.",
+             "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers.",
+             "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
+    for archive, name, wall, ratio, cpu, rss, _ in rows:
+        lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")
+    table = "\n".join(lines) + "\n"
+    print(table)
+    if args.markdown:
+        with open(args.markdown, "w") as out:
+            out.write(table)
+
+
+if __name__ == "__main__":
+    main()
