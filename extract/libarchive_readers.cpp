@@ -1,9 +1,10 @@
-// ZIP, 7z and RAR, read in-process through libarchive and written through
-// our own member writer.
+// ZIP, 7z and RAR, read in-process through libarchive (ZIP mostly through
+// our own fast path) and written through our own member writer.
 
 #include "destination_folder.h"
 #include "libarchive_source.h"
 #include "member_writer.h"
+#include "plain_zip_reader.h"
 #include "readers.h"
 #include "utf8_path.h"
 
@@ -33,6 +34,8 @@ void extract_member_by_member(const std::string& src, const std::string& dest,
 }  // namespace
 
 void _extract_zip(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
+    // Plain archives (nearly all) take the fast path; the rest libarchive reads.
+    if (extract_plain_zip(src, dest, progress)) return;
     extract_member_by_member(src, dest, progress, ArchiveFormat::zip);
 }
 

@@ -197,7 +197,9 @@ TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
 TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
     std::string text;
     for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";
-    std::string zip = ArchiveBuilder(Format::zip).file("text.txt", text).bytes();
+    // The link keeps this archive off the fast ZIP path: it is libarchive's
+    // reading, and our writer, that are tested here.
+    std::string zip = ArchiveBuilder(Format::zip).file("text.txt", text).symlink("link", "text.txt").bytes();
     // Garble the middle of the deflate stream; the central directory stays intact.
     for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
     EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Cannot extract 'text.txt': "));

@@ -46,7 +46,7 @@ public:
         if (!_options.empty() && archive_write_set_options(writer, _options.c_str()) != ARCHIVE_OK)
             throw std::runtime_error(archive_error_string(writer));
         if (!_passphrase.empty()) archive_write_set_passphrase(writer, _passphrase.c_str());
-        std::vector<char> buffer(16 << 20);
+        std::vector<char> buffer(64 << 20);
         std::size_t used = 0;
         archive_write_open_memory(writer, buffer.data(), buffer.size(), &used);
         for (const Item& item : _items) {

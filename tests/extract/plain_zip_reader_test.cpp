@@ -1,0 +1,104 @@
+#include "plain_zip_reader.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "archive_builder.h"
+#include "extraction_error.h"
+#include "progress_recorder.h"
+#include "temp_folder.h"
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ArchiveBuilder;
+using testing::ProgressCall;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Format = ArchiveBuilder::Format;
+
+// Text that deflates well but not trivially.
+std::string text_of(std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 100003u) + "\n";
+    text.resize(size);
+    return text;
+}
+
+class PlainZip : public ::testing::Test {
+protected:
+    // "" when the fast path extracted it, "(not plain)" when it declined,
+    // else the failure's text.
+    std::string extract(const std::string& bytes) {
+        testing::write_bytes(archive, bytes);
+        try {
+            return extract_plain_zip(archive.string(), dest.string(), progress.callback()) ? "" : "(not plain)";
+        } catch (const ExtractionError& error) {
+            return error.what();
+        }
+    }
+
+    testing::TempFolder temp;
+    fs::path archive = temp / "in.zip";
+    fs::path dest = temp / "out";
+    testing::ProgressRecorder progress;
+};
+
+TEST_F(PlainZip, ExtractsOrdinaryArchivesInOrder) {
+    const auto zip = ArchiveBuilder(Format::zip).folder("d/").file("d/a.txt", text_of(5000)).file("b.bin", "").bytes();
+    EXPECT_EQ(extract(zip), "");
+    EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), text_of(5000));
+    EXPECT_EQ(fs::file_size(dest / "b.bin"), 0u);
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 3, "d/"}, ProgressCall{1, 3, "d/a.txt"},
+                                            ProgressCall{2, 3, "b.bin"}, ProgressCall{3, 3, "Complete"}));
+}
+
+TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {
+    for (const std::string& bytes : {
+             ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("a.txt", "x").bytes(),
+             ArchiveBuilder(Format::zip).file("a.txt", "x").symlink("link", "a.txt").bytes(),
+             std::string("not a zip archive at all"),
+         }) {
+        EXPECT_EQ(extract(bytes), "(not plain)");
+        EXPECT_FALSE(fs::exists(dest));
+        EXPECT_TRUE(progress.calls.empty());
+    }
+}
+
+TEST_F(PlainZip, StreamsMembersTooLargeToHoldWhole) {
+    const std::string big = text_of(40 << 20);
+    EXPECT_EQ(extract(ArchiveBuilder(Format::zip).file("small.txt", "s").file("big.txt", big).file("after.txt", "a").bytes()), "");
+    EXPECT_EQ(fs::file_size(dest / "big.txt"), big.size());
+    EXPECT_TRUE(testing::read_bytes(dest / "big.txt") == big);
+    EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "a");
+}
+
+TEST_F(PlainZip, DamagedMembersFailNamingThemAndAreNeverPadded) {
+    // Held whole: the damage is found before anything is written.
+    std::string zip = ArchiveBuilder(Format::zip).file("first.txt", "ok").file("text.txt", text_of(300000)).bytes();
+    for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
+    EXPECT_THAT(extract(zip), HasSubstr("Cannot extract 'text.txt': "));
+    EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "ok");
+    EXPECT_FALSE(fs::exists(dest / "text.txt"));
+
+    // Streamed: what came before the damage stays, never more than that.
+    fs::remove_all(dest);
+    const std::string big = text_of(40 << 20);
+    zip = ArchiveBuilder(Format::zip).file("big.txt", big).bytes();
+    for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
+    EXPECT_THAT(extract(zip), HasSubstr("Cannot extract 'big.txt': "));
+    EXPECT_LT(fs::file_size(dest / "big.txt"), big.size());
+}
+
+TEST_F(PlainZip, ChecksumMismatchFails) {
+    const std::string text(5000, 'q');
+    std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.txt", text).bytes();
+    zip[zip.find(text) + 100] = 'X';
+    EXPECT_EQ(extract(zip), "Cannot extract 'bad.txt': the data is damaged (its checksum does not match).");
+    EXPECT_FALSE(fs::exists(dest / "bad.txt"));
+}
+
+}  // namespace
+}  // namespace ok
