@@ -71,7 +71,10 @@ void stream_member(const RandomAccessFile& file, const ZipMember& member, Output
         } while (!finished && zlib.stream.avail_out == 0);
         if (!finished && want == 0) fail(member, "the compressed data ends too early.");
     }
-    if (written != member.size) fail(member, "the archive is cut short.");
+    if (written != member.size) {
+        fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
+                         std::to_string(member.size) + " bytes).");
+    }
     if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
 }
 
