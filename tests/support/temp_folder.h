@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
     TempFolder() {
         const auto base = std::filesystem::temp_directory_path() / "ombrelkastavel-tests";
         std::filesystem::create_directories(base);
-        for (int attempt = 0;; ++attempt) {
-            _path = base / ("t" + std::to_string(std::rand()) + "-" + std::to_string(attempt));
+        // Tests of one program run in parallel processes: names must differ
+        // between processes as well as within one.
+        static std::random_device entropy;
+        for (;;) {
+            _path = base / ("t" + std::to_string(entropy()) + "-" + std::to_string(entropy()));
             if (std::filesystem::create_directory(_path)) break;
         }
     }
