@@ -4,6 +4,8 @@
 Pure Python (no imaging library): each shape is a coverage test, sampled 4×4
 times per pixel for smooth edges. Writes 16, 24, 32 and 48 px images as
 32-bit bitmaps and the 256 px image as PNG, as Windows expects them.
+It also writes the same drawing as PNGs for the Linux icon theme
+(hicolor/<size>x<size>/apps/ombrelkastavel.png beside the icon file).
 Run: python3 resources/make_icon.py [OUTPUT]
 """
 import struct
@@ -12,6 +14,7 @@ import zlib
 from pathlib import Path
 
 SIZES = (16, 24, 32, 48, 256)
+THEME_SIZES = (16, 24, 32, 48, 64, 128, 256)
 SAMPLES = 4
 
 TOP, BOTTOM = (0x0A, 0x78, 0xE0), (0x00, 0x3D, 0x82)
@@ -116,6 +119,11 @@ def main():
         images.append((size, png_bytes(rows) if size >= 256 else bmp_bytes(rows)))
     output.write_bytes(ico_bytes(images))
     print(f"wrote {output} ({', '.join(str(s) for s in SIZES)} px)")
+    for size in THEME_SIZES:
+        png = output.parent / "hicolor" / f"{size}x{size}" / "apps" / "ombrelkastavel.png"
+        png.parent.mkdir(parents=True, exist_ok=True)
+        png.write_bytes(png_bytes(render(size)))
+    print(f"wrote {output.parent / 'hicolor'} ({', '.join(str(s) for s in THEME_SIZES)} px)")
 
 
 if __name__ == "__main__":
