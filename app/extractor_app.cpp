@@ -45,7 +45,13 @@ QString dropped_file(const QMimeData* data) {
 
 ExtractorApp::ExtractorApp(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
                            QWidget* parent)
-    : QWidget(parent), _dialogs(dialogs), _context_menu(context_menu) {
+    : QWidget(parent),
+      _dialogs(dialogs),
+      _context_menu(context_menu),
+      _relay(this, [this](double fraction, const QString& status) {
+          if (fraction >= 0.0) _bar->set_value(fraction);
+          _show_status(status, QColor(CLR_SUB));
+      }) {
     setWindowTitle(APP_NAME);
     resize(660, 640);
     setMinimumSize(560, 560);
@@ -136,11 +142,7 @@ void ExtractorApp::_start_extract() {
 void ExtractorApp::_work(const std::string& archive, const std::string& destination) {
     const QString dest = QString::fromStdString(destination);
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
-        if (total > 0) {
-            const double fraction = static_cast<double>(done) / static_cast<double>(total);
-            _post([this, fraction] { _bar->set_value(fraction); });
-        }
-        _set_status("  " + QString::fromStdString(name), QColor(CLR_SUB));
+        _relay.report(done, total, name);
     };
     try {
         extract_archive(archive, destination, progress);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "progress_relay.h"
 #include "slim_progress_bar.h"
 #include "toggle_switch.h"
 
@@ -99,6 +100,7 @@ private:
     QPushButton* _extract_btn = nullptr;
     QPushButton* _open_btn = nullptr;
     ToggleSwitch* _menu_switch = nullptr;
+    ProgressRelay _relay;
 };
 
 }  // namespace ok

@@ -34,7 +34,11 @@ SilentProgressWindow::SilentProgressWindow(std::string archive, std::string dest
     : QWidget(parent),
       _archive(std::move(archive)),
       _destination(std::move(destination)),
-      _dialogs(dialogs) {
+      _dialogs(dialogs),
+      _relay(this, [this](double fraction, const QString& status) {
+          if (fraction >= 0.0) _bar->set_value(fraction);
+          _set_status(status);
+      }) {
     _build();
     QTimer::singleShot(START_DELAY_MS, this, &SilentProgressWindow::_start);
 }
@@ -67,11 +71,7 @@ void SilentProgressWindow::_start() {
 
 void SilentProgressWindow::_work() {
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
-        const QString status = "  " + QString::fromStdString(name);
-        _post([this, done, total, status] {
-            if (total > 0) _bar->set_value(static_cast<double>(done) / static_cast<double>(total));
-            _set_status(status);
-        });
+        _relay.report(done, total, name);
     };
     try {
         extract_archive(_archive, _destination, progress);

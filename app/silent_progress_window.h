@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "progress_relay.h"
 #include "slim_progress_bar.h"
 
 namespace ok {
@@ -43,6 +44,7 @@ private:
     Dialogs& _dialogs;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
+    ProgressRelay _relay;
 };
 
 }  // namespace ok

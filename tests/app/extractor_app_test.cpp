@@ -9,6 +9,7 @@
 #include "extractor_app.h"
 #include "fake_context_menu.h"
 #include "fake_dialogs.h"
+#include "status_sequence.h"
 #include "lanczos.h"
 #include "palette.h"
 #include "szip_builder.h"
@@ -126,8 +127,10 @@ private slots:
 
         const QStringList statuses = run_extraction(window);
         QCOMPARE(window.destination_entry()->text(), dest);  // filled in before the run
-        QCOMPARE(statuses, (QStringList{QString::fromUtf8("Starting …"), "  a.txt", "  b/c.txt", "  Complete",
-                                        QString::fromUtf8("Done  →  ") + dest}));
+        QVERIFY(testing::in_order_within(statuses, {QString::fromUtf8("Starting …"), "  a.txt", "  b/c.txt",
+                                                    "  Complete", QString::fromUtf8("Done  →  ") + dest}));
+        QCOMPARE(statuses.first(), QString::fromUtf8("Starting …"));
+        QCOMPARE(statuses.last(), QString::fromUtf8("Done  →  ") + dest);
         QCOMPARE(window.status_colour(), QColor(CLR_SUCCESS));
         QCOMPARE(window.progress_value(), 1.0);
         QVERIFY(window.open_button()->isEnabled());
@@ -160,9 +163,18 @@ private slots:
         testing::write_bytes(temp / "a.7z", testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
                                                 .file("x.txt", "x").file("y.txt", "y").bytes());
         ExtractorApp window(q(temp / "a.7z"), dialogs, context_menu);
-        const QStringList statuses = run_extraction(window);
-        QCOMPARE(statuses.mid(0, 3), (QStringList{QString::fromUtf8("Starting …"), QString::fromUtf8("  Opening …"),
-                                                  "  Complete"}));
+        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        // Updates are coalesced, so what shows depends on timing, but only
+        // ever in the calls' order: "Opening …", then "Complete" (always shown,
+        // being the last).
+        window._start_extract();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 10000);
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
+        QVERIFY(testing::in_order_within(texts, {QString::fromUtf8("Starting …"), QString::fromUtf8("  Opening …"),
+                                                 "  Complete", QString::fromUtf8("Done  →  ") + window.destination_entry()->text()}));
+        QVERIFY(texts.contains("  Complete"));
         QCOMPARE(window.progress_value(), 1.0);
     }
 

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "fake_dialogs.h"
+#include "status_sequence.h"
 #include "silent_progress_window.h"
 #include "slim_progress_bar.h"
 #include "szip_builder.h"
@@ -53,7 +54,9 @@ private slots:
         testing::FakeDialogs dialogs;
         double progress = 0;
         const QStringList statuses = run_window(temp / "photos.szip", temp / "photos", dialogs, &progress);
-        QCOMPARE(statuses, (QStringList{"  a.txt", "  docs/b.txt", "  Complete"}));
+        // Updates are coalesced: what shows is the calls' order, ending in "Complete".
+        QVERIFY(testing::in_order_within(statuses, {"  a.txt", "  docs/b.txt", "  Complete"}));
+        QCOMPARE(statuses.last(), QString("  Complete"));
         QCOMPARE(progress, 1.0);
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(testing::read_bytes(temp / "photos" / "docs" / "b.txt"), std::string("hi"));
