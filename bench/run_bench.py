@@ -60,6 +60,16 @@ def tools_for(archive, corpus_dir, args):
             os.symlink(archive, link)
             return [args.program, "--extract-to", link]
         tools.append(("ours, window", window, WINDOW_FIXED_SECONDS))
+        # The window's own start and end, with nothing to extract.
+        empty = os.path.join(os.path.dirname(archive), "empty.szip")
+        with open(empty, "wb") as out:
+            out.write(b"SZIP\0\0\0\0")
+        def empty_window(out):
+            os.makedirs(out, exist_ok=True)
+            link = os.path.join(out, "empty.szip")
+            os.symlink(empty, link)
+            return [args.program, "--extract-to", link]
+        tools.append(("window start-up only", empty_window, WINDOW_FIXED_SECONDS))
     if extension in (".zip", ".7z"):
         tools.append(("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-o" + out, archive], 0.0))
         tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
@@ -124,7 +134,8 @@ def main():
     lines = [f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores ({cpu_model}), "
              f"{args.rounds} rounds, medians, extracting into RAM (`/dev/shm`); scale {args.scale}.",
              "Ratio: to `7zz x` on the same archive; for `.szip` (which 7zz cannot read), to `cp -r` of the same files.",
-             "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers.",
+             "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers;",
+             "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")
