@@ -1,6 +1,7 @@
 #include "inflate_ahead.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include "extraction_error.h"
 #include "random_access_file.h"
@@ -10,12 +11,28 @@ namespace {
 
 constexpr std::uint32_t LOCAL_SIGNATURE = 0x04034b50;
 constexpr std::size_t LOCAL_RECORD = 30;
+constexpr std::size_t READ_CHUNK = 1u << 20;
 
 std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
 
 std::string cannot(const ZipMember& member, const std::string& why) {
     return "Cannot extract '" + member.name + "': " + why;
 }
+
+InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
+    InflateAhead::Piece piece;
+    piece.failure = cannot(member, why);
+    return piece;
+}
+
+struct ZlibStream {
+    z_stream stream{};
+    bool ready = false;
+    ZlibStream() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
+    ~ZlibStream() {
+        if (ready) inflateEnd(&stream);
+    }
+};
 
 }  // namespace
 
@@ -41,85 +58,148 @@ InflateAhead::~InflateAhead() {
     _thread.join();
 }
 
-InflateAhead::Result InflateAhead::take(std::size_t index) {
+InflateAhead::Piece InflateAhead::take() {
     std::unique_lock<std::mutex> hold(_lock);
-    _changed.wait(hold, [&] { return _taken + _ready.size() > index; });
-    Result result = std::move(_ready.front());
+    _changed.wait(hold, [&] { return !_ready.empty(); });
+    Piece piece = std::move(_ready.front());
     _ready.pop_front();
-    ++_taken;
-    _held_bytes -= result.data.size();
+    _held_bytes -= piece.data.size();
     hold.unlock();
     _changed.notify_all();
-    return result;
+    return piece;
+}
+
+bool InflateAhead::_give(Piece piece) {
+    std::unique_lock<std::mutex> hold(_lock);
+    // Always at least one piece in hand, so a large one cannot stall.
+    _changed.wait(hold, [&] { return _stop || _ready.empty() || _held_bytes + piece.data.size() <= BUDGET; });
+    if (_stop) return false;
+    _held_bytes += piece.data.size();
+    _ready.push_back(std::move(piece));
+    hold.unlock();
+    _changed.notify_all();
+    return true;
 }
 
 void InflateAhead::_run() {
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-    for (std::size_t index = 0; index < _members.size(); ++index) {
-        const ZipMember& member = _members[index];
-        const std::uint64_t size = member.size <= STREAM_THRESHOLD ? member.size : 0;
-        {
-            // Hold back while the writer has enough in hand (but always one).
-            std::unique_lock<std::mutex> hold(_lock);
-            _changed.wait(hold, [&] { return _stop || _ready.empty() || _held_bytes + size <= BUDGET; });
-            if (_stop) break;
+    for (const ZipMember& member : _members) {
+        if (member.size > WHOLE_LIMIT && !member.folder) {
+            _inflate_in_pieces(member);
+        } else {
+            _give(decompressor == nullptr ? failed(member, "out of memory.") : _inflate_whole(decompressor, member));
         }
-        Result result = decompressor == nullptr ? Result{false, {}, cannot(member, "out of memory.")}
-                                                : _inflate(decompressor, member);
-        const bool failed = !result.failure.empty();
-        {
-            const std::lock_guard<std::mutex> hold(_lock);
-            _held_bytes += result.data.size();
-            _ready.push_back(std::move(result));
-        }
-        _changed.notify_all();
-        if (failed) break;  // the writer stops at this member
+        const std::lock_guard<std::mutex> hold(_lock);
+        // Stop after a failure: the writer stops at that member.
+        if (_stop || (!_ready.empty() && !_ready.back().failure.empty())) break;
     }
     libdeflate_free_decompressor(decompressor);
 }
 
-InflateAhead::Result InflateAhead::_inflate(void* decompressor, const ZipMember& member) {
-    Result result;
-    if (member.folder) return result;
-    if (member.size > STREAM_THRESHOLD) {
-        result.streamed = true;
-        return result;
-    }
+InflateAhead::Piece InflateAhead::_inflate_whole(void* decompressor, const ZipMember& member) {
+    Piece piece;
+    if (member.folder) return piece;
     try {
         const std::uint64_t offset = zip_data_offset(_file, member);
         // Sizes come from the directory; the file must really hold the bytes
         // before any memory is given to them.
-        if (offset > _file.size() || member.compressed_size > _file.size() - offset) {
-            result.failure = cannot(member, "the archive is cut short.");
-            return result;
-        }
+        if (offset > _file.size() || member.compressed_size > _file.size() - offset)
+            return failed(member, "the archive is cut short.");
         std::vector<char> packed(static_cast<std::size_t>(member.compressed_size));
-        if (!_file.read_at(offset, packed.data(), packed.size())) {
-            result.failure = cannot(member, "the archive is cut short.");
-            return result;
-        }
+        if (!_file.read_at(offset, packed.data(), packed.size())) return failed(member, "the archive is cut short.");
         if (member.method == 0) {
-            result.data = std::move(packed);
+            piece.data = std::move(packed);
         } else {
-            result.data.resize(static_cast<std::size_t>(member.size));
-            const libdeflate_result status = libdeflate_deflate_decompress(
-                static_cast<libdeflate_decompressor*>(decompressor), packed.data(), packed.size(), result.data.data(),
-                result.data.size(), nullptr);
-            if (status != LIBDEFLATE_SUCCESS) {
-                result.data.clear();
-                result.failure = cannot(member, "the compressed data is damaged.");
-                return result;
+            piece.data.resize(static_cast<std::size_t>(member.size));
+            if (libdeflate_deflate_decompress(static_cast<libdeflate_decompressor*>(decompressor), packed.data(),
+                                              packed.size(), piece.data.data(), piece.data.size(),
+                                              nullptr) != LIBDEFLATE_SUCCESS)
+                return failed(member, "the compressed data is damaged.");
+        }
+        if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
+            return failed(member, "the data is damaged (its checksum does not match).");
+    } catch (const ExtractionError& error) {
+        piece = Piece{};
+        piece.failure = error.what();
+    }
+    return piece;
+}
+
+// Reads the member a chunk at a time and hands it on in pieces; the writer
+// checks the total size and the CRC-32 as it writes.
+void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
+    const auto give_piece = [&](std::vector<char>&& data, bool last) {
+        Piece piece;
+        piece.data = std::move(data);
+        piece.whole = false;
+        piece.last = last;
+        return _give(std::move(piece));
+    };
+    try {
+        std::uint64_t offset = zip_data_offset(_file, member);
+        std::uint64_t packed_left = member.compressed_size;
+        std::vector<unsigned char> packed(READ_CHUNK);
+        std::vector<char> out(PIECE);
+        std::size_t filled = 0;
+        std::uint64_t produced = 0;
+        ZlibStream zlib;
+        if (!zlib.ready) {
+            _give(failed(member, "out of memory."));
+            return;
+        }
+        bool finished = false;
+        while (!finished) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
+            if (want > 0 && !_file.read_at(offset, packed.data(), want)) {
+                _give(failed(member, "the archive is cut short."));
+                return;
+            }
+            offset += want;
+            packed_left -= want;
+            if (member.method == 0) {
+                out.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(want));
+                finished = packed_left == 0;
+                if (!give_piece(std::move(out), finished)) return;
+                out = std::vector<char>();
+                continue;
+            }
+            zlib.stream.next_in = packed.data();
+            zlib.stream.avail_in = static_cast<uInt>(want);
+            bool output_full = false;  // more may be waiting inside zlib
+            do {
+                zlib.stream.next_out = reinterpret_cast<Bytef*>(out.data() + filled);
+                zlib.stream.avail_out = static_cast<uInt>(out.size() - filled);
+                const int status = inflate(&zlib.stream, Z_NO_FLUSH);
+                output_full = zlib.stream.avail_out == 0;
+                if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && want == 0)) {
+                    _give(failed(member, "the compressed data is damaged."));
+                    return;
+                }
+                const std::size_t now = out.size() - filled - zlib.stream.avail_out;
+                filled += now;
+                produced += now;
+                if (produced > member.size) {
+                    _give(failed(member, "it holds more data than its stated size."));
+                    return;
+                }
+                finished = status == Z_STREAM_END;
+                if (filled == out.size() || finished) {
+                    out.resize(filled);
+                    if (!give_piece(std::move(out), finished)) return;
+                    out = std::vector<char>(PIECE);
+                    filled = 0;
+                }
+            } while (!finished && (zlib.stream.avail_in > 0 || output_full));
+            if (!finished && want == 0) {
+                _give(failed(member, "the compressed data ends too early."));
+                return;
             }
         }
-        if (libdeflate_crc32(0, result.data.data(), result.data.size()) != member.crc32) {
-            result.data.clear();
-            result.failure = cannot(member, "the data is damaged (its checksum does not match).");
-        }
     } catch (const ExtractionError& error) {
-        result.data.clear();
-        result.failure = error.what();
+        Piece piece;
+        piece.failure = error.what();
+        _give(std::move(piece));
     }
-    return result;
 }
 
 }  // namespace ok

@@ -20,18 +20,22 @@ class RandomAccessFile;
 std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
 
 // Decompresses ZIP members on a second thread, in stored order, ahead of
-// the thread that writes them, so both cores work. Members above
-// STREAM_THRESHOLD are left to the writer to stream; the bytes held ahead
-// stay within a budget, so memory is bounded whatever the members' sizes.
+// the thread that writes them, so both cores work. Members up to
+// WHOLE_LIMIT come whole, inflated by libdeflate and checked against their
+// CRC-32; larger ones come in pieces, inflated by zlib, for the writer to
+// check. The bytes held ahead stay within BUDGET, so memory is bounded
+// whatever the members' sizes.
 class InflateAhead {
 public:
-    static constexpr std::uint64_t STREAM_THRESHOLD = 4ull << 20;
-    static constexpr std::uint64_t BUDGET = 64ull << 20;
+    static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
+    static constexpr std::size_t PIECE = 4u << 20;
+    static constexpr std::uint64_t BUDGET = 96ull << 20;
 
-    struct Result {
-        bool streamed = false;    // too large: the writer streams it itself
-        std::vector<char> data;   // the member's bytes, checked against its CRC-32
-        std::string failure;      // the text of the failure, when there was one
+    struct Piece {
+        std::vector<char> data;
+        bool whole = true;       // the whole member, already checked
+        bool last = true;        // the member's last piece
+        std::string failure;     // the text of the failure, when there was one
     };
 
     InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members);
@@ -39,19 +43,23 @@ public:
     InflateAhead(const InflateAhead&) = delete;
     InflateAhead& operator=(const InflateAhead&) = delete;
 
-    // Waits for member `index`; members must be taken in order.
-    Result take(std::size_t index);
+    // The next piece, in stored order: a member's pieces up to its last,
+    // then the next member's.
+    Piece take();
 
 private:
     void _run();
-    Result _inflate(void* decompressor, const ZipMember& member);
+    // Hands a piece to the writer, waiting while the budget is spent; false
+    // when the writer has gone.
+    bool _give(Piece piece);
+    Piece _inflate_whole(void* decompressor, const ZipMember& member);
+    void _inflate_in_pieces(const ZipMember& member);
 
     const RandomAccessFile& _file;
     const std::vector<ZipMember>& _members;
     std::mutex _lock;
     std::condition_variable _changed;
-    std::deque<Result> _ready;     // results of members _taken, _taken + 1, ...
-    std::size_t _taken = 0;
+    std::deque<Piece> _ready;
     std::uint64_t _held_bytes = 0;
     bool _stop = false;
     std::thread _thread;
