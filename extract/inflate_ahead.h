@@ -28,7 +28,7 @@ std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& mem
 class InflateAhead {
 public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
-    static constexpr std::size_t PIECE = 4u << 20;
+    static constexpr std::size_t PIECE = 256u << 10;
     static constexpr std::uint64_t BUDGET = 96ull << 20;
 
     struct Piece {
