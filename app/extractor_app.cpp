@@ -146,6 +146,7 @@ void ExtractorApp::_work(const std::string& archive, const std::string& destinat
     };
     try {
         extract_archive(archive, destination, progress);
+        _relay.flush();
         _post([this] { _bar->set_value(1.0); });
         _set_status(QString::fromUtf8("Done  →  ") + dest, QColor(CLR_SUCCESS));
         _post([this, dest] {
@@ -153,6 +154,7 @@ void ExtractorApp::_work(const std::string& archive, const std::string& destinat
             _dialogs.information(this, "Done", "Extracted to:\n" + dest);
         });
     } catch (const std::exception& failure) {
+        _relay.flush();
         const QString text = QString::fromStdString(failure.what());
         _set_status("Error: " + text, QColor(CLR_ERROR));
         _post([this, text] { _dialogs.error(this, "Extraction error", text); });

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -11,10 +11,10 @@
 namespace ok {
 
 // Carries progress from the extracting thread to the interface thread.
-// Every call is recorded, but while one update is waiting to be shown, new
-// ones only replace its contents: an archive of 20,000 entries makes as many
-// updates as the interface can draw, not 20,000 queued events. Anything
-// posted after report() still runs after the update it follows.
+// Every call is recorded, but the interface gets at most one update per
+// frame (16 ms), showing the latest call: an archive of 20,000 entries does
+// not queue 20,000 events nor keep the interface thread busy drawing them.
+// flush() sends the last one, so what is posted after it comes after it.
 class ProgressRelay {
 public:
     // `show` runs on the receiver's thread with the latest fraction (negative
@@ -24,7 +24,12 @@ public:
     // Called on the extracting thread.
     void report(std::uint64_t done, std::uint64_t total, const std::string& name);
 
+    // Makes sure the last report is shown. Called on the extracting thread
+    // when the extraction ends, before anything else is posted.
+    void flush();
+
 private:
+    void _post_locked();
     void _show_latest();
 
     QObject* _receiver;
@@ -32,7 +37,9 @@ private:
     std::mutex _lock;
     double _fraction = -1.0;
     QString _status;
-    std::atomic<bool> _pending{false};
+    bool _pending = false;   // an update is on its way
+    bool _unshown = false;   // a report came since the last update left
+    std::chrono::steady_clock::time_point _last_post;
 };
 
 }  // namespace ok

@@ -75,7 +75,9 @@ void SilentProgressWindow::_work() {
     };
     try {
         extract_archive(_archive, _destination, progress);
+        _relay.flush();
     } catch (const std::exception& failure) {
+        _relay.flush();
         const QString text = QString::fromStdString(failure.what());
         // The box is modal: the window closes once the user has read it.
         _post([this, text] {

@@ -1,6 +1,7 @@
 #include "progress_relay.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QTest>
 
 namespace ok {
@@ -23,10 +24,17 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(shown, QStringList{"  c"});
         QCOMPARE(fractions, QList<double>{0.5});
-        // Once shown, the next call is shown again.
+        // A call within the same frame is held back, but shown once the
+        // frame is over, with no further call needed to carry it.
+        relay.report(3, 4, "d");
+        QTRY_COMPARE(shown, (QStringList{"  c", "  d"}));
+        // flush() sends the last call at once, ahead of whatever is posted next.
         relay.report(4, 4, "Complete");
+        relay.flush();
+        QStringList order;
+        QMetaObject::invokeMethod(&receiver, [&] { order << shown.last(); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
-        QCOMPARE(shown, (QStringList{"  c", "  Complete"}));
+        QCOMPARE(order, QStringList{"  Complete"});
         QCOMPARE(fractions.last(), 1.0);
     }
 
