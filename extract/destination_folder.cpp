@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -79,6 +80,26 @@ void OutputFile::write(const void* data, std::size_t size) {
         bytes += written;
         size -= static_cast<std::size_t>(written);
     }
+}
+
+std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint64_t size) {
+#ifdef _WIN32
+    (void)source;
+    (void)offset;
+    (void)size;
+    return 0;
+#else
+    auto from = static_cast<off_t>(offset);
+    std::uint64_t copied = 0;
+    while (copied < size) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
+        const ssize_t moved = ::copy_file_range(source, &from, _descriptor, nullptr, want, 0);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) break;  // the end of the source, or no in-kernel copy here
+        copied += static_cast<std::uint64_t>(moved);
+    }
+    return copied;
+#endif
 }
 
 void OutputFile::close() {

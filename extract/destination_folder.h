@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ public:
     // Throws ExtractionError with the platform's text (a full disk, for one).
     void write(const void* data, std::size_t size);
     void close();
+
+    // Copies up to `size` bytes of the file `source` from `offset` inside the
+    // kernel; returns how many it copied (0 where it cannot: another file
+    // system, an old kernel, Windows), so the caller copies the rest itself.
+    std::uint64_t copy_from(int source, std::uint64_t offset, std::uint64_t size);
 
     const std::filesystem::path& path() const { return _path; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 
@@ -21,6 +22,12 @@ public:
 
     // True when all `size` bytes were there.
     bool read_exact(void* buffer, std::size_t size) { return read_some(buffer, size) == size; }
+
+    // Hands up to `size` bytes straight to `out` inside the kernel where the
+    // platform can (a copy of a large stored file then never passes through
+    // our memory), and returns how many it moved; the rest, if any, is for
+    // read_some. Leaves the file positioned after what was moved.
+    std::uint64_t copy_directly(class OutputFile& out, std::uint64_t size);
 
 private:
     std::FILE* _file = nullptr;

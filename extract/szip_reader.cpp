@@ -23,6 +23,7 @@ constexpr std::array<char, 4> SZIP_MAGIC = {'S', 'Z', 'I', 'P'};
 // length field from making us buffer gigabytes.
 constexpr std::uint32_t MAX_NAME_BYTES = 64 * 1024;
 constexpr std::size_t COPY_CHUNK = 1 << 20;
+constexpr std::uint64_t DIRECT_COPY_MIN = 1 << 20;
 
 [[noreturn]] void fail_cut_short(const std::string& where) {
     throw ExtractionError("The archive is cut short: it ends inside " + where + ".");
@@ -54,7 +55,9 @@ std::string read_name(InputFile& in, std::uint64_t entry_number) {
 // is never trusted for memory: the buffer is one chunk whatever it claims.
 std::uint64_t copy_data(InputFile& in, OutputFile& out, std::uint64_t size,
                         std::vector<char>& buffer) {
-    std::uint64_t copied = 0;
+    // Large entries go file to file in the kernel; small ones are not worth
+    // the extra calls.
+    std::uint64_t copied = size >= DIRECT_COPY_MIN ? in.copy_directly(out, size) : 0;
     while (copied < size) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, buffer.size()));

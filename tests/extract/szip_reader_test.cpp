@@ -137,6 +137,18 @@ TEST_F(SzipReader, DataCutShortKeepsWhatIsThereAndFailsNamingTheEntry) {
     EXPECT_NE(progress.calls.back().name, "Complete");
 }
 
+TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
+    std::string big(3 << 20, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
+    EXPECT_EQ(extract(SzipBuilder(2).entry("big.bin", big).entry("after.txt", "after").bytes()), "");
+    EXPECT_TRUE(testing::read_bytes(dest / "big.bin") == big);
+    EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "after");
+
+    const std::string cut = SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
+    EXPECT_EQ(extract(cut), "The archive is cut short: 'cut.bin' holds only 2097152 of its 3145728 bytes.");
+    EXPECT_EQ(fs::file_size(dest / "cut.bin"), 2u << 20);
+}
+
 TEST_F(SzipReader, RefusesNamesThatAreNotUtf8) {
     EXPECT_EQ(extract(SzipBuilder(1).entry("caf\xE9.txt", "x").bytes()),
               "The name of entry 1 is not valid UTF-8.");
