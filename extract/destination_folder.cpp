@@ -212,8 +212,8 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     std::error_code error;
     // Only a plain file extracted here: never a link, which could lead out.
     if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
-        throw ExtractionError("Cannot extract '" + std::string(name) + "': the file it links to, '" +
-                              std::string(target_name) + "', was not extracted before it.");
+        throw ExtractionError(cannot_extract(
+            name, "the file it links to, '" + std::string(target_name) + "', was not extracted before it."));
     }
     const fs::path place = _prepare(name);
     if (fs::equivalent(existing, place, error)) return place;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace ok {
 
@@ -11,5 +12,10 @@ class ExtractionError : public std::runtime_error {
 public:
     explicit ExtractionError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// The text of a failure that concerns one entry: "Cannot extract 'name': why".
+inline std::string cannot_extract(std::string_view name, std::string_view why) {
+    return "Cannot extract '" + std::string(name) + "': " + std::string(why);
+}
 
 }  // namespace ok

@@ -9,15 +9,9 @@
 namespace ok {
 namespace {
 
-constexpr std::uint32_t LOCAL_SIGNATURE = 0x04034b50;
-constexpr std::size_t LOCAL_RECORD = 30;
 constexpr std::size_t READ_CHUNK = 1u << 20;
 
-std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::string cannot(const ZipMember& member, const std::string& why) {
-    return "Cannot extract '" + member.name + "': " + why;
-}
+std::string cannot(const ZipMember& member, const std::string& why) { return cannot_extract(member.name, why); }
 
 InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
     InflateAhead::Piece piece;
@@ -35,16 +29,6 @@ struct ZlibStream {
 };
 
 }  // namespace
-
-std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member) {
-    unsigned char header[LOCAL_RECORD];
-    if (!file.read_at(member.local_header_offset, header, sizeof header))
-        throw ExtractionError(cannot(member, "the archive is cut short."));
-    const std::uint32_t signature = static_cast<std::uint32_t>(header[0] | (header[1] << 8) | (header[2] << 16)) |
-                                    (static_cast<std::uint32_t>(header[3]) << 24);
-    if (signature != LOCAL_SIGNATURE) throw ExtractionError(cannot(member, "its local header is damaged."));
-    return member.local_header_offset + LOCAL_RECORD + u16(header + 26) + u16(header + 28);
-}
 
 InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members)
     : _file(file), _members(members), _thread([this] { _run(); }) {}

@@ -15,10 +15,6 @@ namespace ok {
 
 class RandomAccessFile;
 
-// Where a member's data starts, from its local header. Throws
-// ExtractionError naming the member when the header is missing or damaged.
-std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
-
 // Decompresses ZIP members on a second thread, in stored order, ahead of
 // the thread that writes them, so both cores work. Members up to
 // WHOLE_LIMIT come whole, inflated by libdeflate and checked against their

@@ -111,8 +111,7 @@ bool LibarchiveSource::next(Member& member) {
             hard ? stored_text(archive_entry_hardlink(entry), archive_entry_hardlink_w(entry))
                  : stored_text(archive_entry_symlink(entry), archive_entry_symlink_w(entry));
         if (!target) {
-            throw ExtractionError("Cannot extract '" + member.name +
-                                  "': its link target cannot be read.");
+            throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
         }
         member.link_target = *target;
     }
@@ -130,7 +129,7 @@ bool LibarchiveSource::next(Member& member) {
 
 std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member& member) {
     const la_ssize_t got = archive_read_data(_archive, buffer, size);
-    if (got < 0) throw ExtractionError("Cannot extract '" + member.name + "': " + libarchive_text(_archive));
+    if (got < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
     return static_cast<std::size_t>(got);
 }
 

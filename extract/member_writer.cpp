@@ -35,7 +35,7 @@ void MemberWriter::write(LibarchiveSource& source, const Member& member) {
 
 void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
     if (member.encrypted)
-        throw ExtractionError("Cannot extract '" + member.name + "': it is password-protected.");
+        throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
     OutputFile out = _destination.create_file(member.name, extracted_file_permissions(member.permissions));
     if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
     std::uint64_t written = 0;
@@ -46,9 +46,9 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
     out.close();
     // libarchive may end a cut-short member quietly: the count tells.
     if (member.size && written < *member.size) {
-        throw ExtractionError("Cannot extract '" + member.name + "': the archive is cut short (" +
-                              std::to_string(written) + " of " + std::to_string(*member.size) +
-                              " bytes are there).");
+        throw ExtractionError(cannot_extract(member.name, "the archive is cut short (" + std::to_string(written) +
+                                                              " of " + std::to_string(*member.size) +
+                                                              " bytes are there)."));
     }
     if (member.modified_seconds)
         restore_modified_time(out.path(), *member.modified_seconds, member.modified_nanoseconds);

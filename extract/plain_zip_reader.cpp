@@ -16,7 +16,7 @@ namespace ok {
 namespace {
 
 [[noreturn]] void fail(const ZipMember& member, const std::string& why) {
-    throw ExtractionError("Cannot extract '" + member.name + "': " + why);
+    throw ExtractionError(cannot_extract(member.name, why));
 }
 
 // Writes one member's pieces as they come. Whole members were checked by

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "extraction_error.h"
 #include "random_access_file.h"
 #include "stored_name.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::uint32_t END_SIGNATURE = 0x06054b50;
 constexpr std::uint32_t ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
 constexpr std::uint32_t ENTRY_SIGNATURE = 0x02014b50;
+constexpr std::uint32_t LOCAL_SIGNATURE = 0x04034b50;
+constexpr std::size_t LOCAL_RECORD = 30;
 constexpr std::size_t END_RECORD = 22;
 constexpr std::size_t ENTRY_RECORD = 46;
 constexpr std::uint16_t EXTENDED_TIMESTAMP = 0x5455;
@@ -127,6 +130,14 @@ std::optional<std::vector<ZipMember>> read_plain_zip_directory(RandomAccessFile&
         at += ENTRY_RECORD + name_length + extra_length + comment_length;
     }
     return members;
+}
+
+std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member) {
+    unsigned char header[LOCAL_RECORD];
+    if (!file.read_at(member.local_header_offset, header, sizeof header))
+        throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
+    if (u32(header) != LOCAL_SIGNATURE) throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
+    return member.local_header_offset + LOCAL_RECORD + u16(header + 26) + u16(header + 28);
 }
 
 }  // namespace ok

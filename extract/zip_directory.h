@@ -28,4 +28,8 @@ struct ZipMember {
 // the general reader, which knows every variant and reports damage itself.
 std::optional<std::vector<ZipMember>> read_plain_zip_directory(RandomAccessFile& file);
 
+// Where a member's data starts, from its local header. Throws
+// ExtractionError naming the member when the header is missing or damaged.
+std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
+
 }  // namespace ok
