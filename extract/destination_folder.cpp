@@ -15,6 +15,7 @@
 #endif
 
 #include "extraction_error.h"
+#include "link_status.h"
 #include "path_gate.h"
 #include "utf8_path.h"
 
@@ -123,12 +124,12 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
     for (std::size_t i = 0; i + 1 < components.size(); ++i) {
         folder /= path_from_utf8(components[i]);
         if (_verified_folders.contains(folder.native())) continue;
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(folder, error);
-        if (fs::is_symlink(status)) {
+        if (is_link(folder)) {
             throw ExtractionError(refused_entry_message(
                 name, "the folder '" + components[i] + "' on its way is a link"));
         }
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
         if (!fs::exists(status)) {
             fs::create_directory(folder, error);
             if (error) fail_creating("the folder for", name, error.value());
@@ -151,14 +152,19 @@ fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::str
 
 void DestinationFolder::_clear_place(const fs::path& place, std::string_view name) {
     std::error_code error;
+    const bool link = is_link(place);
     const fs::file_status status = fs::symlink_status(place, error);
-    if (!fs::exists(status)) return;
-    if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
+    if (!link && !fs::exists(status)) return;
+    if (!link && fs::is_directory(status)) fail_creating("the link", name, EISDIR);
     if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
 }
 
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
     const fs::path target = _prepare(name);
+#ifdef _WIN32
+    // Windows has no O_NOFOLLOW: a link in the file's place goes first.
+    if (is_link(target)) _clear_place(target, name);
+#endif
     int descriptor = open_for_replacing(target, permissions);
     if (descriptor < 0 && errno == ELOOP) {
         std::error_code ignored;
@@ -172,11 +178,10 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
 fs::path DestinationFolder::make_folder(std::string_view name) {
     const fs::path folder = _prepare(name);
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(folder, error);
-    if (fs::is_symlink(status)) {
+    if (is_link(folder)) {
         // A link where a folder goes would carry later members elsewhere.
         fs::remove(folder, error);
-    } else if (fs::is_directory(status)) {
+    } else if (fs::is_directory(fs::status(folder, error))) {
         _verified_folders.insert(folder.native());
         return folder;
     }
@@ -194,10 +199,20 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     // Written as checked: both separators read as separators, "." dropped.
     fs::path link_text;
     for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+#ifdef _WIN32
+    // Windows lets only privileged users make symbolic links. As other
+    // extractors there do, the link becomes a small file holding its target,
+    // so the extraction goes on and nothing the archive holds is lost.
+    OutputFile holder = create_file(name);
+    const std::string text = utf8_from_path(link_text);
+    holder.write(text.data(), text.size());
+    holder.close();
+#else
     _clear_place(place, name);
     std::error_code error;
     fs::create_symlink(link_text, place, error);
     if (error) fail_creating("the link", name, error.value());
+#endif
     return place;
 }
 
@@ -211,7 +226,7 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     for (const std::string& component : target_verdict.components) existing /= path_from_utf8(component);
     std::error_code error;
     // Only a plain file extracted here: never a link, which could lead out.
-    if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
+    if (is_link(existing) || !fs::is_regular_file(fs::status(existing, error))) {
         throw ExtractionError(cannot_extract(
             name, "the file it links to, '" + std::string(target_name) + "', was not extracted before it."));
     }

@@ -34,21 +34,38 @@ void register_format(archive* handle, ArchiveFormat format) {
     }
 }
 
+// The three forms libarchive offers of one name.
+struct StoredText {
+    const char* (*narrow)(archive_entry*);
+    const char* (*utf8)(archive_entry*);
+    const wchar_t* (*wide)(archive_entry*);
+};
+constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8, archive_entry_pathname_w};
+constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8, archive_entry_symlink_w};
+constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8, archive_entry_hardlink_w};
+
 // A name or link target in UTF-8; nullopt when libarchive could not decode it.
-std::optional<std::string> stored_text(const char* narrow, const wchar_t* wide) {
+std::optional<std::string> stored_text(archive_entry* entry, const StoredText& forms) {
 #ifdef _WIN32
-    (void)narrow;
-    if (wide == nullptr) return std::nullopt;
-    return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+    // libarchive keeps a name in UTF-8 or in UTF-16, whichever its format
+    // stores, and converts between them only through the local code page:
+    // ask for both before giving up.
+    if (const wchar_t* wide = forms.wide(entry)) {
+        if (std::optional<std::string> raw = decode_widened_name(wide)) return raw;
+        return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+    }
+    if (const char* utf8 = forms.utf8(entry)) return std::string(utf8);
+    return std::nullopt;
 #else
-    (void)wide;
+    const char* narrow = forms.narrow(entry);
     if (narrow == nullptr) return std::nullopt;
     return decode_stored_name(narrow);
 #endif
 }
 
 Member::Kind kind_of(archive_entry* entry) {
-    if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_w(entry) != nullptr)
+    if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_utf8(entry) != nullptr ||
+        archive_entry_hardlink_w(entry) != nullptr)
         return Member::Kind::hardlink;
     switch (archive_entry_filetype(entry)) {
         case AE_IFREG:
@@ -98,8 +115,7 @@ bool LibarchiveSource::next(Member& member) {
         }
         throw ExtractionError(libarchive_text(_archive));
     }
-    const std::optional<std::string> name =
-        stored_text(archive_entry_pathname(entry), archive_entry_pathname_w(entry));
+    const std::optional<std::string> name = stored_text(entry, PATHNAME);
     if (!name) throw ExtractionError("A member's name cannot be read: " + libarchive_text(_archive));
 
     member = Member{};
@@ -107,9 +123,7 @@ bool LibarchiveSource::next(Member& member) {
     member.kind = kind_of(entry);
     if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
         const bool hard = member.kind == Member::Kind::hardlink;
-        const std::optional<std::string> target =
-            hard ? stored_text(archive_entry_hardlink(entry), archive_entry_hardlink_w(entry))
-                 : stored_text(archive_entry_symlink(entry), archive_entry_symlink_w(entry));
+        const std::optional<std::string> target = stored_text(entry, hard ? HARDLINK : SYMLINK);
         if (!target) {
             throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
         }

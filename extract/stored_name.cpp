@@ -1,6 +1,7 @@
 #include "stored_name.h"
 
 #include <array>
+#include <cstdint>
 
 #include "utf8_validation.h"
 
@@ -42,6 +43,26 @@ std::string decode_stored_name(std::string_view raw) {
         }
     }
     return decoded;
+}
+
+}  // namespace ok
+
+namespace ok {
+
+std::optional<std::string> decode_widened_name(std::wstring_view wide) {
+    std::string bytes;
+    bytes.reserve(wide.size());
+    bool high = false;
+    bool control = false;
+    for (const wchar_t c : wide) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code > 0xFF) return std::nullopt;  // real Unicode text
+        high = high || code >= 0x80;
+        control = control || (code >= 0x80 && code <= 0x9F);
+        bytes += static_cast<char>(code);
+    }
+    if (!high || !(control || is_valid_utf8(bytes))) return std::nullopt;
+    return decode_stored_name(bytes);
 }
 
 }  // namespace ok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,13 @@ namespace ok {
 // UTF-8 without saying so); anything else is read as code page 437, what old
 // Windows zippers wrote (a CP437 name is practically never valid UTF-8).
 std::string decode_stored_name(std::string_view raw);
+
+// libarchive on Windows, in the C locale, widens a name it has no character
+// set for byte by byte, so a RAR or ZIP name stored as plain bytes comes out
+// as characters up to U+00FF. When those bytes read as UTF-8, or hold C1
+// controls (which no real name has), they are such raw bytes: this returns
+// them decoded as decode_stored_name does. nullopt for every other name,
+// which is then taken as the text it is.
+std::optional<std::string> decode_widened_name(std::wstring_view wide);
 
 }  // namespace ok

@@ -29,12 +29,14 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# build_preset NAME: configures (once) and builds the CMake preset NAME.
+# build_preset NAME [CMAKE-ARGUMENT…]: configures and builds the CMake
+# preset NAME; without arguments it configures only the first time.
 build_preset() {
     local preset=$1
+    shift
     cd "$OK_ROOT" || return 1
-    if [ ! -f "build/$preset/build.ninja" ]; then
-        cmake --preset "$preset" >/dev/null || return 1
+    if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ]; then
+        cmake --preset "$preset" "$@" >/dev/null || return 1
     fi
     cmake --build --preset "$preset"
 }

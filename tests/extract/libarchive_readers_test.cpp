@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "temp_folder.h"
+#include "utf8_path.h"
 
 namespace ok {
 namespace {
@@ -34,7 +36,7 @@ protected:
     std::string extract_file(const fs::path& file) {
         progress.calls.clear();
         try {
-            extract_archive(file.string(), dest.string(), progress.callback());
+            extract_archive(utf8_from_path(file), utf8_from_path(dest), progress.callback());
         } catch (const ExtractionError& error) {
             return error.what();
         }
@@ -154,7 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(test.param) == Format::zip ? "zip_" : "7z_") + std::get<1>(test.param).label;
     });
 
-#ifdef __unix__
 TEST_F(LibarchiveReaders, LinksMayPointOnlyInside) {
     struct LinkCase {
         const char* target;
@@ -169,7 +170,14 @@ TEST_F(LibarchiveReaders, LinksMayPointOnlyInside) {
         const std::string failure = extract(zip, ".zip");
         if (link.accepted) {
             EXPECT_EQ(failure, "");
+#ifdef _WIN32
+            // Windows: a file holding the target, in Windows form.
+            std::string windows_target = link.target;
+            std::replace(windows_target.begin(), windows_target.end(), '/', '\\');
+            EXPECT_EQ(testing::read_bytes(dest / "sub" / "link"), windows_target);
+#else
             EXPECT_EQ(fs::read_symlink(dest / "sub" / "link").generic_string(), link.target);
+#endif
         } else {
             EXPECT_THAT(failure, HasSubstr("Refused to extract 'sub/link': it links to"));
             EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "sub" / "link")));
@@ -178,6 +186,7 @@ TEST_F(LibarchiveReaders, LinksMayPointOnlyInside) {
     }
 }
 
+#ifdef __unix__
 TEST_F(LibarchiveReaders, NeverWritesThroughALinkItMade) {
     fs::create_directories(temp / "victim");
     // The link stays inside, but a member written through it must not follow it.
@@ -239,7 +248,6 @@ TEST_F(LibarchiveReaders, Rar5StoredArchiveOfOurOwnExtracts) {
                                             ProgressCall{2, 2, "Complete"}));
 }
 
-#ifdef __unix__
 TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
     testing::write_bytes(temp / "secret.txt", "outside");
     struct LinkCase {
@@ -249,7 +257,12 @@ TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
     for (const LinkCase& link : {LinkCase{"a.txt", ""}, LinkCase{"../secret.txt", "Refused to extract 'h.txt': it links to"},
                                  LinkCase{"/etc/hostname", "Refused to extract 'h.txt': it links to"},
                                  LinkCase{"missing.txt", "was not extracted before it"},
+#ifdef _WIN32
+                                 // Windows: the symbolic link is a file holding its target, and may be shared.
+                                 LinkCase{"inner", ""}}) {
+#else
                                  LinkCase{"inner", "was not extracted before it"}}) {
+#endif
         SCOPED_TRACE(link.target);
         fs::remove_all(dest);
         // "inner" is a symbolic link inside: a hard link must not share it either.
@@ -257,7 +270,7 @@ TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
         const std::string failure = extract(rar, ".rar");
         if (*link.failure == '\0') {
             EXPECT_EQ(failure, "");
-            EXPECT_TRUE(fs::equivalent(dest / "h.txt", dest / "a.txt"));
+            EXPECT_TRUE(fs::equivalent(dest / "h.txt", dest / link.target));
         } else {
             EXPECT_THAT(failure, HasSubstr(link.failure));
             EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "h.txt")));
@@ -266,7 +279,6 @@ TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
         EXPECT_THAT(escaped(), ::testing::ElementsAre("secret.txt"));
     }
 }
-#endif
 
 // RAR archives cannot be made here; they are read in place from the shared fixtures.
 class RarFixtures : public LibarchiveReaders {
@@ -284,7 +296,9 @@ TEST_F(RarFixtures, ExtractsRar4WithFoldersAndLinks) {
     EXPECT_EQ(extract_fixture("test_read_format_rar.rar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "testdir" / "test.txt"), "test text document\r\n");
     EXPECT_TRUE(fs::is_directory(dest / "testemptydir"));
-#ifdef __unix__
+#ifdef _WIN32
+    EXPECT_EQ(testing::read_bytes(dest / "testlink"), "test.txt");
+#else
     EXPECT_EQ(fs::read_symlink(dest / "testlink"), "test.txt");
 #endif
     ASSERT_EQ(progress.calls.size(), 6u);
@@ -303,10 +317,10 @@ TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {
 TEST_F(RarFixtures, KeepsNonAsciiNamesUnderTheCLocale) {
     // The test process never sets a locale: the reader must not depend on it.
     EXPECT_EQ(extract_fixture("test_read_format_rar_unicode.rar"), "");
-    EXPECT_EQ(fs::file_size(dest / "abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt"), 16u);
-    EXPECT_TRUE(fs::exists(dest / "\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88"));
+    EXPECT_EQ(fs::file_size(dest / path_from_utf8("abcdefghijklmnopqrs\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88.txt")), 16u);
+    EXPECT_TRUE(fs::exists(dest / path_from_utf8("\xE8\xA1\xA8\xE3\x81\xA0\xE3\x82\x88")));
     EXPECT_EQ(extract_fixture("test_read_format_rar5_unicode.rar"), "");
-    EXPECT_EQ(fs::file_size(dest / "\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt"), 13u);
+    EXPECT_EQ(fs::file_size(dest / path_from_utf8("\xF0\x9F\x91\x8B\xF0\x9F\x8C\x8E.txt")), 13u);
 }
 
 TEST_F(RarFixtures, RefusesTraversalAndKeepsEarlierMembers) {

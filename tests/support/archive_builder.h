@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scoped_utf8_locale.h"
+#include "utf8_path.h"
 
 namespace ok::testing {
 
@@ -45,17 +46,32 @@ public:
         }
         if (!_options.empty() && archive_write_set_options(writer, _options.c_str()) != ARCHIVE_OK)
             throw std::runtime_error(archive_error_string(writer));
+#ifdef _WIN32
+        // Without a character set, the ZIP writer on Windows cannot store
+        // names outside the local code page (and crashes on them).
+        if (_format == Format::zip && _options.find("hdrcharset") == std::string::npos)
+            archive_write_set_options(writer, "zip:hdrcharset=UTF-8");
+#endif
         if (!_passphrase.empty()) archive_write_set_passphrase(writer, _passphrase.c_str());
         std::vector<char> buffer(64 << 20);
         std::size_t used = 0;
         archive_write_open_memory(writer, buffer.data(), buffer.size(), &used);
         for (const Item& item : _items) {
             archive_entry* entry = archive_entry_new();
-            archive_entry_set_pathname(entry, item.name.c_str());
+#ifdef _WIN32
+            // libarchive's writers on Windows start from the wide form.
+            archive_entry_copy_pathname_w(entry, path_from_utf8(item.name).c_str());
+#else
+            archive_entry_set_pathname_utf8(entry, item.name.c_str());
+#endif
             archive_entry_set_filetype(entry, item.type);
             archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
             archive_entry_set_mtime(entry, item.mtime, 0);
-            if (item.type == AE_IFLNK) archive_entry_set_symlink(entry, item.target.c_str());
+#ifdef _WIN32
+            if (item.type == AE_IFLNK) archive_entry_copy_symlink_w(entry, path_from_utf8(item.target).c_str());
+#else
+            if (item.type == AE_IFLNK) archive_entry_set_symlink_utf8(entry, item.target.c_str());
+#endif
             archive_entry_set_size(entry, static_cast<la_int64_t>(item.data.size()));
             if (archive_write_header(writer, entry) != ARCHIVE_OK)
                 throw std::runtime_error(archive_error_string(writer));

@@ -58,12 +58,16 @@ inline std::string read_bytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Every regular file below `root`, as sorted relative generic paths.
+// Every file below `root`, as sorted relative generic paths in UTF-8.
 inline std::vector<std::string> files_below(const std::filesystem::path& root) {
     std::vector<std::string> names;
     if (!std::filesystem::exists(root)) return names;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(root))
-        if (!item.is_directory()) names.push_back(item.path().lexically_relative(root).generic_string());
+    for (const auto& item : std::filesystem::recursive_directory_iterator(root)) {
+        if (item.is_directory()) continue;
+        // UTF-8 on every platform (generic_string() is the local code page on Windows).
+        const std::u8string name = item.path().lexically_relative(root).generic_u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
