@@ -1,9 +1,11 @@
 #include "inflate_ahead.h"
 
 #include <libdeflate.h>
-#include <zlib.h>
+
+#include <algorithm>
 
 #include "extraction_error.h"
+#include "piece_inflater.h"
 #include "random_access_file.h"
 
 namespace ok {
@@ -18,15 +20,6 @@ InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
     piece.failure = cannot(member, why);
     return piece;
 }
-
-struct ZlibStream {
-    z_stream stream{};
-    bool ready = false;
-    ZlibStream() { ready = inflateInit2(&stream, -MAX_WBITS) == Z_OK; }
-    ~ZlibStream() {
-        if (ready) inflateEnd(&stream);
-    }
-};
 
 }  // namespace
 
@@ -126,8 +119,8 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
         std::vector<char> out(PIECE);
         std::size_t filled = 0;
         std::uint64_t produced = 0;
-        ZlibStream zlib;
-        if (!zlib.ready) {
+        PieceInflater inflater;
+        if (!inflater.ready()) {
             _give(failed(member, "out of memory."));
             return;
         }
@@ -147,33 +140,34 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
                 out = std::vector<char>();
                 continue;
             }
-            zlib.stream.next_in = packed.data();
-            zlib.stream.avail_in = static_cast<uInt>(want);
-            bool output_full = false;  // more may be waiting inside zlib
+            inflater.give_input(packed.data(), want);
+            bool output_full = false;  // more may be waiting inside the decoder
             do {
-                zlib.stream.next_out = reinterpret_cast<Bytef*>(out.data() + filled);
-                zlib.stream.avail_out = static_cast<uInt>(out.size() - filled);
-                const int status = inflate(&zlib.stream, Z_NO_FLUSH);
-                output_full = zlib.stream.avail_out == 0;
-                if (status != Z_OK && status != Z_STREAM_END && !(status == Z_BUF_ERROR && want == 0)) {
+                const std::size_t input_before = inflater.input_left();
+                std::size_t now = 0;
+                const PieceInflater::Status status = inflater.inflate(out.data() + filled, out.size() - filled, now);
+                output_full = filled + now == out.size();
+                // (A decoder that neither reads nor writes would spin here forever.)
+                const bool stuck = now == 0 && !output_full && inflater.input_left() > 0 &&
+                                   inflater.input_left() == input_before;
+                if (status == PieceInflater::Status::damaged || stuck) {
                     _give(failed(member, "the compressed data is damaged."));
                     return;
                 }
-                const std::size_t now = out.size() - filled - zlib.stream.avail_out;
                 filled += now;
                 produced += now;
                 if (produced > member.size) {
                     _give(failed(member, "it holds more data than its stated size."));
                     return;
                 }
-                finished = status == Z_STREAM_END;
+                finished = status == PieceInflater::Status::finished;
                 if (filled == out.size() || finished) {
                     out.resize(filled);
                     if (!give_piece(std::move(out), finished)) return;
                     out = std::vector<char>(PIECE);
                     filled = 0;
                 }
-            } while (!finished && (zlib.stream.avail_in > 0 || output_full));
+            } while (!finished && (inflater.input_left() > 0 || output_full));
             if (!finished && want == 0) {
                 _give(failed(member, "the compressed data ends too early."));
                 return;

@@ -18,8 +18,8 @@ class RandomAccessFile;
 // Decompresses ZIP members on a second thread, in stored order, ahead of
 // the thread that writes them, so both cores work. Members up to
 // WHOLE_LIMIT come whole, inflated by libdeflate and checked against their
-// CRC-32; larger ones come in pieces, inflated by zlib, for the writer to
-// check. The bytes held ahead stay within BUDGET, so memory is bounded
+// CRC-32; larger ones come in pieces (see PieceInflater), for the writer
+// to check. The bytes held ahead stay within BUDGET, so memory is bounded
 // whatever the members' sizes.
 class InflateAhead {
 public:
