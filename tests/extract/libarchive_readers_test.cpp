@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "archive_builder.h"
+#include "extraction_sandbox.h"
 #include "archive_handler.h"
 #include "extraction_error.h"
 #include "progress_recorder.h"
@@ -24,39 +25,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using Format = ArchiveBuilder::Format;
 
-class LibarchiveReaders : public ::testing::Test {
-protected:
-    // Extracts `bytes` saved as in.<extension> into dest; "" on success,
-    // else the failure's text.
-    std::string extract(const std::string& bytes, const std::string& extension) {
-        archive = temp / ("in" + extension);
-        testing::write_bytes(archive, bytes);
-        return extract_file(archive);
-    }
-    std::string extract_file(const fs::path& file) {
-        progress.calls.clear();
-        try {
-            extract_archive(utf8_from_path(file), utf8_from_path(dest), progress.callback());
-        } catch (const ExtractionError& error) {
-            return error.what();
-        }
-        return "";
-    }
-    // Everything in the test folder that is not the archive or below dest.
-    std::vector<std::string> escaped() {
-        std::vector<std::string> outside;
-        for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
-            const fs::path relative = item.path().lexically_relative(temp.path());
-            if (item.path() != archive && *relative.begin() != "out") outside.push_back(relative.string());
-        }
-        return outside;
-    }
-
-    testing::TempFolder temp;
-    fs::path archive;
-    fs::path dest = temp / "out";
-    testing::ProgressRecorder progress;
-};
+class LibarchiveReaders : public ::testing::Test, public testing::ExtractionSandbox {};
 
 TEST_F(LibarchiveReaders, ZipReportsEveryMemberThenComplete) {
     const auto zip = ArchiveBuilder(Format::zip).folder("docs/").file("docs/a.txt", "alpha").bytes();

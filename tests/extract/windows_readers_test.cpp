@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive_builder.h"
+#include "extraction_sandbox.h"
 #include "archive_handler.h"
 #include "extraction_error.h"
 #include "progress_recorder.h"
@@ -76,33 +77,12 @@ std::string reader_label(Reader reader) {
     return "";
 }
 
-class WindowsNames : public ::testing::TestWithParam<Reader> {
+class WindowsNames : public ::testing::TestWithParam<Reader>, public testing::ExtractionSandbox {
 protected:
-    // "" on success, else the failure's text.
     std::string extract(const std::vector<Member>& members) {
         const Archive made = archive_of(GetParam(), members);
-        archive = temp / ("in" + made.extension);
-        testing::write_bytes(archive, made.bytes);
-        progress.calls.clear();
-        try {
-            extract_archive(utf8_from_path(archive), utf8_from_path(dest), progress.callback());
-        } catch (const ExtractionError& error) {
-            return error.what();
-        }
-        return "";
+        return ExtractionSandbox::extract(made.bytes, made.extension);
     }
-    // Whatever appeared in the test folder beside the archive and dest.
-    std::vector<std::string> escaped() const {
-        std::vector<std::string> outside;
-        for (const auto& item : fs::directory_iterator(temp.path()))
-            if (item.path() != archive && item.path() != dest) outside.push_back(utf8_from_path(item.path()));
-        return outside;
-    }
-
-    testing::TempFolder temp;
-    fs::path archive;
-    fs::path dest = temp / "out";
-    testing::ProgressRecorder progress;
 };
 
 TEST_P(WindowsNames, NamesWindowsReadsAsSomethingElseAreRefused) {
