@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -147,6 +148,22 @@ INSTANTIATE_TEST_SUITE_P(Readers, WindowsNames,
                          ::testing::Values(Reader::szip, Reader::zip, Reader::zip_through_libarchive,
                                            Reader::seven_zip, Reader::rar),
                          [](const auto& test) { return reader_label(test.param); });
+
+// A link already standing in the destination (here one Wine made from a
+// Unix link, see tests/windows/with_folder_link.sh) is never written through.
+TEST(WindowsLinks, AFolderLinkInTheDestinationIsNotFollowed) {
+    const char* prepared = std::getenv("OK_DESTINATION_WITH_FOLDER_LINK");
+    if (prepared == nullptr) GTEST_SKIP() << "runs from with_folder_link.sh, which prepares the link";
+    testing::TempFolder temp;
+    const fs::path archive = temp / "in.zip";
+    testing::write_bytes(archive, ArchiveBuilder(ArchiveBuilder::Format::zip).file("via/x.txt", "evil").bytes());
+    try {
+        extract_archive(utf8_from_path(archive), prepared, {});
+        ADD_FAILURE() << "the extraction went through";
+    } catch (const ExtractionError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Refused to extract 'via/x.txt'"));
+    }
+}
 
 }  // namespace
 }  // namespace ok
