@@ -37,6 +37,12 @@ std::string archive_extension(const std::string& archive_path) {
     return extension;
 }
 
+bool is_old_style_rar_volume_extension(std::string_view extension) {
+    return extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) >= 'r' &&
+           (extension[1] | 0x20) <= 'z' && extension[2] >= '0' && extension[2] <= '9' && extension[3] >= '0' &&
+           extension[3] <= '9';
+}
+
 void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress) {
     const std::string extension = archive_extension(src);
@@ -45,6 +51,10 @@ void extract_archive(const std::string& src, const std::string& dest,
             entry.reader(src, dest, progress);
             return;
         }
+    }
+    if (is_old_style_rar_volume_extension(extension)) {
+        detail::_extract_rar(src, dest, progress);
+        return;
     }
     throw ExtractionError("Unsupported archive format: '" + extension +
                           "'\nSupported: .szip  .zip  .7z  .rar");

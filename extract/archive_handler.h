@@ -29,6 +29,10 @@ void extract_archive(const std::string& src, const std::string& dest,
 // platform's separator; never fails and never touches the file system.
 std::string guess_extract_dir(const std::string& archive_path, const std::string& mode = "subdir");
 
+// Whether `extension` (".r00" to ".z99", any case) is that of a later volume
+// of a RAR set named in the old style; those go to the RAR reader too.
+bool is_old_style_rar_volume_extension(std::string_view extension);
+
 // The extension that chooses the reader: from the file name's last dot to its
 // end, folded to lower case; empty when there is no dot or the only dot leads.
 std::string archive_extension(const std::string& archive_path);

@@ -63,6 +63,28 @@ std::optional<std::string> stored_text(archive_entry* entry, const StoredText& f
 #endif
 }
 
+// The ASCII characters of a name but its separators, which every form of
+// it shares: the raw bytes, libarchive's conversion, our decoding.
+std::string ascii_letters(std::string_view name) {
+    std::string letters;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x80 && c != '/' && c != '\\') letters += c;
+    return letters;
+}
+
+std::string ascii_letters(archive_entry* entry) {
+#ifdef _WIN32
+    const wchar_t* wide = archive_entry_pathname_w(entry);
+    std::string letters;
+    for (const wchar_t* c = wide; c != nullptr && *c != L'\0'; ++c)
+        if (*c < 0x80 && *c != L'/' && *c != L'\\') letters += static_cast<char>(*c);
+    return letters;
+#else
+    const char* narrow = archive_entry_pathname(entry);
+    return narrow != nullptr ? ascii_letters(narrow) : std::string();
+#endif
+}
+
 Member::Kind kind_of(archive_entry* entry) {
     if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_utf8(entry) != nullptr ||
         archive_entry_hardlink_w(entry) != nullptr)
@@ -81,15 +103,21 @@ Member::Kind kind_of(archive_entry* entry) {
 
 }  // namespace
 
-LibarchiveSource::LibarchiveSource(const std::filesystem::path& path, ArchiveFormat format,
+LibarchiveSource::LibarchiveSource(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format,
                                    std::size_t block_size)
     : _archive(archive_read_new()) {
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     register_format(_archive, format);
 #ifdef _WIN32
-    const int opened = archive_read_open_filename_w(_archive, path.c_str(), block_size);
+    std::vector<const wchar_t*> names;
+    for (const std::filesystem::path& volume : volumes) names.push_back(volume.c_str());
+    names.push_back(nullptr);
+    const int opened = archive_read_open_filenames_w(_archive, names.data(), block_size);
 #else
-    const int opened = archive_read_open_filename(_archive, path.c_str(), block_size);
+    std::vector<const char*> names;
+    for (const std::filesystem::path& volume : volumes) names.push_back(volume.c_str());
+    names.push_back(nullptr);
+    const int opened = archive_read_open_filenames(_archive, names.data(), block_size);
 #endif
     if (opened != ARCHIVE_OK) {
         const std::string text = libarchive_text(_archive);
@@ -115,7 +143,16 @@ bool LibarchiveSource::next(Member& member) {
         }
         throw ExtractionError(libarchive_text(_archive));
     }
-    const std::optional<std::string> name = stored_text(entry, PATHNAME);
+    std::optional<std::string> name = stored_text(entry, PATHNAME);
+    if (_member_index < _known_names.size()) {
+        const KnownName& known = _known_names[_member_index];
+        const std::string letters = ascii_letters(entry);
+        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name)) &&
+            (archive_entry_size_is_set(entry) == 0 ||
+             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size))
+            name = known.name;
+    }
+    ++_member_index;
     if (!name) throw ExtractionError("A member's name cannot be read: " + libarchive_text(_archive));
 
     member = Member{};
@@ -147,12 +184,12 @@ std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member&
     return static_cast<std::size_t>(got);
 }
 
-std::uint64_t count_members(const std::filesystem::path& path, ArchiveFormat format) {
-    LibarchiveSource source(path, format, LISTING_BLOCK);
+std::vector<std::string> list_members(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format) {
+    LibarchiveSource source(volumes, format, LISTING_BLOCK);
     Member member;
-    std::uint64_t count = 0;
-    while (source.next(member)) ++count;
-    return count;
+    std::vector<std::string> names;
+    while (source.next(member)) names.push_back(member.name);
+    return names;
 }
 
 }  // namespace ok

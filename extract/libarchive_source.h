@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scoped_utf8_locale.h"
 
@@ -32,10 +33,21 @@ struct Member {
 // carrying libarchive's own text.
 class LibarchiveSource {
 public:
-    // Throws when the file is not a readable archive of `format`. `block_size`
-    // is how much is read at a time: small suits a pass over headers alone.
-    LibarchiveSource(const std::filesystem::path& path, ArchiveFormat format,
+    // Throws when the files are not a readable archive of `format`: one
+    // file, or the volumes of a set in order. `block_size` is how much is
+    // read at a time: small suits a pass over headers alone.
+    LibarchiveSource(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format,
                      std::size_t block_size = 64 * 1024);
+
+    // Names to use in place of libarchive's, in the order libarchive gives
+    // the members: each one is taken when the member's ASCII letters and
+    // size match, so a list that went out of step is never believed.
+    struct KnownName {
+        std::string raw;   // as stored
+        std::string name;  // decoded
+        std::uint64_t size = 0;
+    };
+    void use_names(std::vector<KnownName> names) { _known_names = std::move(names); }
     ~LibarchiveSource();
     LibarchiveSource(const LibarchiveSource&) = delete;
     LibarchiveSource& operator=(const LibarchiveSource&) = delete;
@@ -51,10 +63,12 @@ private:
     ScopedUtf8Locale _locale;  // first in, last out: names convert through it
     archive* _archive = nullptr;
     std::string _previous_name;  // names the place where a damaged archive breaks
+    std::vector<KnownName> _known_names;
+    std::size_t _member_index = 0;
 };
 
-// The number of members, learnt from the headers alone where the format
-// allows (ZIP's central directory; RAR and solid 7z data is skipped).
-std::uint64_t count_members(const std::filesystem::path& path, ArchiveFormat format);
+// The members' names, learnt from the headers alone where the format allows
+// (ZIP's central directory; RAR and solid 7z data is skipped).
+std::vector<std::string> list_members(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format);
 
 }  // namespace ok

@@ -50,17 +50,16 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
 
 }  // namespace
 
-bool extract_plain_zip(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
-    RandomAccessFile file(path_from_utf8(src));
-    const std::optional<std::vector<ZipMember>> members = read_plain_zip_directory(file);
-    if (!members) return false;
-    const std::uint64_t total = members->size();
+void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directory, const std::string& dest,
+                       const ProgressCallback& progress) {
+    const std::vector<ZipMember>& members = directory.members;
+    const std::uint64_t total = members.size();
     DestinationFolder destination(path_from_utf8(dest));
     std::vector<std::pair<std::filesystem::path, std::int64_t>> folder_times;
     {
-        InflateAhead ahead(file, *members);
-        for (std::size_t i = 0; i < members->size(); ++i) {
-            const ZipMember& member = (*members)[i];
+        InflateAhead ahead(file, members);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const ZipMember& member = members[i];
             if (progress) progress(i, total, member.name);
             if (member.folder) {
                 const InflateAhead::Piece piece = ahead.take();
@@ -73,7 +72,6 @@ bool extract_plain_zip(const std::string& src, const std::string& dest, const Pr
     }
     for (const auto& [folder, seconds] : folder_times) restore_modified_time(folder, seconds);
     if (progress) progress(total, total, "Complete");
-    return true;
 }
 
 }  // namespace ok

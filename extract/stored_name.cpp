@@ -32,6 +32,10 @@ constexpr std::array<const char*, 128> CP437_UPPER_HALF = {
 
 std::string decode_stored_name(std::string_view raw) {
     if (is_valid_utf8(raw)) return std::string(raw);
+    return decode_cp437(raw);
+}
+
+std::string decode_cp437(std::string_view raw) {
     std::string decoded;
     decoded.reserve(raw.size() * 2);
     for (const char c : raw) {

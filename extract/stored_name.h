@@ -12,6 +12,9 @@ namespace ok {
 // Windows zippers wrote (a CP437 name is practically never valid UTF-8).
 std::string decode_stored_name(std::string_view raw);
 
+// `raw` read as code page 437, which gives every byte a character.
+std::string decode_cp437(std::string_view raw);
+
 // libarchive on Windows, in the C locale, widens a name it has no character
 // set for byte by byte, so a RAR or ZIP name stored as plain bytes comes out
 // as characters up to U+00FF. When those bytes read as UTF-8, or hold C1

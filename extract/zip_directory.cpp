@@ -1,33 +1,32 @@
 #include "zip_directory.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <ctime>
 #include <string_view>
 
 #include "extraction_error.h"
+#include "legacy_names.h"
 #include "random_access_file.h"
-#include "stored_name.h"
+#include "utf8_validation.h"
+#include "zip_bytes.h"
+#include "zip_directory_place.h"
 
 namespace ok {
 namespace {
 
-constexpr std::uint32_t END_SIGNATURE = 0x06054b50;
-constexpr std::uint32_t ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
-constexpr std::uint32_t ENTRY_SIGNATURE = 0x02014b50;
-constexpr std::uint32_t LOCAL_SIGNATURE = 0x04034b50;
+using namespace zip_bytes;
+
 constexpr std::size_t LOCAL_RECORD = 30;
-constexpr std::size_t END_RECORD = 22;
 constexpr std::size_t ENTRY_RECORD = 46;
+constexpr std::uint16_t ZIP64_EXTRA = 0x0001;
 constexpr std::uint16_t EXTENDED_TIMESTAMP = 0x5455;
+constexpr std::uint16_t UNICODE_PATH = 0x7075;
 // Encrypted, patched, strong encryption, masked headers.
 constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0001 | 0x0020 | 0x0040 | 0x2000;
 constexpr unsigned HOST_UNIX = 3;
-
-std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t u32(const unsigned char* p) {
-    return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-           (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
+constexpr std::uint32_t ALL_ONES = 0xFFFFFFFF;
 
 // DOS times are local wall-clock times, as every zipper and unzipper takes them.
 std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date) {
@@ -42,94 +41,127 @@ std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date) {
     return static_cast<std::int64_t>(std::mktime(&parts));
 }
 
-// The Unix modification time of an extended-timestamp extra field, if any.
-std::optional<std::int64_t> extended_mtime(const unsigned char* extra, std::size_t length) {
+// Calls `visit(id, data, size)` for each field of an extra area.
+template <typename Visit>
+void for_each_extra(const unsigned char* extra, std::size_t length, Visit visit) {
     std::size_t at = 0;
     while (at + 4 <= length) {
         const std::uint16_t id = u16(extra + at);
         const std::uint16_t size = u16(extra + at + 2);
         if (at + 4 + size > length) break;
-        if (id == EXTENDED_TIMESTAMP && size >= 5 && (extra[at + 4] & 1))
-            return static_cast<std::int32_t>(u32(extra + at + 5));
+        visit(id, extra + at + 4, size);
         at += 4 + size;
     }
-    return std::nullopt;
 }
 
-std::optional<std::uint64_t> find_end_record(RandomAccessFile& file, std::vector<unsigned char>& tail) {
-    const std::uint64_t size = file.size();
-    if (size < END_RECORD) return std::nullopt;
-    const std::uint64_t span = std::min<std::uint64_t>(size, END_RECORD + 0xFFFF);
-    tail.resize(static_cast<std::size_t>(span));
-    if (!file.read_at(size - span, tail.data(), tail.size())) return std::nullopt;
-    for (std::size_t at = tail.size() - END_RECORD + 1; at-- > 0;) {
-        if (u32(&tail[at]) == END_SIGNATURE && at + END_RECORD + u16(&tail[at + 20]) == tail.size())
-            return size - span + at;
-    }
-    return std::nullopt;
+// One directory record, before its name is decoded.
+struct Record {
+    ZipMember member;
+    std::optional<std::string> unicode_name;  // the Info-ZIP Unicode path, when it matches the stored name
+    bool legacy = false;                      // a name in some code page
+};
+
+// Reads the record at `at`; false when it does not add up.
+bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, std::uint64_t shift, Record& out) {
+    if (at + ENTRY_RECORD > directory.size() || u32(&directory[at]) != ENTRY_SIGNATURE) return false;
+    const unsigned char* entry = &directory[at];
+    const std::size_t name_length = u16(entry + 28);
+    const std::size_t extra_length = u16(entry + 30);
+    const std::size_t comment_length = u16(entry + 32);
+    if (at + ENTRY_RECORD + name_length + extra_length + comment_length > directory.size()) return false;
+    const unsigned char* extra = entry + ENTRY_RECORD + name_length;
+    const unsigned host = entry[5];
+    const std::uint32_t external = u32(entry + 38);
+    const unsigned unix_mode = host == HOST_UNIX ? external >> 16 : 0;
+    const std::uint16_t flags = u16(entry + 8);
+
+    ZipMember& member = out.member;
+    member.method = u16(entry + 10);
+    member.crc32 = u32(entry + 16);
+    member.compressed_size = u32(entry + 20);
+    member.size = u32(entry + 24);
+    std::uint64_t local_offset = u32(entry + 42);
+    const bool own_disk = u16(entry + 34) == 0 || u16(entry + 34) == 0xFFFF;
+    member.raw_name.assign(reinterpret_cast<const char*>(entry + ENTRY_RECORD), name_length);
+
+    bool sizes_known = true;
+    std::optional<std::int64_t> unix_time;
+    for_each_extra(extra, extra_length, [&](std::uint16_t id, const unsigned char* data, std::size_t size) {
+        if (id == ZIP64_EXTRA) {
+            // Only the fields whose classic value is all ones are there, in this order.
+            std::size_t field = 0;
+            for (std::uint64_t* value : {&member.size, &member.compressed_size, &local_offset}) {
+                if (*value != ALL_ONES) continue;
+                if (field + 8 > size) {
+                    sizes_known = false;
+                    return;
+                }
+                *value = u64(data + field);
+                field += 8;
+            }
+        } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
+            unix_time = static_cast<std::int32_t>(u32(data + 1));
+        } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
+            // Valid only for the stored name it was written with.
+            const std::string_view unicode(reinterpret_cast<const char*>(data + 5), size - 5);
+            if (libdeflate_crc32(0, member.raw_name.data(), member.raw_name.size()) == u32(data + 1) &&
+                is_valid_utf8(unicode))
+                out.unicode_name = std::string(unicode);
+        }
+    });
+    if (!sizes_known || local_offset == ALL_ONES) return false;
+    member.local_header_offset = local_offset + shift;
+    member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
+                    (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
+    member.permissions = unix_mode & 0777;
+    member.modified_seconds = unix_time.value_or(from_dos_time(u16(entry + 12), u16(entry + 14)));
+    // Names flagged as UTF-8 that are not are read as legacy names too.
+    out.legacy = !out.unicode_name && !is_valid_utf8(member.raw_name);
+
+    const bool link = (unix_mode & 0170000) == 0120000;
+    const bool method_known = member.method == 0 || member.method == 8;
+    member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known && !link && own_disk &&
+                   !(member.method == 0 && member.compressed_size != member.size) &&
+                   !(member.folder && member.size != 0);
+    at += ENTRY_RECORD + name_length + extra_length + comment_length;
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<ZipMember>> read_plain_zip_directory(RandomAccessFile& file) {
-    std::vector<unsigned char> tail;
-    const std::optional<std::uint64_t> end = find_end_record(file, tail);
-    if (!end) return std::nullopt;
-    const unsigned char* record = &tail[static_cast<std::size_t>(*end - (file.size() - tail.size()))];
-    const std::uint16_t count = u16(record + 10);
-    const std::uint32_t directory_size = u32(record + 12);
-    const std::uint32_t directory_offset = u32(record + 16);
-    if (u16(record + 4) != 0 || u16(record + 6) != 0 || u16(record + 8) != count || count == 0xFFFF ||
-        directory_size == 0xFFFFFFFF || directory_offset == 0xFFFFFFFF ||
-        static_cast<std::uint64_t>(directory_offset) + directory_size > *end)
-        return std::nullopt;
-    if (*end >= 20) {
-        unsigned char locator[4];
-        if (file.read_at(*end - 20, locator, 4) && u32(locator) == ZIP64_LOCATOR_SIGNATURE) return std::nullopt;
-    }
+bool ZipDirectory::plain() const {
+    return std::all_of(members.begin(), members.end(), [](const ZipMember& member) { return member.plain; });
+}
 
-    std::vector<unsigned char> directory(directory_size);
-    if (!file.read_at(directory_offset, directory.data(), directory.size())) return std::nullopt;
-    std::vector<ZipMember> members;
-    members.reserve(count);
+std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file) {
+    const std::optional<ZipDirectoryPlace> place = find_zip_directory(file);
+    if (!place) return std::nullopt;
+    // No record is smaller than its fixed part: a count beyond that is a
+    // lie. A directory beyond 1 GiB (ten million members) is not believed.
+    const std::uint64_t span = place->limit - place->offset;
+    if (place->count > span / ENTRY_RECORD || span > (1ull << 30)) return std::nullopt;
+    std::vector<unsigned char> directory(static_cast<std::size_t>(span));
+    if (!file.read_at(place->offset, directory.data(), directory.size())) return std::nullopt;
+
+    std::vector<Record> records(static_cast<std::size_t>(place->count));
     std::size_t at = 0;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        if (at + ENTRY_RECORD > directory.size() || u32(&directory[at]) != ENTRY_SIGNATURE) return std::nullopt;
-        const unsigned char* entry = &directory[at];
-        const std::size_t name_length = u16(entry + 28);
-        const std::size_t extra_length = u16(entry + 30);
-        const std::size_t comment_length = u16(entry + 32);
-        if (at + ENTRY_RECORD + name_length + extra_length + comment_length > directory.size()) return std::nullopt;
-        const unsigned host = entry[5];
-        const std::uint32_t external = u32(entry + 38);
-        const unsigned unix_mode = host == HOST_UNIX ? external >> 16 : 0;
+    for (Record& record : records)
+        if (!read_record(directory, at, place->shift, record)) return std::nullopt;
 
-        ZipMember member;
-        member.method = u16(entry + 10);
-        member.crc32 = u32(entry + 16);
-        member.compressed_size = u32(entry + 20);
-        member.size = u32(entry + 24);
-        member.local_header_offset = u32(entry + 42);
-        const std::string_view raw_name(reinterpret_cast<const char*>(entry + ENTRY_RECORD), name_length);
-        member.name = decode_stored_name(raw_name);
-        member.folder = raw_name.ends_with('/') || raw_name.ends_with('\\') || (unix_mode & 0170000) == 0040000 ||
-                        (host == 0 && (external & 0x10) != 0);
-        member.permissions = unix_mode & 0777;
-        member.modified_seconds = extended_mtime(entry + ENTRY_RECORD + name_length, extra_length)
-                                      .value_or(from_dos_time(u16(entry + 12), u16(entry + 14)));
+    std::vector<std::string> legacy_names;
+    for (const Record& record : records)
+        if (record.legacy) legacy_names.push_back(record.member.raw_name);
+    const LegacyNameDecoder decoder(legacy_names);
 
-        const bool link = (unix_mode & 0170000) == 0120000;
-        const bool sizes_overflow = member.compressed_size == 0xFFFFFFFF || member.size == 0xFFFFFFFF ||
-                                    member.local_header_offset == 0xFFFFFFFF;
-        const bool method_known = member.method == 0 || member.method == 8;
-        if ((u16(entry + 8) & UNSUPPORTED_FLAGS) != 0 || !method_known || sizes_overflow || link ||
-            u16(entry + 34) != 0 || (member.method == 0 && member.compressed_size != member.size) ||
-            (member.folder && member.size != 0))
-            return std::nullopt;
-        members.push_back(std::move(member));
-        at += ENTRY_RECORD + name_length + extra_length + comment_length;
+    ZipDirectory result;
+    result.legacy_code_page = decoder.code_page();
+    result.members.reserve(records.size());
+    for (Record& record : records) {
+        ZipMember& member = record.member;
+        member.name = record.unicode_name ? *record.unicode_name : decoder.decode(member.raw_name);
+        result.members.push_back(std::move(member));
     }
-    return members;
+    return result;
 }
 
 std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member) {

@@ -5,28 +5,43 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
+
 namespace ok {
 
 class RandomAccessFile;
 
 // One member as the ZIP central directory describes it.
 struct ZipMember {
-    std::string name;  // decoded to UTF-8
+    std::string name;      // decoded to UTF-8
+    std::string raw_name;  // as stored
     std::uint16_t method = 0;
     std::uint32_t crc32 = 0;
     std::uint64_t compressed_size = 0;
     std::uint64_t size = 0;
-    std::uint64_t local_header_offset = 0;
-    unsigned permissions = 0;  // rwx bits when a Unix zipper stored them, else 0
+    std::uint64_t local_header_offset = 0;  // where it really is, past any stub before the archive
+    unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
     std::int64_t modified_seconds = 0;
     bool folder = false;
+    // The fast path can take it: not encrypted, stored or deflated, not a
+    // link, sizes that agree.
+    bool plain = false;
 };
 
-// Reads the central directory of a plain ZIP archive: one disk, no ZIP64,
-// no encryption, stored or deflated members, no links. Anything else (or a
-// directory that does not add up) gives nullopt, and the archive is left to
-// the general reader, which knows every variant and reports damage itself.
-std::optional<std::vector<ZipMember>> read_plain_zip_directory(RandomAccessFile& file);
+struct ZipDirectory {
+    std::vector<ZipMember> members;  // in the directory's order
+    CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
+    bool plain() const;  // every member is
+};
+
+// Reads the central directory (ZIP64 too). Names are decoded as one
+// archive: UTF-8 when flagged or valid UTF-8, the Info-ZIP Unicode path
+// when it matches, else the one legacy code page chosen from all names.
+// An end record whose directory size or offset is off (a self-extractor
+// stub before the archive, or a wrong size) is mended when an intact
+// directory stands at the corrected place, as Info-ZIP and 7-Zip do.
+// nullopt when no directory adds up: libarchive then reports the damage.
+std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file);
 
 // Where a member's data starts, from its local header. Throws
 // ExtractionError naming the member when the header is missing or damaged.

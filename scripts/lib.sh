@@ -6,8 +6,9 @@ OK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The packages every build needs.
 OK_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libarchive-dev libdeflate-dev libisal-dev zlib1g-dev libcli11-dev libgtest-dev libgmock-dev
-    fonts-open-sans
+    qt6-base-dev libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev libuchardet-dev
+    libcli11-dev libgtest-dev libgmock-dev fonts-open-sans
+    dpkg-dev  # apt-get source, for the libraries scripts/build-deps makes
 )
 
 # Installs whichever of the named Debian packages are not installed yet;
@@ -29,14 +30,20 @@ ensure_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# build_preset NAME [CMAKE-ARGUMENT…]: configures and builds the CMake
-# preset NAME; without arguments it configures only the first time.
+# build_preset NAME [CMAKE-ARGUMENT…]: builds the libraries the preset
+# needs (scripts/build-deps; quick when they are there), then configures and
+# builds the CMake preset NAME; without arguments it configures only the
+# first time.
 build_preset() {
     local preset=$1
     shift
+    local target=linux
+    [ "$preset" = windows ] && target=windows
+    local deps
+    deps=$("$OK_ROOT/scripts/build-deps" "$target" | tail -n 1) || return 1
     cd "$OK_ROOT" || return 1
     if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ]; then
-        cmake --preset "$preset" "$@" >/dev/null || return 1
+        cmake --preset "$preset" -DOK_DEPS_PREFIX="$deps" "$@" >/dev/null || return 1
     fi
     cmake --build --preset "$preset"
 }

@@ -6,7 +6,9 @@
 #include "archive_builder.h"
 #include "extraction_error.h"
 #include "progress_recorder.h"
+#include "random_access_file.h"
 #include "temp_folder.h"
+#include "zip_directory.h"
 
 namespace ok {
 namespace {
@@ -34,7 +36,11 @@ protected:
     std::string extract(const std::string& bytes) {
         testing::write_bytes(archive, bytes);
         try {
-            return extract_plain_zip(archive.string(), dest.string(), progress.callback()) ? "" : "(not plain)";
+            const RandomAccessFile file(archive);
+            const std::optional<ZipDirectory> directory = read_zip_directory(file);
+            if (!directory || !directory->plain()) return "(not plain)";
+            extract_plain_zip(file, *directory, dest.string(), progress.callback());
+            return "";
         } catch (const ExtractionError& error) {
             return error.what();
         }

@@ -1,0 +1,50 @@
+# Libraries the extraction core reads archives with. libarchive (and, for
+# the Windows build, every library) comes static from scripts/build-deps,
+# built from Debian's source packages; the rest are Debian's own packages.
+
+if(WIN32)
+  set(ok_deps_target windows)
+else()
+  set(ok_deps_target linux)
+endif()
+if(DEFINED ENV{OK_DEPS_CACHE})
+  set(ok_deps_default "$ENV{OK_DEPS_CACHE}/${ok_deps_target}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(ok_deps_default "$ENV{XDG_CACHE_HOME}/ombrelkastavel/deps/${ok_deps_target}")
+else()
+  set(ok_deps_default "$ENV{HOME}/.cache/ombrelkastavel/deps/${ok_deps_target}")
+endif()
+set(OK_DEPS_PREFIX "${ok_deps_default}" CACHE PATH "Where scripts/build-deps put its libraries")
+
+if(NOT EXISTS "${OK_DEPS_PREFIX}/lib/libarchive.a")
+  message(FATAL_ERROR "No libarchive in ${OK_DEPS_PREFIX}: run scripts/build-deps ${ok_deps_target} first "
+                      "(the scripts in scripts/ do it for you).")
+endif()
+# A cross build looks for libraries below its find root only.
+list(APPEND CMAKE_FIND_ROOT_PATH "${OK_DEPS_PREFIX}")
+
+# ok_dependency(NAME LIBRARY-NAMES...): the library found as a static one in
+# the prefix (Windows) or as Debian's shared one (Linux), into OK_<NAME>.
+function(ok_dependency name)
+  if(WIN32)
+    find_library(OK_${name} NAMES ${ARGN} PATHS "${OK_DEPS_PREFIX}/lib" REQUIRED NO_DEFAULT_PATH)
+  else()
+    find_library(OK_${name} NAMES ${ARGN} REQUIRED)
+  endif()
+endfunction()
+
+find_package(ZLIB REQUIRED)
+ok_dependency(LIBLZMA lzma)
+ok_dependency(LIBBZ2 bz2)
+ok_dependency(LIBZSTD zstd)
+
+add_library(LibArchive::LibArchive STATIC IMPORTED)
+set_target_properties(LibArchive::LibArchive PROPERTIES
+    IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libarchive.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include"
+    INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC
+    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};ZLIB::ZLIB")
+
+# uchardet, which tells the code page of legacy ZIP names.
+ok_dependency(UCHARDET uchardet)
+find_path(OK_UCHARDET_INCLUDE_DIR uchardet.h PATH_SUFFIXES uchardet REQUIRED)

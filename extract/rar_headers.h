@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace ok {
+
+// What the headers of one RAR file (RAR4 or RAR5) say about a set of volumes.
+struct RarVolumeHeaders {
+    bool volume = false;       // the file is one volume of a set
+    bool more_follow = false;  // its end record, or a file split after it, says another volume follows
+};
+
+// Walks the block headers of a RAR file without reading its data; nullopt
+// when it is not a RAR file or its headers are encrypted or damaged.
+std::optional<RarVolumeHeaders> read_rar_volume_headers(const std::filesystem::path& path);
+
+}  // namespace ok

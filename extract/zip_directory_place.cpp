@@ -1,0 +1,101 @@
+#include "zip_directory_place.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "random_access_file.h"
+#include "zip_bytes.h"
+
+namespace ok {
+namespace {
+
+using namespace zip_bytes;
+
+constexpr std::size_t END_RECORD = 22;
+constexpr std::size_t ZIP64_LOCATOR = 20;
+constexpr std::size_t ZIP64_END_RECORD = 56;
+
+bool signature_at(const RandomAccessFile& file, std::uint64_t offset, std::uint32_t signature) {
+    unsigned char bytes[4];
+    return file.read_at(offset, bytes, sizeof bytes) && u32(bytes) == signature;
+}
+
+// The end record: the last one whose comment reaches the end of the file,
+// else the last one whose comment fits (some tools append bytes after it).
+std::optional<std::uint64_t> find_end_record(const RandomAccessFile& file, std::vector<unsigned char>& tail) {
+    const std::uint64_t size = file.size();
+    if (size < END_RECORD) return std::nullopt;
+    const std::uint64_t span = std::min<std::uint64_t>(size, END_RECORD + 0xFFFF);
+    tail.resize(static_cast<std::size_t>(span));
+    if (!file.read_at(size - span, tail.data(), tail.size())) return std::nullopt;
+    std::optional<std::size_t> fitting;
+    for (std::size_t at = tail.size() - END_RECORD + 1; at-- > 0;) {
+        if (u32(&tail[at]) != END_SIGNATURE) continue;
+        const std::size_t reach = at + END_RECORD + u16(&tail[at + 20]);
+        if (reach == tail.size()) return size - span + at;
+        if (reach < tail.size() && !fitting) fitting = at;
+    }
+    if (fitting) return size - span + *fitting;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file) {
+    std::vector<unsigned char> tail;
+    const std::optional<std::uint64_t> end = find_end_record(file, tail);
+    if (!end) return std::nullopt;
+    const unsigned char* record = &tail[static_cast<std::size_t>(*end - (file.size() - tail.size()))];
+    if (u16(record + 4) != 0 || u16(record + 6) != 0) return std::nullopt;  // spans disks
+
+    ZipDirectoryPlace place;
+    place.count = u16(record + 10);
+    std::uint64_t stated_size = u32(record + 12);
+    std::uint64_t stated_offset = u32(record + 16);
+    place.limit = *end;
+
+    // A ZIP64 archive keeps the real values in its own end record, found
+    // through the locator right before the classic one.
+    unsigned char locator[ZIP64_LOCATOR];
+    if (*end >= ZIP64_LOCATOR && file.read_at(*end - ZIP64_LOCATOR, locator, sizeof locator) &&
+        u32(locator) == ZIP64_LOCATOR_SIGNATURE) {
+        if (u32(locator + 16) > 1) return std::nullopt;  // spans disks
+        const std::uint64_t stated_record = u64(locator + 8);
+        // Where the record should be if nothing stands before the archive.
+        const std::uint64_t expected = *end - ZIP64_LOCATOR - ZIP64_END_RECORD;
+        std::uint64_t found = stated_record;
+        if (!signature_at(file, found, ZIP64_END_SIGNATURE)) {
+            if (*end < ZIP64_LOCATOR + ZIP64_END_RECORD || !signature_at(file, expected, ZIP64_END_SIGNATURE))
+                return std::nullopt;
+            found = expected;
+        }
+        unsigned char zip64[ZIP64_END_RECORD];
+        if (!file.read_at(found, zip64, sizeof zip64)) return std::nullopt;
+        if (u32(zip64 + 16) != 0 || u32(zip64 + 20) != 0) return std::nullopt;  // spans disks
+        place.count = u64(zip64 + 32);
+        stated_size = u64(zip64 + 40);
+        stated_offset = u64(zip64 + 48);
+        place.limit = found;
+        if (found > stated_record) place.shift = found - stated_record;
+    }
+
+    if (place.count == 0) {
+        place.offset = place.limit;
+        return place;
+    }
+    // The stated place; else right before the end record, the stated size
+    // back, which tells how many bytes stand before the archive.
+    if (stated_offset + place.shift < place.limit && signature_at(file, stated_offset + place.shift, ENTRY_SIGNATURE)) {
+        place.offset = stated_offset + place.shift;
+        return place;
+    }
+    if (stated_size <= place.limit && place.limit - stated_size >= stated_offset &&
+        signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
+        place.offset = place.limit - stated_size;
+        place.shift = place.offset - stated_offset;
+        return place;
+    }
+    return std::nullopt;
+}
+
+}  // namespace ok

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace ok {
+
+class RandomAccessFile;
+
+// Where an archive's central directory stands, as found.
+struct ZipDirectoryPlace {
+    std::uint64_t offset = 0;  // its first record
+    std::uint64_t limit = 0;   // it ends here at the latest: the end record after it
+    std::uint64_t count = 0;   // records it holds
+    std::uint64_t shift = 0;   // bytes before the archive proper (a self-extractor stub), added to every stored offset
+};
+
+// Finds the central directory from the end record (and the ZIP64 end record
+// when the archive has one). When the stated offset does not lead to a
+// directory, the directory is looked for right before the end record, and
+// the difference is taken as bytes placed before the archive. nullopt when
+// there is no end record, the archive spans disks, or no directory is found.
+std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file);
+
+}  // namespace ok

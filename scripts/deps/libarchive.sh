@@ -1,0 +1,47 @@
+# libarchive, which reads ZIP (beyond the fast path), 7z and RAR. The same
+# version and codecs on both builds (zlib, liblzma, bzip2, zstd), static,
+# with our patches on top of Debian's; no crypto, no tools.
+DEP_SOURCE=libarchive=3.7.4-4+deb13u1
+DEP_PATCHES=(libarchive-rar5-stored-crc.patch)
+
+_libarchive_configure() {
+    local src=$1 build=$2
+    shift 2
+    cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+        -DENABLE_ZLIB=ON -DENABLE_LZMA=ON -DENABLE_BZip2=ON -DENABLE_ZSTD=ON \
+        -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=OFF \
+        -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF -DENABLE_LZO=OFF \
+        -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_PCRE2POSIX=OFF \
+        -DPOSIX_REGEX_LIB=NONE -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_LIBGCC=OFF \
+        -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_TEST=OFF -DENABLE_INSTALL=OFF \
+        "$@" >/dev/null
+    cmake --build "$build" --target archive_static -j "$JOBS" >/dev/null
+}
+
+_libarchive_install() {
+    local src=$1 build=$2 prefix=$3
+    mkdir -p "$prefix/lib" "$prefix/include"
+    cp "$build/libarchive/libarchive.a" "$prefix/lib/libarchive.a" 2>/dev/null ||
+        cp "$build/libarchive/libarchive_static.a" "$prefix/lib/libarchive.a"
+    cp "$src/libarchive/archive.h" "$src/libarchive/archive_entry.h" "$prefix/include/"
+}
+
+dep_build_linux() {
+    local src=$1 prefix=$2
+    # The codecs are Debian's shared libraries; iconv is glibc's.
+    _libarchive_configure "$src" "$src/build" -DENABLE_ICONV=ON
+    _libarchive_install "$src" "$src/build" "$prefix"
+}
+
+dep_build_windows() {
+    local src=$1 prefix=$2
+    # Windows converts names itself: no iconv.
+    _libarchive_configure "$src" "$src/build-mingw" \
+        -DCMAKE_TOOLCHAIN_FILE="$OK_ROOT/cmake/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+        -DENABLE_ICONV=OFF \
+        -DLIBLZMA_INCLUDE_DIR="$prefix/include" -DLIBLZMA_LIBRARY="$prefix/lib/liblzma.a" \
+        -DBZIP2_INCLUDE_DIR="$prefix/include" -DBZIP2_LIBRARIES="$prefix/lib/libbz2.a" \
+        -DZSTD_INCLUDE_DIR="$prefix/include" -DZSTD_LIBRARY="$prefix/lib/libzstd.a"
+    _libarchive_install "$src" "$src/build-mingw" "$prefix"
+}
