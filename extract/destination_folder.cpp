@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -31,16 +33,27 @@ std::string platform_text(int error_number) { return std::generic_category().mes
                           "': " + platform_text(error_number));
 }
 
-int open_for_replacing(const fs::path& path, unsigned permissions) {
+// Opens a file that must not exist yet. O_NOFOLLOW: a dangling link in its
+// place counts as something there, never as a way elsewhere.
+int open_new(const fs::path& path, unsigned permissions) {
 #ifdef _WIN32
     const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, mode);
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, mode);
 #else
-    // O_NOFOLLOW: a link already standing where the file goes must not carry
-    // the write elsewhere; the caller removes it and tries again.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                   static_cast<mode_t>(permissions));
 #endif
+}
+
+// A temporary name beside `place` for the file that will replace it.
+fs::path replacement_name(const fs::path& place) {
+    static std::atomic<unsigned> counter{0};
+    fs::path::string_type name = place.filename().native();
+    const std::string suffix = "." + std::to_string(std::random_device{}()) + "-" +
+                               std::to_string(counter.fetch_add(1)) + ".partial";
+    name.insert(name.begin(), fs::path::value_type('.'));
+    name.append(suffix.begin(), suffix.end());
+    return place.parent_path() / name;
 }
 
 int close_descriptor(int descriptor) {
@@ -53,16 +66,24 @@ int close_descriptor(int descriptor) {
 
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name)
-    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)) {}
+OutputFile::OutputFile(int descriptor, fs::path path, fs::path replacement, std::string display_name)
+    : _descriptor(descriptor),
+      _path(std::move(path)),
+      _replacement(std::move(replacement)),
+      _display_name(std::move(display_name)) {}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)),
       _path(std::move(other._path)),
+      _replacement(std::exchange(other._replacement, fs::path())),
       _display_name(std::move(other._display_name)) {}
 
 OutputFile::~OutputFile() {
     if (_descriptor >= 0) close_descriptor(_descriptor);
+    if (!_replacement.empty()) {
+        std::error_code ignored;
+        fs::remove(_replacement, ignored);
+    }
 }
 
 void OutputFile::write(const void* data, std::size_t size) {
@@ -107,6 +128,16 @@ void OutputFile::close() {
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_descriptor(descriptor) != 0)
         throw ExtractionError("Cannot write '" + _display_name + "': " + platform_text(errno));
+}
+
+void OutputFile::commit() {
+    close();
+    if (_replacement.empty()) return;
+    std::error_code error;
+    // Replaces the earlier file (or a link standing there) as one step.
+    fs::rename(_replacement, _path, error);
+    if (error) throw ExtractionError("Cannot replace '" + _display_name + "': " + error.message());
+    _replacement.clear();
 }
 
 DestinationFolder::DestinationFolder(fs::path root) : _root(std::move(root)) {
@@ -162,17 +193,23 @@ void DestinationFolder::_clear_place(const fs::path& place, std::string_view nam
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
     const fs::path target = _prepare(name);
 #ifdef _WIN32
-    // Windows has no O_NOFOLLOW: a link in the file's place goes first.
+    // Windows opens through a link, even to make a new file: it goes first.
     if (is_link(target)) _clear_place(target, name);
 #endif
-    int descriptor = open_for_replacing(target, permissions);
-    if (descriptor < 0 && errno == ELOOP) {
-        std::error_code ignored;
-        fs::remove(target, ignored);
-        descriptor = open_for_replacing(target, permissions);
+    int descriptor = open_new(target, permissions);
+    if (descriptor >= 0) return OutputFile(descriptor, target, fs::path(), std::string(name));
+    if (errno != EEXIST) fail_creating("the file", name, errno);
+    // Something is there already: a folder stays, anything else is replaced
+    // once the new file is whole.
+    std::error_code error;
+    if (!is_link(target) && fs::is_directory(fs::symlink_status(target, error))) fail_creating("the file", name, EISDIR);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path replacement = replacement_name(target);
+        descriptor = open_new(replacement, permissions);
+        if (descriptor >= 0) return OutputFile(descriptor, target, replacement, std::string(name));
+        if (errno != EEXIST) break;
     }
-    if (descriptor < 0) fail_creating("the file", name, errno);
-    return OutputFile(descriptor, target, std::string(name));
+    fail_creating("the file", name, errno);
 }
 
 fs::path DestinationFolder::make_folder(std::string_view name) {
@@ -206,7 +243,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     OutputFile holder = create_file(name);
     const std::string text = utf8_from_path(link_text);
     holder.write(text.data(), text.size());
-    holder.close();
+    holder.commit();
 #else
     _clear_place(place, name);
     std::error_code error;

@@ -10,33 +10,42 @@
 
 namespace ok {
 
-// One output file, open for writing. Closed on every way out; close()
-// reports what the destructor cannot.
+// One output file, open for writing. A file that replaces an earlier one is
+// written under a temporary name beside it and takes the earlier one's
+// place only at commit(), so a member that fails leaves the earlier file as
+// it was; a new file is written in place, and what it got stays.
 class OutputFile {
 public:
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
+    // Closes the file; an uncommitted replacement is removed.
     ~OutputFile();
 
     // Throws ExtractionError with the platform's text (a full disk, for one).
     void write(const void* data, std::size_t size);
     void close();
+    // Closes the file and, for a replacement, puts it in the earlier file's
+    // place. Call it once the member is known to be whole.
+    void commit();
 
     // Copies up to `size` bytes of the file `source` from `offset` inside the
     // kernel; returns how many it copied (0 where it cannot: another file
     // system, an old kernel, Windows), so the caller copies the rest itself.
     std::uint64_t copy_from(int source, std::uint64_t offset, std::uint64_t size);
 
+    // Where the file ends up.
     const std::filesystem::path& path() const { return _path; }
 
 private:
     friend class DestinationFolder;
-    OutputFile(int descriptor, std::filesystem::path path, std::string display_name);
+    OutputFile(int descriptor, std::filesystem::path path, std::filesystem::path replacement,
+               std::string display_name);
 
     int _descriptor = -1;
     std::filesystem::path _path;
+    std::filesystem::path _replacement;  // the temporary name, when an earlier file is replaced
     std::string _display_name;
 };
 
@@ -51,10 +60,11 @@ public:
     const std::filesystem::path& root() const { return _root; }
 
     // Passes `name` through the path gate, creates the missing folders above
-    // it, and opens the file, replacing an existing one. Never follows a link:
-    // a link among the folders is refused, a link in the file's place is
-    // replaced by the file. A new file gets `permissions` (rwx bits, less the
-    // umask). Throws ExtractionError naming the entry.
+    // it, and opens the file (see OutputFile for how an existing one is
+    // replaced). Never follows a link: a link among the folders is refused,
+    // a link in the file's place is replaced by the file. The file gets
+    // `permissions` (rwx bits, less the umask). Throws ExtractionError
+    // naming the entry.
     OutputFile create_file(std::string_view name, unsigned permissions = 0666);
 
     // The folder `name`, with its parents; an existing folder is fine.

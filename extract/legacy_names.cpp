@@ -1,6 +1,8 @@
 #include "legacy_names.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -94,13 +96,47 @@ bool reads_cleanly(const std::vector<std::string>& names, CodePage page) {
     return reading && reading->odd == 0;
 }
 
-std::optional<CodePage> detected_code_page(const std::vector<std::string>& names) {
-    std::string all;
-    for (const std::string& name : names) (all += name) += '\n';
-    const std::string charset = detect_charset(all);
+std::optional<CodePage> mapped(const std::string& charset) {
     for (const DetectedCharset& detected : DETECTED_CHARSETS)
         if (detected.name == charset) return detected.page;
     return std::nullopt;
+}
+
+// The detector's statistics need more bytes than a few names hold before
+// they trust a double-byte reading: a short text is shown to it again
+// (which changes no frequency it measures).
+std::string detect_short(const std::string& text) {
+    constexpr std::size_t ENOUGH = 4096;
+    std::string shown = text;
+    for (int copies = 1; copies < 8 && shown.size() < ENOUGH; ++copies) shown += text;
+    return detect_charset(shown);
+}
+
+// The code pages the detector names, most named first: it reads all the
+// names together (two votes) and each name alone (one vote each; all-caps
+// Cyrillic, say, fools it in company more often than alone).
+std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names) {
+    constexpr std::size_t NAMES_ASKED = 1000;
+    std::vector<std::pair<CodePage, std::size_t>> votes;
+    const auto vote = [&](const std::string& charset, std::size_t weight) {
+        const std::optional<CodePage> page = mapped(charset);
+        if (!page) return;
+        for (auto& [voted, count] : votes) {
+            if (voted == *page) {
+                count += weight;
+                return;
+            }
+        }
+        votes.emplace_back(*page, weight);
+    };
+    std::string all;
+    for (const std::string& name : names) (all += name) += '\n';
+    vote(detect_short(all), 2);
+    for (std::size_t i = 0; i < names.size() && i < NAMES_ASKED; ++i) vote(detect_short(names[i] + "\n"), 1);
+    std::stable_sort(votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<CodePage> pages;
+    for (const auto& [page, count] : votes) pages.push_back(page);
+    return pages;
 }
 
 }  // namespace
@@ -118,10 +154,20 @@ std::optional<std::string> decode_legacy_name(std::string_view raw, CodePage pag
 
 CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names, std::optional<CodePage> system_first) {
     if (legacy_names.empty()) return CodePage::cp437;
-    if (system_first && reads_cleanly(legacy_names, *system_first)) return *system_first;
-    if (const std::optional<CodePage> detected = detected_code_page(legacy_names);
-        detected && reads_cleanly(legacy_names, *detected))
-        return *detected;
+    std::optional<CodePage> detected;
+    for (const CodePage page : detected_code_pages(legacy_names)) {
+        if (reads_cleanly(legacy_names, page)) {
+            detected = page;
+            break;
+        }
+    }
+    if (system_first && reads_cleanly(legacy_names, *system_first)) {
+        // A double-byte page that reads every name is all but certain; a
+        // single-byte one (437 on most systems) reads nearly any bytes as
+        // some letters, so a clean reading the detector found goes first.
+        if (code_page_info(*system_first).double_byte || !detected) return *system_first;
+    }
+    if (detected) return *detected;
     // Names too few or too short for the detector: the two DOS Western
     // pages share their accented letters and differ where 437 has box
     // drawing and Greek and 850 has more capitals.

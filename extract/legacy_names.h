@@ -10,14 +10,17 @@
 namespace ok {
 
 // Chooses the one code page in which an archive's legacy names were written:
-// the names stored without the UTF-8 flag that are not valid UTF-8. In turn:
-// `system_first` (Windows' OEM code page, as Explorer's ZIP folders use it)
-// when every name reads cleanly in it; else the page that uchardet detects
-// from all the names together, when every name reads cleanly in that; else
-// the DOS Western page (437 or 850) that reads them better, 437 on a tie.
-// "Cleanly" means every byte sequence is defined and every character is one
-// that names are made of (letters, digits, a few marks), so that a page
-// giving symbols and box drawing where letters were meant is not taken.
+// the names stored without the UTF-8 flag that are not valid UTF-8. The
+// candidates: the pages that uchardet, a statistical detector, takes the
+// names to be in; `system_first`, Windows' OEM code page, as Explorer's ZIP
+// folders read names; and the DOS Western pages 437 and 850. A candidate
+// counts only when it reads every name cleanly: every byte sequence defined,
+// every character one that names are made of (letters, digits, a few
+// marks), so a page that gives symbols and box drawing where letters were
+// meant is not taken. The system's page comes first when it is double-byte
+// (Japanese, Chinese, Korean systems) or the detector found nothing clean;
+// then the detector's page; then 437 or 850, whichever reads the names
+// better, 437 on a tie.
 CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
                                  std::optional<CodePage> system_first = std::nullopt);
 

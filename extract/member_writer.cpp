@@ -50,6 +50,7 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
                                                               " of " + std::to_string(*member.size) +
                                                               " bytes are there)."));
     }
+    out.commit();
     if (member.modified_seconds)
         restore_modified_time(out.path(), *member.modified_seconds, member.modified_nanoseconds);
 }

@@ -39,13 +39,15 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
         if (!piece.failure.empty()) throw ExtractionError(piece.failure);
     }
     out.close();
-    restore_modified_time(out.path(), member.modified_seconds);
-    if (piece.whole) return;
-    if (written != member.size) {
-        fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
-                         std::to_string(member.size) + " bytes).");
+    if (!piece.whole) {
+        if (written != member.size) {
+            fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
+                             std::to_string(member.size) + " bytes).");
+        }
+        if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
     }
-    if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
+    out.commit();
+    restore_modified_time(out.path(), member.modified_seconds);
 }
 
 }  // namespace

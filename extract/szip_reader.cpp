@@ -97,6 +97,7 @@ void _extract_szip(const std::string& src, const std::string& dest,
                                       std::to_string(copied) + " of its " + std::to_string(size) +
                                       " bytes.");
             }
+            out.commit();
         }
     }
     if (progress) progress(count, count, "Complete");

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "crc32.h"
+
 namespace ok::testing {
 
 // Writes stored (uncompressed) RAR5 archives after the published format:
@@ -56,15 +58,6 @@ private:
         std::string out;
         for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
         return out;
-    }
-
-    static std::uint32_t crc32(const std::string& bytes) {
-        std::uint32_t crc = 0xFFFFFFFFu;
-        for (const char c : bytes) {
-            crc ^= static_cast<unsigned char>(c);
-            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-        }
-        return ~crc;
     }
 
     // type, header flags, then `rest` (the type's own fields, extra area included).

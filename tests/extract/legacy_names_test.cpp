@@ -1,0 +1,124 @@
+// ZIP names stored in a legacy code page, without the UTF-8 flag: one code
+// page is chosen for the whole archive and every name is read in it, on
+// the fast path and on libarchive's alike.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "extraction_sandbox.h"
+#include "legacy_names.h"
+#include "random_access_file.h"
+#include "raw_zip_builder.h"
+#include "zip_directory.h"
+
+namespace ok {
+namespace {
+
+using testing::RawZipBuilder;
+
+struct LegacyCase {
+    const char* label;
+    CodePage page;
+    std::vector<std::string> raw;       // as an archiver of that code page wrote them
+    std::vector<std::string> expected;  // what they say, in UTF-8
+};
+
+void PrintTo(const LegacyCase& row, std::ostream* out) { *out << row.label; }
+
+const LegacyCase LEGACY_CASES[] = {
+    {"russian_cp866", CodePage::cp866,
+     {"\x84\xae\xaa\xe3\xac\xa5\xad\xe2\xeb/\x8e\xe2\xe7\xf1\xe2 \xa7\xa0 \xac\xa0\xa9.doc", "\x94\xae\xe2\xae/\xab\xa5\xe2\xae.jpg",
+      "\xaf\xe0\xa8\xa2\xa5\xe2.txt"},
+     {"Документы/Отчёт за май.doc", "Фото/лето.jpg", "привет.txt"}},
+    {"russian_koi8r", CodePage::koi8_r,
+     {"\xe4\xcf\xcb\xd5\xcd\xc5\xce\xd4\xd9/\xcf\xd4\xde\xa3\xd4.doc", "\xf0\xd2\xc9\xd7\xc5\xd4 \xcd\xc9\xd2.txt",
+      "\xf0\xf2\xe9\xf7\xe5\xf4"},
+     {"Документы/отчёт.doc", "Привет мир.txt", "ПРИВЕТ"}},
+    // 表 and ソ end in 0x5C, a backslash in ASCII: never a folder separator here.
+    {"japanese_cp932", CodePage::cp932,
+     {"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g/\x90\xe0\x96\xbe\x8f\x91.txt"},
+     {"表示.txt", "ソフト/説明書.txt"}},
+    {"chinese_cp936", CodePage::cp936,
+     {"\xd6\xd0\xce\xc4\xce\xc4\xbc\xfe.txt", "\xd7\xca\xc1\xcf/\xcb\xb5\xc3\xf7.txt"},
+     {"中文文件.txt", "资料/说明.txt"}},
+    {"korean_cp949", CodePage::cp949,
+     {"\xc7\xd1\xb1\xb9\xbe\xee \xc6\xc4\xc0\xcf.txt", "\xb9\xae\xbc\xad/\xbc\xb3\xb8\xed.txt"},
+     {"한국어 파일.txt", "문서/설명.txt"}},
+    {"western_cp437_box_drawing", CodePage::cp437,
+     {"\xc9\xcd\xcd\xbb Men\x81.txt", "\xc0\xc4 caf\x82.txt"},
+     {"╔══╗ Menü.txt", "└─ café.txt"}},
+    {"western_cp850_accents", CodePage::cp850,
+     {"\xb5ngel N\xa3\xa4" "ez.txt", "\xb7\x90\xd7\xe5\x9a.txt", "\xc7lvaro.txt"},
+     {"Ángel Núñez.txt", "ÀÉÎÕÜ.txt", "Ãlvaro.txt"}},
+};
+
+std::vector<std::string> sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class LegacyNames : public ::testing::TestWithParam<LegacyCase>, public testing::ExtractionSandbox {};
+
+TEST_P(LegacyNames, AreReadInTheArchivesCodePageOnTheFastPath) {
+    const LegacyCase& row = GetParam();
+    RawZipBuilder builder;
+    for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
+    ASSERT_EQ(extract(builder.bytes(), ".zip"), "");
+    EXPECT_EQ(testing::files_below(dest), sorted(row.expected));
+    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected[0])), "data of " + row.raw[0]);
+
+    const RandomAccessFile file(archive);
+    const std::optional<ZipDirectory> directory = read_zip_directory(file);
+    ASSERT_TRUE(directory && directory->plain());
+    EXPECT_EQ(directory->legacy_code_page, row.page);
+}
+
+TEST_P(LegacyNames, AreReadInTheArchivesCodePageThroughLibarchive) {
+    const LegacyCase& row = GetParam();
+    RawZipBuilder builder;
+    for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
+    builder.symlink("link", "elsewhere");  // not a plain archive: libarchive reads it
+    ASSERT_EQ(extract(builder.bytes(), ".zip"), "");
+    std::vector<std::string> expected = row.expected;
+    expected.push_back("link");
+    EXPECT_EQ(testing::files_below(dest), sorted(expected));
+    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected.back())), "data of " + row.raw.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LegacyNames, ::testing::ValuesIn(LEGACY_CASES),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+TEST(LegacyNamesMixed, FlaggedAndValidUtf8NamesStayUtf8BesideLegacyOnes) {
+    testing::ExtractionSandbox sandbox;
+    const std::string zip = RawZipBuilder()
+                                .file("caf\xc3\xa9.txt", "flagged", true)
+                                .file("na\xc3\xafve.txt", "unflagged UTF-8")
+                                .file("\xaf\xe0\xa8\xa2\xa5\xe2 \xac\xa8\xe0.txt", "cp866")
+                                .bytes();
+    ASSERT_EQ(sandbox.extract(zip, ".zip"), "");
+    EXPECT_EQ(testing::files_below(sandbox.dest), sorted({"café.txt", "naïve.txt", "привет мир.txt"}));
+}
+
+TEST(LegacyNamesMixed, NamesNoPageReadsCleanlyFallBackToCodePage437) {
+    // Bytes that make no letters in any page of ours.
+    EXPECT_EQ(choose_legacy_code_page({"\x01\xb0\xb1\xb2.txt"}), CodePage::cp437);
+    EXPECT_EQ(choose_legacy_code_page({}), CodePage::cp437);
+}
+
+TEST(LegacyNamesMixed, TheSystemsCodePageTakesPartAsWindowsZipFoldersDo) {
+    // Shift-JIS bytes read as GBK letters too: a Chinese system reads them so.
+    const std::vector<std::string> japanese = {"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g.txt"};
+    EXPECT_EQ(choose_legacy_code_page(japanese, CodePage::cp936), CodePage::cp936);
+    // Code page 437 reads them as accented letters, but the detector's clean
+    // double-byte reading goes before a single-byte system page.
+    EXPECT_EQ(choose_legacy_code_page(japanese, CodePage::cp437), CodePage::cp932);
+    // With nothing detected, the system's Western page decides between the DOS ones.
+    const std::vector<std::string> western = {"caf\x82.txt"};
+    EXPECT_EQ(choose_legacy_code_page(western), CodePage::cp437);
+    EXPECT_EQ(choose_legacy_code_page(western, CodePage::cp850), CodePage::cp850);
+}
+
+}  // namespace
+}  // namespace ok
