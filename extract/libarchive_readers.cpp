@@ -2,6 +2,8 @@
 // our own fast path) and written through our own member writer.
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <unordered_set>
 
 #include "destination_folder.h"
@@ -16,6 +18,19 @@
 
 namespace ok::detail {
 namespace {
+
+// Opens the archive anew, reading `block_size` bytes at a time: listing ZIP
+// members seeks from header to header and reads one block at each, so a
+// small block keeps the pass over 20,000 members at a few ms.
+using OpenSource = std::function<std::unique_ptr<LibarchiveSource>(std::size_t block_size)>;
+constexpr std::size_t LISTING_BLOCK = 4 * 1024;
+constexpr std::size_t READING_BLOCK = 64 * 1024;
+
+OpenSource volumes_of(std::vector<std::filesystem::path> volumes, ArchiveFormat format) {
+    return [volumes = std::move(volumes), format](std::size_t block_size) {
+        return std::make_unique<LibarchiveSource>(volumes, format, block_size);
+    };
+}
 
 // The members a reader passes over: older versions of a file that RAR keeps
 // as "name;N" beside "name" itself, which RAR's own extractor leaves out too.
@@ -35,24 +50,23 @@ std::unordered_set<std::size_t> older_versions(const std::vector<std::string>& n
 
 // ZIP and RAR: list, create the destination, then one progress call per
 // member before it is written.
-void extract_member_by_member(const std::vector<std::filesystem::path>& volumes, const std::string& dest,
-                              const ProgressCallback& progress, ArchiveFormat format,
-                              std::vector<LibarchiveSource::KnownName> known_names = {}) {
-    const std::vector<std::string> names = list_members(volumes, format);
+void extract_member_by_member(const OpenSource& open, const std::string& dest, const ProgressCallback& progress,
+                              ArchiveFormat format, std::vector<LibarchiveSource::KnownName> known_names = {}) {
+    const std::vector<std::string> names = list_members(*open(LISTING_BLOCK));
     const std::unordered_set<std::size_t> skipped =
         format == ArchiveFormat::rar ? older_versions(names) : std::unordered_set<std::size_t>{};
     const std::uint64_t total = names.size() - skipped.size();
     DestinationFolder destination(path_from_utf8(dest));
     {
-        LibarchiveSource source(volumes, format);
+        const std::unique_ptr<LibarchiveSource> source = open(READING_BLOCK);
         // A list that does not even count the members as libarchive does is out of step.
-        if (known_names.size() == names.size()) source.use_names(std::move(known_names));
+        if (known_names.size() == names.size()) source->use_names(std::move(known_names));
         MemberWriter writer(destination);
         Member member;
-        for (std::uint64_t index = 0, done = 0; source.next(member); ++index) {
+        for (std::uint64_t index = 0, done = 0; source->next(member); ++index) {
             if (skipped.contains(index)) continue;
             if (progress) progress(done++, total, member.name);
-            writer.write(source, member);
+            writer.write(*source, member);
         }
         writer.finish();
     }
@@ -89,25 +103,36 @@ void _extract_zip(const std::string& src, const std::string& dest, const Progres
             return;
         }
     }
-    // libarchive reads the rest, with the names as we decode them.
-    extract_member_by_member({archive}, dest, progress, ArchiveFormat::zip,
-                             directory ? names_in_libarchive_order(*directory)
-                                       : std::vector<LibarchiveSource::KnownName>{});
+    // libarchive reads the rest, with the names as we decode them, and the
+    // directory where we found it.
+    if (!directory) {
+        extract_member_by_member(volumes_of({archive}, ArchiveFormat::zip), dest, progress, ArchiveFormat::zip);
+        return;
+    }
+    OpenSource open = volumes_of({archive}, ArchiveFormat::zip);
+    if (directory->size_mend) {
+        open = [archive, mend = *directory->size_mend](std::size_t block_size) {
+            return std::make_unique<LibarchiveSource>(archive, mend, ArchiveFormat::zip, block_size);
+        };
+    }
+    extract_member_by_member(open, dest, progress, ArchiveFormat::zip, names_in_libarchive_order(*directory));
 }
 
 void _extract_rar(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
     // libarchive decodes RAR itself: there is no outside tool to locate.
     // Any volume of a set stands for the whole set.
-    extract_member_by_member(rar_volume_set(path_from_utf8(src)), dest, progress, ArchiveFormat::rar);
+    extract_member_by_member(volumes_of(rar_volume_set(path_from_utf8(src)), ArchiveFormat::rar), dest, progress,
+                             ArchiveFormat::rar);
 }
 
 // 7z reports one phase for the whole archive: "Opening …", then "Complete".
 void _extract_7z(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
-    const std::vector<std::filesystem::path> archive = {path_from_utf8(src)};
-    const std::uint64_t total = list_members(archive, ArchiveFormat::seven_zip).size();
+    const OpenSource open = volumes_of({path_from_utf8(src)}, ArchiveFormat::seven_zip);
+    const std::uint64_t total = list_members(*open(LISTING_BLOCK)).size();
     if (progress) progress(0, total, "Opening …");
     {
-        LibarchiveSource source(archive, ArchiveFormat::seven_zip);
+        const std::unique_ptr<LibarchiveSource> opened = open(READING_BLOCK);
+        LibarchiveSource& source = *opened;
         DestinationFolder destination(path_from_utf8(dest));
         MemberWriter writer(destination);
         Member member;

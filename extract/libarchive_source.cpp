@@ -10,10 +10,6 @@
 namespace ok {
 namespace {
 
-// Listing ZIP members seeks from header to header; each seek reads one
-// block, so a small block keeps the pass over 20,000 members at a few ms.
-constexpr std::size_t LISTING_BLOCK = 4 * 1024;
-
 std::string libarchive_text(archive* handle) {
     const char* text = archive_error_string(handle);
     return (text != nullptr && *text != '\0') ? text : "unknown error";
@@ -119,7 +115,19 @@ LibarchiveSource::LibarchiveSource(const std::vector<std::filesystem::path>& vol
     names.push_back(nullptr);
     const int opened = archive_read_open_filenames(_archive, names.data(), block_size);
 #endif
-    if (opened != ARCHIVE_OK) {
+    _opened(opened);
+}
+
+LibarchiveSource::LibarchiveSource(const std::filesystem::path& file, const BytePatch& patch, ArchiveFormat format,
+                                   std::size_t block_size)
+    : _archive(archive_read_new()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    register_format(_archive, format);
+    _opened(open_patched_file(_archive, file, patch, block_size));
+}
+
+void LibarchiveSource::_opened(int status) {
+    if (status != ARCHIVE_OK) {
         const std::string text = libarchive_text(_archive);
         archive_read_free(_archive);
         throw ExtractionError(text);
@@ -184,8 +192,7 @@ std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member&
     return static_cast<std::size_t>(got);
 }
 
-std::vector<std::string> list_members(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format) {
-    LibarchiveSource source(volumes, format, LISTING_BLOCK);
+std::vector<std::string> list_members(LibarchiveSource& source) {
     Member member;
     std::vector<std::string> names;
     while (source.next(member)) names.push_back(member.name);

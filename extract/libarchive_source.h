@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "patched_file_reader.h"
 #include "scoped_utf8_locale.h"
 
 struct archive;
@@ -38,6 +39,9 @@ public:
     // read at a time: small suits a pass over headers alone.
     LibarchiveSource(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format,
                      std::size_t block_size = 64 * 1024);
+    // One file read as if `patch` were written over it.
+    LibarchiveSource(const std::filesystem::path& file, const BytePatch& patch, ArchiveFormat format,
+                     std::size_t block_size = 64 * 1024);
 
     // Names to use in place of libarchive's, in the order libarchive gives
     // the members: each one is taken when the member's ASCII letters and
@@ -60,6 +64,8 @@ public:
     std::size_t read(void* buffer, std::size_t size, const Member& member);
 
 private:
+    void _opened(int status);
+
     ScopedUtf8Locale _locale;  // first in, last out: names convert through it
     archive* _archive = nullptr;
     std::string _previous_name;  // names the place where a damaged archive breaks
@@ -69,6 +75,6 @@ private:
 
 // The members' names, learnt from the headers alone where the format allows
 // (ZIP's central directory; RAR and solid 7z data is skipped).
-std::vector<std::string> list_members(const std::vector<std::filesystem::path>& volumes, ArchiveFormat format);
+std::vector<std::string> list_members(LibarchiveSource& source);
 
 }  // namespace ok

@@ -62,7 +62,7 @@ struct Record {
 };
 
 // Reads the record at `at`; false when it does not add up.
-bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, std::uint64_t shift, Record& out) {
+bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, std::int64_t shift, Record& out) {
     if (at + ENTRY_RECORD > directory.size() || u32(&directory[at]) != ENTRY_SIGNATURE) return false;
     const unsigned char* entry = &directory[at];
     const std::size_t name_length = u16(entry + 28);
@@ -110,7 +110,9 @@ bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, s
         }
     });
     if (!sizes_known || local_offset == ALL_ONES) return false;
-    member.local_header_offset = local_offset + shift;
+    const std::int64_t real_offset = static_cast<std::int64_t>(local_offset) + shift;
+    if (real_offset < 0) return false;
+    member.local_header_offset = static_cast<std::uint64_t>(real_offset);
     member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
@@ -125,6 +127,11 @@ bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, s
                    !(member.folder && member.size != 0);
     at += ENTRY_RECORD + name_length + extra_length + comment_length;
     return true;
+}
+
+bool local_header_at(const RandomAccessFile& file, std::uint64_t offset) {
+    unsigned char signature[4];
+    return file.read_at(offset, signature, sizeof signature) && u32(signature) == LOCAL_SIGNATURE;
 }
 
 }  // namespace
@@ -143,17 +150,29 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file) {
     std::vector<unsigned char> directory(static_cast<std::size_t>(span));
     if (!file.read_at(place->offset, directory.data(), directory.size())) return std::nullopt;
 
+    // The stated offsets moved by the shift the directory's place showed;
+    // else as stated, for an end record whose own offset alone is off.
     std::vector<Record> records(static_cast<std::size_t>(place->count));
     std::size_t at = 0;
-    for (Record& record : records)
-        if (!read_record(directory, at, place->shift, record)) return std::nullopt;
+    for (const std::int64_t shift : {place->shift, std::int64_t{0}}) {
+        at = 0;
+        bool read = true;
+        for (Record& record : records) read = read && read_record(directory, at, shift, record);
+        if (read && (records.empty() || local_header_at(file, records.front().member.local_header_offset))) break;
+        if (shift == 0) return std::nullopt;
+    }
+    ZipDirectory result;
+    if (at != place->stated_size) {
+        BytePatch mend{place->stated_size_field, {}};
+        for (unsigned i = 0; i < place->stated_size_width; ++i) mend.bytes += static_cast<char>((at >> (8 * i)) & 0xFF);
+        result.size_mend = std::move(mend);
+    }
 
     std::vector<std::string> legacy_names;
     for (const Record& record : records)
         if (record.legacy) legacy_names.push_back(record.member.raw_name);
     const LegacyNameDecoder decoder(legacy_names);
 
-    ZipDirectory result;
     result.legacy_code_page = decoder.code_page();
     result.members.reserve(records.size());
     for (Record& record : records) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code_page.h"
+#include "patched_file_reader.h"
 
 namespace ok {
 
@@ -31,6 +32,9 @@ struct ZipMember {
 struct ZipDirectory {
     std::vector<ZipMember> members;  // in the directory's order
     CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
+    // The end record's directory size put right, when it was wrong: what
+    // libarchive must read in its place to find the directory we found.
+    std::optional<BytePatch> size_mend;
     bool plain() const;  // every member is
 };
 

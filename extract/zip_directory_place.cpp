@@ -53,6 +53,7 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
     std::uint64_t stated_size = u32(record + 12);
     std::uint64_t stated_offset = u32(record + 16);
     place.limit = *end;
+    place.stated_size_field = *end + 12;
 
     // A ZIP64 archive keeps the real values in its own end record, found
     // through the locator right before the classic one.
@@ -74,25 +75,29 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
         if (u32(zip64 + 16) != 0 || u32(zip64 + 20) != 0) return std::nullopt;  // spans disks
         place.count = u64(zip64 + 32);
         stated_size = u64(zip64 + 40);
+        place.stated_size_field = found + 40;
+        place.stated_size_width = 8;
         stated_offset = u64(zip64 + 48);
         place.limit = found;
-        if (found > stated_record) place.shift = found - stated_record;
+        place.shift = static_cast<std::int64_t>(found) - static_cast<std::int64_t>(stated_record);
     }
 
+    place.stated_size = stated_size;
     if (place.count == 0) {
         place.offset = place.limit;
         return place;
     }
     // The stated place; else right before the end record, the stated size
     // back, which tells how many bytes stand before the archive.
-    if (stated_offset + place.shift < place.limit && signature_at(file, stated_offset + place.shift, ENTRY_SIGNATURE)) {
-        place.offset = stated_offset + place.shift;
+    const std::int64_t stated = static_cast<std::int64_t>(stated_offset) + place.shift;
+    if (stated >= 0 && static_cast<std::uint64_t>(stated) < place.limit &&
+        signature_at(file, static_cast<std::uint64_t>(stated), ENTRY_SIGNATURE)) {
+        place.offset = static_cast<std::uint64_t>(stated);
         return place;
     }
-    if (stated_size <= place.limit && place.limit - stated_size >= stated_offset &&
-        signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
+    if (stated_size <= place.limit && signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
         place.offset = place.limit - stated_size;
-        place.shift = place.offset - stated_offset;
+        place.shift = static_cast<std::int64_t>(place.offset) - static_cast<std::int64_t>(stated_offset);
         return place;
     }
     return std::nullopt;

@@ -12,7 +12,12 @@ struct ZipDirectoryPlace {
     std::uint64_t offset = 0;  // its first record
     std::uint64_t limit = 0;   // it ends here at the latest: the end record after it
     std::uint64_t count = 0;   // records it holds
-    std::uint64_t shift = 0;   // bytes before the archive proper (a self-extractor stub), added to every stored offset
+    // Added to every stored offset: the bytes before the archive proper (a
+    // self-extractor stub), or less when the offsets count bytes no longer there.
+    std::int64_t shift = 0;
+    std::uint64_t stated_size = 0;       // the directory size the end record states
+    std::uint64_t stated_size_field = 0; // where in the file that field is (in the ZIP64 end record when there is one)
+    unsigned stated_size_width = 4;      // its width in bytes
 };
 
 // Finds the central directory from the end record (and the ZIP64 end record

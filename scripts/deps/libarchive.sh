@@ -2,7 +2,7 @@
 # version and codecs on both builds (zlib, liblzma, bzip2, zstd), static,
 # with our patches on top of Debian's; no crypto, no tools.
 DEP_SOURCE=libarchive=3.7.4-4+deb13u1
-DEP_PATCHES=(libarchive-rar5-stored-crc.patch)
+DEP_PATCHES=(libarchive-stored-crc.patch)
 
 _libarchive_configure() {
     local src=$1 build=$2

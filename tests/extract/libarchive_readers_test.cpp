@@ -193,6 +193,23 @@ TEST_F(LibarchiveReaders, DamagedDataFailsNamingTheMember) {
     EXPECT_EQ(testing::read_bytes(dest / "good.txt"), "fine");
 }
 
+TEST_F(LibarchiveReaders, DamagedStoredMembersFailOnEveryReadingPath) {
+    const auto damage = [](std::string bytes, const std::string& data) {
+        bytes[bytes.find(data) + data.size() / 2] ^= 0x20;
+        return bytes;
+    };
+    // RAR5: libarchive checks a stored member's CRC only with our patch.
+    const std::string text(70000, 'r');
+    EXPECT_EQ(extract(damage(testing::Rar5Builder().file("good.txt", "fine").file("bad.bin", text).bytes(), text), ".rar"),
+              "Cannot extract 'bad.bin': Checksum error: CRC32");
+    EXPECT_EQ(testing::read_bytes(dest / "good.txt"), "fine");
+    // ZIP on libarchive's path, the member exactly one read long: the check
+    // comes with the read that finds its end.
+    const std::string exact(1 << 20, 'z');
+    const auto zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.bin", exact).symlink("l", "bad.bin").bytes();
+    EXPECT_THAT(extract(damage(zip, exact), ".zip"), HasSubstr("Cannot extract 'bad.bin': ZIP bad CRC"));
+}
+
 TEST_F(LibarchiveReaders, EncryptedZipMembersAreReportedAsPasswordProtected) {
     const auto zip = ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("b.txt", "hidden").bytes();
     EXPECT_EQ(extract(zip, ".zip"), "Cannot extract 'b.txt': it is password-protected.");
@@ -273,6 +290,13 @@ TEST_F(RarFixtures, ExtractsRar4WithFoldersAndLinks) {
     ASSERT_EQ(progress.calls.size(), 6u);
     EXPECT_EQ(progress.calls.front(), (ProgressCall{0, 5, "test.txt"}));
     EXPECT_EQ(progress.calls.back(), (ProgressCall{5, 5, "Complete"}));
+}
+
+TEST_F(RarFixtures, DamagedStoredRar4MemberFails) {
+    // libarchive checks a stored RAR4 member's CRC only with our patch.
+    std::string rar = testing::read_bytes(fs::path(OK_RAR_FIXTURES) / "test_read_format_rar.rar");
+    rar[rar.find("test text document") + 5] ^= 0x20;
+    EXPECT_EQ(extract(rar, ".rar"), "Cannot extract 'test.txt': File CRC error");
 }
 
 TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {

@@ -35,6 +35,34 @@ public:
         return out;
     }
 
+    // The archive as a set of `count` volumes: every member but the last in
+    // the first volume, the last one's data split across all of them, as
+    // RAR splits a file that does not fit.
+    std::vector<std::string> volumes(std::size_t count) const {
+        std::vector<std::string> out;
+        const Member& last = _members.back();
+        const std::size_t piece = last.data.size() / count;
+        for (std::size_t index = 0; index < count; ++index) {
+            std::string volume("Rar!\x1A\x07\x01\x00", 8);
+            // Archive flags: a volume; later ones carry their number.
+            volume += header(1, 0, index == 0 ? vint(0x0001) : vint(0x0003) + vint(index));
+            if (index == 0)
+                for (std::size_t i = 0; i + 1 < _members.size(); ++i) volume += file_header(_members[i]) + _members[i].data;
+            const std::size_t from = index * piece;
+            const std::size_t to = index + 1 == count ? last.data.size() : from + piece;
+            const bool more = index + 1 < count;
+            // A part's header holds its own data's CRC-32, the last one the whole file's.
+            Member part = last;
+            part.data = last.data.substr(from, to - from);
+            volume += file_header(part, last.data.size(), more ? crc32(part.data) : crc32(last.data),
+                                  (index > 0 ? 0x0008u : 0u) | (more ? 0x0010u : 0u)) +
+                      part.data;
+            volume += header(5, 0, vint(more ? 0x0001 : 0));  // end of archive: not the last volume
+            out.push_back(volume);
+        }
+        return out;
+    }
+
 private:
     struct Member {
         std::string name;
@@ -68,13 +96,20 @@ private:
     }
 
     static std::string file_header(const Member& member) {
+        return file_header(member, member.data.size(), crc32(member.data), 0);
+    }
+
+    // `split` holds the header flags of a part of a split file (0x0008 data
+    // goes on from the previous volume, 0x0010 it goes on in the next).
+    static std::string file_header(const Member& member, std::size_t unpacked_size, std::uint32_t crc,
+                                   std::uint64_t split) {
         std::string extra;
         if (member.redirection != 0) {
             const std::string record = vint(5) + vint(member.redirection) + vint(0) +
                                        vint(member.target.size()) + member.target;
             extra = vint(record.size()) + record;
         }
-        std::uint64_t flags = 0x0002;  // a data area follows
+        std::uint64_t flags = 0x0002 | split;  // a data area follows
         std::string sizes;
         if (!extra.empty()) {
             flags |= 0x0001;
@@ -83,7 +118,7 @@ private:
         sizes += vint(member.data.size());
         const std::uint64_t unix_mode = member.redirection == 1 ? 0120777 : 0100644;
         const std::string fields = vint(0x0004)  // file flags: data CRC present
-                                   + vint(member.data.size()) + vint(unix_mode) + u32(crc32(member.data)) +
+                                   + vint(unpacked_size) + vint(unix_mode) + u32(crc) +
                                    vint(0)  // compression: version 0, stored
                                    + vint(1)  // host OS: Unix
                                    + vint(member.name.size()) + member.name;
