@@ -56,6 +56,20 @@ fs::path replacement_name(const fs::path& place) {
     return place.parent_path() / name;
 }
 
+// "./" and the like: the folder the archive was made from, which bsdtar
+// stores first. Extracted, it is the destination itself.
+bool names_the_folder_itself(std::string_view name) {
+    if (name.empty()) return false;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        if (at < name.size() && name[at] != '/' && name[at] != '\\') continue;
+        const std::string_view component = name.substr(start, at - start);
+        if (!component.empty() && component != ".") return false;
+        start = at + 1;
+    }
+    return true;
+}
+
 int close_descriptor(int descriptor) {
 #ifdef _WIN32
     return _close(descriptor);
@@ -213,6 +227,7 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
 }
 
 fs::path DestinationFolder::make_folder(std::string_view name) {
+    if (names_the_folder_itself(name)) return _root;
     const fs::path folder = _prepare(name);
     std::error_code error;
     if (is_link(folder)) {

@@ -67,7 +67,8 @@ public:
     // naming the entry.
     OutputFile create_file(std::string_view name, unsigned permissions = 0666);
 
-    // The folder `name`, with its parents; an existing folder is fine.
+    // The folder `name`, with its parents; an existing folder is fine. A
+    // name like "./" is the destination itself.
     std::filesystem::path make_folder(std::string_view name);
 
     // A symbolic link `name` pointing to `target`, which is read from the

@@ -113,8 +113,8 @@ std::string detect_short(const std::string& text) {
 }
 
 // The code pages the detector names, most named first: it reads all the
-// names together (two votes) and each name alone (one vote each; all-caps
-// Cyrillic, say, fools it in company more often than alone).
+// names together (two votes), and each name alone (one vote each: a name
+// in another script can mislead it about the rest).
 std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names) {
     constexpr std::size_t NAMES_ASKED = 1000;
     std::vector<std::pair<CodePage, std::size_t>> votes;
@@ -132,6 +132,13 @@ std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names)
     std::string all;
     for (const std::string& name : names) (all += name) += '\n';
     vote(detect_short(all), 2);
+    // The detector knows Cyrillic mostly in small letters; in KOI8-R and
+    // CP1251 a capital differs from its small letter in one bit, so the
+    // names in the other case get a say too (all-caps names are common).
+    std::string other_case = all;
+    for (char& c : other_case)
+        if (static_cast<unsigned char>(c) >= 0xC0) c = static_cast<char>(c ^ 0x20);
+    vote(detect_short(other_case), 1);
     for (std::size_t i = 0; i < names.size() && i < NAMES_ASKED; ++i) vote(detect_short(names[i] + "\n"), 1);
     std::stable_sort(votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<CodePage> pages;

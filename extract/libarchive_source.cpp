@@ -161,7 +161,11 @@ bool LibarchiveSource::next(Member& member) {
             name = known.name;
     }
     ++_member_index;
-    if (!name) throw ExtractionError("A member's name cannot be read: " + libarchive_text(_archive));
+    if (!name) {
+        const char* text = archive_error_string(_archive);
+        if (text == nullptr || *text == '\0') throw ExtractionError("The archive is damaged: a member has no name.");
+        throw ExtractionError("A member's name cannot be read: " + std::string(text));
+    }
 
     member = Member{};
     member.name = *name;

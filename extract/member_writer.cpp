@@ -39,7 +39,10 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
     OutputFile out = _destination.create_file(member.name, extracted_file_permissions(member.permissions));
     if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
     std::uint64_t written = 0;
-    while (const std::size_t got = source.read(_buffer.data(), _buffer.size(), member)) {
+    // An empty member has nothing to decode (and libarchive 3.7.4 fails on
+    // an empty LZMA member of a ZIP, which Python's zipfile writes).
+    const bool empty = member.size && *member.size == 0;
+    while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
         out.write(_buffer.data(), got);
         written += got;
     }

@@ -210,6 +210,17 @@ TEST_F(LibarchiveReaders, DamagedStoredMembersFailOnEveryReadingPath) {
     EXPECT_THAT(extract(damage(zip, exact), ".zip"), HasSubstr("Cannot extract 'bad.bin': ZIP bad CRC"));
 }
 
+TEST_F(LibarchiveReaders, ArchivesOfOtherArchiversExtractWhole) {
+    // bsdtar stores the folder it archived first, as "./".
+    const auto zip = ArchiveBuilder(Format::zip).folder("./").file("./a.txt", "alpha").symlink("l", "a.txt").bytes();
+    EXPECT_EQ(extract(zip, ".zip"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "alpha");
+    // Python's zipfile writes an empty LZMA member that libarchive cannot decode.
+    EXPECT_EQ(extract_file(fs::path(OK_TEST_FIXTURES) / "empty_lzma_member.zip"), "");
+    EXPECT_EQ(fs::file_size(dest / "empty.txt"), 0u);
+    EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "written by Python zipfile with LZMA\n");
+}
+
 TEST_F(LibarchiveReaders, EncryptedZipMembersAreReportedAsPasswordProtected) {
     const auto zip = ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("b.txt", "hidden").bytes();
     EXPECT_EQ(extract(zip, ".zip"), "Cannot extract 'b.txt': it is password-protected.");
