@@ -53,6 +53,12 @@ def tools_for(archive, corpus_dir, args):
     extension = os.path.splitext(archive)[1]
     tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
     if extension in (".szip", ".zip"):
+        # Every file replaces the one an earlier run left (each written under a
+        # temporary name and renamed over it once whole); that run is untimed.
+        def over_earlier(out):
+            run([args.driver, archive, out], stdout=subprocess.DEVNULL)
+            return [args.driver, archive, out]
+        tools.append(("ours, over an earlier extraction", over_earlier, 0.0))
         # The whole program: silent window on the offscreen platform.
         def window(out):
             os.makedirs(out, exist_ok=True)
@@ -136,6 +142,7 @@ def main():
              "Ratio: to `7zz x` on the same archive; for `.szip` (which 7zz cannot read), to `cp -r` of the same files.",
              "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers;",
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
+             "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")

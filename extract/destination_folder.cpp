@@ -45,12 +45,14 @@ int open_new(const fs::path& path, unsigned permissions) {
 #endif
 }
 
-// A temporary name beside `place` for the file that will replace it.
+// A temporary name beside `place` for the file that will replace it:
+// unique within the process by a counter, across processes by a random
+// number drawn once.
 fs::path replacement_name(const fs::path& place) {
+    static const std::string run = std::to_string(std::random_device{}());
     static std::atomic<unsigned> counter{0};
     fs::path::string_type name = place.filename().native();
-    const std::string suffix = "." + std::to_string(std::random_device{}()) + "-" +
-                               std::to_string(counter.fetch_add(1)) + ".partial";
+    const std::string suffix = "." + run + "-" + std::to_string(counter.fetch_add(1)) + ".partial";
     name.insert(name.begin(), fs::path::value_type('.'));
     name.append(suffix.begin(), suffix.end());
     return place.parent_path() / name;
@@ -150,7 +152,13 @@ void OutputFile::commit() {
     std::error_code error;
     // Replaces the earlier file (or a link standing there) as one step.
     fs::rename(_replacement, _path, error);
-    if (error) throw ExtractionError("Cannot replace '" + _display_name + "': " + error.message());
+    if (error) {
+        // A folder of that name stays; the reason is the same as for a new file.
+        const int reason = error.value();
+        const bool folder = fs::is_directory(fs::symlink_status(_path, error));
+        throw ExtractionError("Cannot create the file '" + _display_name +
+                              "': " + (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
+    }
     _replacement.clear();
 }
 
@@ -213,10 +221,8 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     int descriptor = open_new(target, permissions);
     if (descriptor >= 0) return OutputFile(descriptor, target, fs::path(), std::string(name));
     if (errno != EEXIST) fail_creating("the file", name, errno);
-    // Something is there already: a folder stays, anything else is replaced
-    // once the new file is whole.
-    std::error_code error;
-    if (!is_link(target) && fs::is_directory(fs::symlink_status(target, error))) fail_creating("the file", name, EISDIR);
+    // Something is there already: it is replaced once the new file is whole
+    // (a folder cannot be, which commit() reports).
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path replacement = replacement_name(target);
         descriptor = open_new(replacement, permissions);
