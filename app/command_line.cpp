@@ -20,12 +20,41 @@ ExtractOption read_option(const CLI::Option* option) {
     return result;
 }
 
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::string usage_line() {
     return std::string("usage: ") + APP_NAME +
            " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [archive]";
 }
 
 }  // namespace
+
+std::string local_path_of(const std::string& argument) {
+    constexpr std::string_view SCHEME = "file://";
+    if (argument.compare(0, SCHEME.size(), SCHEME) != 0) return argument;
+    const std::size_t path_start = argument.find('/', SCHEME.size());
+    if (path_start == std::string::npos) return argument;
+    const std::string host = argument.substr(SCHEME.size(), path_start - SCHEME.size());
+    if (!host.empty() && host != "localhost") return argument;  // another machine's file
+    std::string path;
+    for (std::size_t at = path_start; at < argument.size(); ++at) {
+        if (argument[at] != '%') {
+            path += argument[at];
+            continue;
+        }
+        const int high = at + 2 < argument.size() ? hex_digit(argument[at + 1]) : -1;
+        const int low = at + 2 < argument.size() ? hex_digit(argument[at + 2]) : -1;
+        if (high < 0 || low < 0 || (high == 0 && low == 0)) return argument;
+        path += static_cast<char>(high * 16 + low);
+        at += 2;
+    }
+    return path;
+}
 
 std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* argv) {
     CLI::App parser{APP_NAME, APP_NAME};
@@ -59,11 +88,11 @@ LaunchPlan plan_launch(const CommandLine& args,
         // The archive comes from the first option that carries a value (even
         // an empty one), else from the positional path.
         if (args.extract_here.value) {
-            plan.archive = *args.extract_here.value;
+            plan.archive = local_path_of(*args.extract_here.value);
         } else if (args.extract_to.value) {
-            plan.archive = *args.extract_to.value;
+            plan.archive = local_path_of(*args.extract_to.value);
         } else if (args.archive) {
-            plan.archive = *args.archive;
+            plan.archive = local_path_of(*args.archive);
         }
         if (plan.archive.empty() || !is_file(plan.archive)) {
             plan.kind = LaunchPlan::Kind::archive_missing;
@@ -75,7 +104,8 @@ LaunchPlan plan_launch(const CommandLine& args,
         return plan;
     }
     plan.kind = LaunchPlan::Kind::main_window;
-    if (args.archive && !args.archive->empty() && is_file(*args.archive)) plan.archive = *args.archive;
+    if (args.archive && !args.archive->empty() && is_file(local_path_of(*args.archive)))
+        plan.archive = local_path_of(*args.archive);
     return plan;
 }
 

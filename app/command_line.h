@@ -39,7 +39,13 @@ struct LaunchPlan {
     std::string destination;  // silent: where the archive goes
 };
 
-// `is_file` tells whether a path names an existing regular file.
+// The local path a file: URI names (file:///home/a%20b.zip, as some file
+// managers pass a file); any other text, a malformed URI, or one of another
+// host, as it is.
+std::string local_path_of(const std::string& argument);
+
+// `is_file` tells whether a path names an existing regular file. An archive
+// given as a file: URI is taken as the local path it names.
 LaunchPlan plan_launch(const CommandLine& args, const std::function<bool(const std::string&)>& is_file);
 
 }  // namespace ok

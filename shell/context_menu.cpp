@@ -3,6 +3,9 @@
 #include <iostream>
 
 #include "executable_path.h"
+#ifndef _WIN32
+#include "file_manager_entries.h"
+#endif
 #include "shell_notification.h"
 
 namespace ok::shell {
@@ -14,9 +17,14 @@ std::string verb_key(const std::string& extension, const Verb& verb) {
 
 std::string classes(const std::string& below) { return std::string(EXT_ROOT) + "\\" + below; }
 
+constexpr const char* INSTALLED_LINE = "[OmbrelKastavel] Context menu + .szip icon installed.";
+constexpr const char* REMOVED_LINE = "[OmbrelKastavel] Context menu and .szip icon removed.";
+
+#ifdef _WIN32
 ContextMenuEnvironment current_user_environment(Registry& registry) {
     return {registry, _exe_path(), notify_associations_changed, std::cout};
 }
+#endif
 
 }  // namespace
 
@@ -59,7 +67,7 @@ void install(const ContextMenuEnvironment& environment) {
         }
     }
     environment.notify_shell();
-    environment.out << "[" << APP_NAME << "] Context menu + .szip icon installed." << std::endl;
+    environment.out << INSTALLED_LINE << std::endl;
 }
 
 void uninstall(const ContextMenuEnvironment& environment) {
@@ -85,10 +93,12 @@ void uninstall(const ContextMenuEnvironment& environment) {
         registry.delete_key(key);
     }
     environment.notify_shell();
-    environment.out << "[" << APP_NAME << "] Context menu and .szip icon removed." << std::endl;
+    environment.out << REMOVED_LINE << std::endl;
 }
 
 bool is_installed(Registry& registry) { return registry.key_exists(verb_key(".szip", VERBS[0])); }
+
+#ifdef _WIN32
 
 void install() {
     const auto registry = open_current_user_registry();
@@ -101,5 +111,22 @@ void uninstall() {
 }
 
 bool is_installed() { return is_installed(*open_current_user_registry()); }
+
+#else
+
+// Linux has no registry: the verbs go where the file managers look.
+void install() {
+    install_file_manager_entries(UserFolders::of_current_user(), _exe_path());
+    std::cout << INSTALLED_LINE << std::endl;
+}
+
+void uninstall() {
+    uninstall_file_manager_entries(UserFolders::of_current_user());
+    std::cout << REMOVED_LINE << std::endl;
+}
+
+bool is_installed() { return file_manager_entries_installed(UserFolders::of_current_user()); }
+
+#endif
 
 }  // namespace ok::shell

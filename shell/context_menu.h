@@ -65,7 +65,9 @@ void uninstall(const ContextMenuEnvironment& environment);
 // when the key exists but cannot be opened.
 bool is_installed(Registry& registry);
 
-// The same, on the current user's registry, for this program.
+// The same for the current user and this program: on Windows in the
+// registry; on Linux as entries the file managers read (file_manager_entries.h).
+// Failures throw with their text (RegistryError, FileManagerError).
 void install();
 void uninstall();
 bool is_installed();

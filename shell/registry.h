@@ -48,8 +48,9 @@ public:
     virtual bool delete_key(const std::string& path) = 0;
 };
 
-// The current user's real registry on Windows; elsewhere the per-user store
-// in the configuration folder (see file_registry.h).
+#ifdef _WIN32
+// The current user's real registry.
 std::unique_ptr<Registry> open_current_user_registry();
+#endif
 
 }  // namespace ok::shell

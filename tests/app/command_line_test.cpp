@@ -12,7 +12,8 @@ namespace {
 
 using Kind = LaunchPlan::Kind;
 
-const std::set<std::string> EXISTING_FILES = {"/in/photos.szip", "/in/a.zip", "/in/b.zip", "notes.txt"};
+const std::set<std::string> EXISTING_FILES = {"/in/photos.szip", "/in/a.zip", "/in/b.zip", "notes.txt",
+                                              "/in/it's a \"b\" $x.zip"};
 
 struct LaunchCase {
     const char* label;
@@ -60,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"empty here value wins the archive", {"--extract-here", "", "--extract-to", "/in/b.zip"}, Kind::archive_missing, "", ""},
         LaunchCase{"bare option alone", {"--extract-to"}, Kind::archive_missing, "", ""},
         LaunchCase{"missing file", {"--extract-here", "/in/none.zip"}, Kind::archive_missing, "/in/none.zip", ""},
-        LaunchCase{"unsupported is still extracted", {"--extract-here", "notes.txt"}, Kind::silent_extraction, "notes.txt", "here"}));
+        LaunchCase{"unsupported is still extracted", {"--extract-here", "notes.txt"}, Kind::silent_extraction, "notes.txt", "here"},
+        // File managers that hand over a URI (Nemo's %U).
+        LaunchCase{"file uri", {"--extract-here", "file:///in/it's%20a%20%22b%22%20$x.zip"}, Kind::silent_extraction,
+                   "/in/it's a \"b\" $x.zip", "here"},
+        LaunchCase{"file uri of localhost", {"file://localhost/in/a.zip"}, Kind::main_window, "/in/a.zip", ""},
+        LaunchCase{"uri of another host", {"--extract-to", "file://server/in/a.zip"}, Kind::archive_missing,
+                   "file://server/in/a.zip", ""},
+        LaunchCase{"malformed uri", {"--extract-to", "file:///in/a%2.zip"}, Kind::archive_missing, "file:///in/a%2.zip", ""}));
 
 class UsageErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
 

@@ -20,7 +20,7 @@ using Format = ArchiveBuilder::Format;
 
 std::string text_of(std::size_t size) {
     std::string text;
-    for (int line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";
+    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
     text.resize(size);
     return text;
 }

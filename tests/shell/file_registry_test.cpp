@@ -93,19 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:00000001\n"),
                       std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"unterminated=\"x\"\n")));
 
-#ifndef _WIN32
-TEST(FileStoreLocation, FollowsTheConfigurationFolder) {
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string restore = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", "/custom/config", 1);
-    EXPECT_EQ(FileRegistry::default_location(), std::filesystem::path("/custom/config/OmbrelKastavel/registry.reg"));
-    if (saved) {
-        setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
-}
-#endif
 
 }  // namespace
 }  // namespace ok::shell

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs the real manager tool against a private configuration folder.
+# Runs the real manager tool against private data and configuration folders.
 #   manager_end_to_end.sh PATH/TO/OmbrelKastavel-context-menu
 set -uo pipefail
 tool=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config"
-store="$XDG_CONFIG_HOME/OmbrelKastavel/registry.reg"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CONFIG_DIRS="$work/xdg"
+service_menu="$XDG_DATA_HOME/kio/servicemenus/ombrelkastavel.desktop"
+uca_xml="$XDG_CONFIG_HOME/Thunar/uca.xml"
 passes=0
 failures=0
 check() {
@@ -18,7 +19,7 @@ check() {
 check "status before install" test "$("$tool" --status)" = "Not installed"
 check "install line" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
 check "status after install" test "$("$tool" --status)" = "Installed"
-check "verbs start the main program" grep -qF "@=\"\\\"$(dirname "$tool")/OmbrelKastavel\\\" --extract-to \\\"%1\\\"\"" "$store"
+check "verbs start the main program" grep -qxF "Exec=\"$(dirname "$tool")/OmbrelKastavel\" --extract-to %f" "$service_menu"
 check "uninstall line" test "$("$tool" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
 check "status after uninstall" test "$("$tool" --status)" = "Not installed"
 
@@ -32,12 +33,14 @@ done
 check "--help ends 0" test $? -eq 0
 check "--help describes the tool" grep -q "OmbrelKastavel context-menu manager" "$work/help"
 
-printf 'damaged\n' >"$store"
+mkdir -p "$(dirname "$uca_xml")"
+printf '<actions><action>\n' >"$uca_xml"
 "$tool" --install >"$work/out" 2>"$work/err"
-check "damaged store fails the install" test $? -eq 1
-check "damaged store reported" grep -q "cannot be read" "$work/err"
+check "a uca.xml that is not XML fails the install" test $? -eq 1
+check "the reason is reported" grep -q "is not well-formed XML" "$work/err"
 check "nothing printed on failure" test ! -s "$work/out"
-check "damaged store kept" test "$(cat "$store")" = damaged
+check "the user's uca.xml is kept" test "$(cat "$uca_xml")" = "<actions><action>"
+check "nothing else was written" test ! -e "$service_menu"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

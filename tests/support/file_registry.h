@@ -9,8 +9,9 @@
 
 namespace ok::shell {
 
-// Where there is no Windows registry: the same keys and values kept in one
-// text file in the registry export format ("Windows Registry Editor Version
+// The registry model in a file, for tests of the registration logic where
+// there is no Windows registry (and beside the real one under Wine): the
+// same keys and values kept in one text file in the registry export format ("Windows Registry Editor Version
 // 5.00"), with the registry's rules: key names ignore letter case, a key with
 // subkeys cannot be deleted. Every change rewrites the file atomically; a
 // file that cannot be read is reported, never replaced.
@@ -23,9 +24,6 @@ public:
     using Keys = std::map<std::string, Key>;  // by folded path
 
     explicit FileRegistry(std::filesystem::path file);
-
-    // $XDG_CONFIG_HOME (else ~/.config) / OmbrelKastavel / registry.reg
-    static std::filesystem::path default_location();
 
     std::unique_ptr<RegistryKey> open_or_create(const std::string& path) override;
     bool key_exists(const std::string& path) override;

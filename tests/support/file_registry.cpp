@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -77,18 +76,6 @@ private:
 }  // namespace
 
 FileRegistry::FileRegistry(fs::path file) : _file(std::move(file)) {}
-
-fs::path FileRegistry::default_location() {
-    fs::path base;
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
-        base = config;
-    } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        base = fs::path(home) / ".config";
-    } else {
-        base = fs::temp_directory_path();
-    }
-    return base / "OmbrelKastavel" / "registry.reg";
-}
 
 FileRegistry::Keys FileRegistry::load() const {
     Keys keys;
@@ -218,11 +205,5 @@ void FileRegistry::set_string(const std::string& path, const std::string& name, 
     }
     _save(keys);
 }
-
-#ifndef _WIN32
-std::unique_ptr<Registry> open_current_user_registry() {
-    return std::make_unique<FileRegistry>(FileRegistry::default_location());
-}
-#endif
 
 }  // namespace ok::shell

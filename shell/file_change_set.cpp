@@ -1,0 +1,111 @@
+#include "file_change_set.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "file_manager_entries.h"
+
+namespace fs = std::filesystem;
+
+namespace ok::shell {
+namespace {
+
+[[noreturn]] void fail(const std::string& what, const fs::path& path, int error_number) {
+    throw FileManagerError("Cannot " + what + " '" + path.string() + "': " +
+                           std::generic_category().message(error_number));
+}
+
+fs::path temporary_beside(const fs::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + ".ombrelkastavel-new");
+}
+
+// Writes `content` to `path`, a new file; returns errno, 0 on success.
+int write_new_file(const fs::path& path, const std::string& content, bool executable) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+                                  executable ? 0755 : 0644);
+    if (descriptor < 0) return errno;
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < content.size()) {
+        const ssize_t written = ::write(descriptor, content.data() + done, content.size() - done);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            failure = errno;
+            break;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    // The umask must not take the executable bit Dolphin asks for.
+    if (failure == 0 && ::fchmod(descriptor, executable ? 0755 : 0644) != 0) failure = errno;
+    if (::close(descriptor) != 0 && failure == 0) failure = errno;
+    return failure;
+}
+
+}  // namespace
+
+void FileChangeSet::write(fs::path path, std::string content, bool executable) {
+    _writes.push_back({std::move(path), std::move(content), executable});
+}
+
+void FileChangeSet::remove(fs::path path) { _removals.push_back(std::move(path)); }
+
+void FileChangeSet::prune(fs::path folder, fs::path top) { _prunes.emplace_back(std::move(folder), std::move(top)); }
+
+void FileChangeSet::apply() const {
+    std::vector<fs::path> made_folders;
+    std::vector<fs::path> written;
+    const auto undo = [&] {
+        std::error_code ignored;
+        for (const fs::path& file : written) fs::remove(file, ignored);
+        for (auto folder = made_folders.rbegin(); folder != made_folders.rend(); ++folder) fs::remove(*folder, ignored);
+    };
+    try {
+        for (const Write& item : _writes) {
+            // The folders on the way, remembered so that a failure takes them back.
+            std::vector<fs::path> missing;
+            for (fs::path folder = item.path.parent_path(); !folder.empty() && !fs::exists(folder);
+                 folder = folder.parent_path()) {
+                missing.push_back(folder);
+                if (folder == folder.parent_path()) break;
+            }
+            for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+                if (::mkdir(folder->c_str(), 0755) != 0) fail("create the folder", *folder, errno);
+                made_folders.push_back(*folder);
+            }
+            const fs::path temporary = temporary_beside(item.path);
+            if (const int failure = write_new_file(temporary, item.content, item.executable); failure != 0)
+                fail("write", item.path, failure);
+            written.push_back(temporary);
+        }
+        for (const fs::path& path : _removals) {
+            if (!fs::exists(fs::symlink_status(path))) continue;
+            if (::access(path.parent_path().c_str(), W_OK) != 0) fail("remove", path, errno);
+        }
+    } catch (...) {
+        undo();
+        throw;
+    }
+    // Everything is in hand: the new files take their places.
+    for (const Write& item : _writes) {
+        if (::rename(temporary_beside(item.path).c_str(), item.path.c_str()) != 0) {
+            const int failure = errno;
+            undo();
+            fail("write", item.path, failure);
+        }
+    }
+    for (const fs::path& path : _removals) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("remove", path, errno);
+    }
+    for (const auto& [folder, top] : _prunes) {
+        for (fs::path at = folder; at != top && at.has_relative_path() && at.string().size() > top.string().size();
+             at = at.parent_path()) {
+            if (::rmdir(at.c_str()) != 0) break;  // not empty, or gone: stop there
+        }
+    }
+}
+
+}  // namespace ok::shell

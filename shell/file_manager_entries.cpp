@@ -1,0 +1,273 @@
+#include "file_manager_entries.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "command_quoting.h"
+#include "context_menu.h"
+#include "file_change_set.h"
+#include "thunar_actions.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace ok::shell {
+namespace {
+
+// The verbs as file managers show them: an id of ours, the label, and the
+// program's argument before the file (none for "Open with").
+struct LinuxVerb {
+    const char* id;
+    const Verb& verb;
+};
+const std::array<LinuxVerb, 3> LINUX_VERBS = {{
+    {"ombrelkastavel-open", VERBS[0]},
+    {"ombrelkastavel-extract-here", VERBS[1]},
+    {"ombrelkastavel-extract-to", VERBS[2]},
+}};
+
+// The four types, as shared-mime-info names them (RAR has had two names).
+constexpr const char* MIME_TYPES = "application/x-szip;application/zip;application/x-7z-compressed;"
+                                   "application/vnd.rar;application/x-rar;";
+constexpr const char* THUNAR_PATTERNS = "*.szip;*.SZIP;*.zip;*.ZIP;*.7z;*.7Z;*.rar;*.RAR";
+
+// Everything we write, relative to the user's folders.
+struct Places {
+    fs::path service_menu;  // Dolphin
+    fs::path uca_xml;       // Thunar
+    fs::path nemo_actions;
+    fs::path fma_actions;   // Caja, PCManFM (FileManager-Actions)
+    fs::path mime_packages;
+};
+
+Places places(const UserFolders& folders) {
+    return {folders.data_home / "kio" / "servicemenus" / "ombrelkastavel.desktop",
+            folders.config_home / "Thunar" / "uca.xml",
+            folders.data_home / "nemo" / "actions",
+            folders.data_home / "file-manager" / "actions",
+            folders.data_home / "mime" / "packages"};
+}
+
+// The program's arguments before the file, as one string.
+std::string arguments(const Verb& verb) { return verb.extra_argument.empty() ? "" : " " + verb.extra_argument; }
+
+std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / "icon_extractor.ico").string(); }
+
+// Dolphin: one service menu, its Exec lines read as the Desktop Entry
+// Specification says (%f is the file, passed as one argument).
+std::string service_menu(const std::string& exe) {
+    std::string text = "[Desktop Entry]\n"
+                       "Type=Service\n"
+                       "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+                       "MimeType=" + std::string(MIME_TYPES) + "\n"
+                       "Actions=";
+    for (const LinuxVerb& verb : LINUX_VERBS) text += std::string(verb.id) + ";";
+    text += "\nX-KDE-Priority=TopLevel\n";
+    for (const LinuxVerb& verb : LINUX_VERBS) {
+        text += "\n[Desktop Action " + std::string(verb.id) + "]\n"
+                "Name=" + key_file_value(verb.verb.label) + "\n"
+                "Icon=" + key_file_value(icon_for(exe)) + "\n"
+                "Exec=" + key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + " %f") + "\n";
+    }
+    return text;
+}
+
+// Nemo puts the path where %F stands, in the quotes Quote= names, and splits
+// the line as a shell would; a path holding that quote would break it, so
+// the file goes as its URI (%U), which has no quotes, blanks or "$" left.
+std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
+    return "[Nemo Action]\n"
+           "Active=true\n"
+           "Name=" + key_file_value(verb.verb.label) + "\n"
+           "Comment=" + key_file_value(verb.verb.label) + "\n"
+           "Exec=" + key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") + "\n"
+           "Quote=double\n"
+           "Icon-Name=" + key_file_value(icon_for(exe)) + "\n"
+           "Selection=s\n"
+           "Mimetypes=" + std::string(MIME_TYPES) + "\n";
+}
+
+// FileManager-Actions (Caja, PCManFM): %f is the path, shell-quoted, and the
+// line is split as a shell would.
+std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
+    return "[Desktop Entry]\n"
+           "Type=Action\n"
+           "Name=" + key_file_value(verb.verb.label) + "\n"
+           "Tooltip=" + key_file_value(verb.verb.label) + "\n"
+           "Icon=" + key_file_value(icon_for(exe)) + "\n"
+           "Profiles=main;\n"
+           "\n[X-Action-Profile main]\n"
+           "Name=" + key_file_value(verb.verb.label) + "\n"
+           "MimeTypes=" + std::string(MIME_TYPES) + "\n"
+           "SelectionCount==1\n"
+           "Exec=" + key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f") + "\n";
+}
+
+// Thunar runs the command with /bin/sh -c, %f shell-quoted.
+std::vector<ThunarAction> thunar_actions(const std::string& exe) {
+    std::vector<ThunarAction> actions;
+    for (const LinuxVerb& verb : LINUX_VERBS) {
+        actions.push_back({verb.id, verb.verb.label,
+                           without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f", icon_for(exe),
+                           THUNAR_PATTERNS});
+    }
+    return actions;
+}
+
+// The .szip file type, for a user without the Debian package (which
+// installs the same type system-wide).
+constexpr const char* SZIP_MIME_TYPE =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+    "  <mime-type type=\"application/x-szip\">\n"
+    "    <comment>SZIP Archive</comment>\n"
+    "    <generic-icon name=\"package-x-generic\"/>\n"
+    "    <glob pattern=\"*.szip\"/>\n"
+    "    <magic priority=\"50\">\n"
+    "      <match type=\"string\" offset=\"0\" value=\"SZIP\"/>\n"
+    "    </magic>\n"
+    "  </mime-type>\n"
+    "</mime-info>\n";
+constexpr const char* SZIP_MIME_FILE = "ombrelkastavel-szip.xml";
+
+std::optional<std::string> read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The uca.xml a user without one of their own sees: the first one in the
+// system's folders (Thunar ships "Open Terminal Here" there), else an empty one.
+std::string thunar_default(const UserFolders& folders) {
+    for (const fs::path& folder : folders.config_dirs)
+        if (std::optional<std::string> text = read_file(folder / "Thunar" / "uca.xml"); text && !uca_xml_problem(*text))
+            return *text;
+    return std::string(EMPTY_UCA_XML);
+}
+
+// The user's uca.xml, checked; never touched when it cannot be read as XML.
+std::optional<std::string> users_uca_xml(const fs::path& path) {
+    std::optional<std::string> text = read_file(path);
+    if (!text) {
+        if (fs::exists(path)) throw FileManagerError("Cannot read '" + path.string() + "'.");
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> problem = uca_xml_problem(*text)) {
+        throw FileManagerError("'" + path.string() + "' is not well-formed XML (" + *problem +
+                               "), so it was left as it is and nothing was changed.");
+    }
+    return text;
+}
+
+// Rebuilds the per-user MIME database after our type came or went; a
+// system without shared-mime-info's tool simply learns it later.
+void update_mime_database(const fs::path& mime_folder) {
+    const std::string tool = "update-mime-database";
+    const std::string folder = mime_folder.string();
+    char* arguments[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(folder.c_str()), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    if (posix_spawnp(&child, tool.c_str(), &quiet, nullptr, arguments, environ) == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+}
+
+// A per-user MIME database with no package left in it holds nothing of
+// anyone's: it goes whole.
+void remove_empty_mime_database(const fs::path& mime_folder) {
+    std::error_code error;
+    if (fs::is_directory(mime_folder / "packages") && !fs::is_empty(mime_folder / "packages", error)) return;
+    fs::remove_all(mime_folder, error);
+}
+
+}  // namespace
+
+UserFolders UserFolders::of_current_user() {
+    const auto variable = [](const char* name) -> std::string {
+        const char* value = std::getenv(name);
+        return value != nullptr ? value : "";
+    };
+    const fs::path home = variable("HOME");
+    UserFolders folders;
+    // The Base Directory Specification: relative paths are ignored.
+    const fs::path data = variable("XDG_DATA_HOME");
+    folders.data_home = data.is_absolute() ? data : home / ".local" / "share";
+    const fs::path config = variable("XDG_CONFIG_HOME");
+    folders.config_home = config.is_absolute() ? config : home / ".config";
+    std::string dirs = variable("XDG_CONFIG_DIRS");
+    if (dirs.empty()) dirs = "/etc/xdg";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+        const fs::path dir = dirs.substr(start, end - start);
+        if (dir.is_absolute()) folders.config_dirs.push_back(dir);
+        start = end + 1;
+    }
+    return folders;
+}
+
+void install_file_manager_entries(const UserFolders& folders, const std::string& exe) {
+    const Places at = places(folders);
+    const std::optional<std::string> uca = users_uca_xml(at.uca_xml);
+
+    FileChangeSet change;
+    // Current KDE runs a service menu only when it is executable.
+    change.write(at.service_menu, service_menu(exe), true);
+    change.write(at.uca_xml, with_our_actions(uca ? *uca : thunar_default(folders), thunar_actions(exe)));
+    for (const LinuxVerb& verb : LINUX_VERBS) {
+        change.write(at.nemo_actions / (std::string(verb.id) + ".nemo_action"), nemo_action(exe, verb));
+        change.write(at.fma_actions / (std::string(verb.id) + ".desktop"), fma_action(exe, verb));
+    }
+    change.write(at.mime_packages / SZIP_MIME_FILE, SZIP_MIME_TYPE);
+    change.apply();
+    update_mime_database(at.mime_packages.parent_path());
+}
+
+void uninstall_file_manager_entries(const UserFolders& folders) {
+    const Places at = places(folders);
+    FileChangeSet change;
+    if (const std::optional<std::string> uca = users_uca_xml(at.uca_xml)) {
+        const std::string rest = without_our_actions(*uca);
+        // Nothing of the user's left: the user had no file of their own.
+        if (rest == thunar_default(folders) || rest == EMPTY_UCA_XML) {
+            change.remove(at.uca_xml);
+        } else if (rest != *uca) {
+            change.write(at.uca_xml, rest);
+        }
+    }
+    change.remove(at.service_menu);
+    for (const LinuxVerb& verb : LINUX_VERBS) {
+        change.remove(at.nemo_actions / (std::string(verb.id) + ".nemo_action"));
+        change.remove(at.fma_actions / (std::string(verb.id) + ".desktop"));
+    }
+    change.remove(at.mime_packages / SZIP_MIME_FILE);
+    change.prune(at.service_menu.parent_path(), folders.data_home);
+    change.prune(at.uca_xml.parent_path(), folders.config_home);
+    change.prune(at.nemo_actions, folders.data_home);
+    change.prune(at.fma_actions, folders.data_home);
+    change.apply();
+    const fs::path mime_folder = at.mime_packages.parent_path();
+    if (fs::exists(mime_folder)) {
+        update_mime_database(mime_folder);
+        remove_empty_mime_database(mime_folder);
+    }
+}
+
+bool file_manager_entries_installed(const UserFolders& folders) {
+    std::error_code error;
+    return fs::is_regular_file(places(folders).service_menu, error);
+}
+
+}  // namespace ok::shell

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Runs one of our installed right-click entries on a file the way its file
+manager does, so a test can see the file arrive intact:
+
+    file_manager_command.py dolphin|thunar|nemo|caja DATA_HOME CONFIG_HOME VERB FILE
+
+VERB is open, extract-here or extract-to. Each file manager's own rules:
+  dolphin  Exec of the service menu's action, read as the Desktop Entry
+           Specification says; %f becomes one argument
+  thunar   <command> of uca.xml; %f becomes the path in single quotes, and
+           /bin/sh -c runs the line
+  caja     (and PCManFM) Exec of the FileManager-Actions file; %f becomes the
+           path in single quotes, and the line is split as a shell would
+  nemo     Exec of the .nemo_action; %U becomes the file's URI in the quotes
+           Quote= names, and the line is split as a shell would
+"""
+
+import configparser
+import pathlib
+import shlex
+import subprocess
+import sys
+import urllib.parse
+import xml.etree.ElementTree as ElementTree
+
+
+def key_file_value(raw):
+    """A GLib key file string: \\s \\n \\t \\r \\\\ escapes."""
+    out, i = [], 0
+    while i < len(raw):
+        if raw[i] == "\\" and i + 1 < len(raw):
+            out.append({"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}.get(raw[i + 1], raw[i + 1]))
+            i += 2
+        else:
+            out.append(raw[i])
+            i += 1
+    return "".join(out)
+
+
+def read_key_file(path, group):
+    parser = configparser.RawConfigParser(delimiters=("=",), interpolation=None, strict=False)
+    parser.optionxform = str
+    parser.read(path, encoding="utf-8")
+    return {key: key_file_value(value) for key, value in parser[group].items()}
+
+
+def desktop_exec_arguments(line, path):
+    """Splits an Exec value per the Desktop Entry Specification."""
+    arguments, current, quoted, i, started = [], [], False, 0, False
+    while i < len(line):
+        c = line[i]
+        if quoted:
+            if c == "\\" and i + 1 < len(line) and line[i + 1] in '"`$\\':
+                current.append(line[i + 1])
+                i += 1
+            elif c == '"':
+                quoted = False
+            else:
+                current.append(c)
+        elif c == '"':
+            quoted, started = True, True
+        elif c == " ":
+            if started:
+                arguments.append("".join(current))
+            current, started = [], False
+        elif c == "%" and i + 1 < len(line):
+            code = line[i + 1]
+            if code == "f":
+                arguments.append(path)
+                started = False
+            elif code == "%":
+                current.append("%")
+                started = True
+            i += 1
+        else:
+            current.append(c)
+            started = True
+        i += 1
+    if started:
+        arguments.append("".join(current))
+    return arguments
+
+
+def main():
+    manager, data_home, config_home, verb, path = sys.argv[1:6]
+    data_home, config_home = pathlib.Path(data_home), pathlib.Path(config_home)
+    verb_id = "ombrelkastavel-" + verb
+    if manager == "dolphin":
+        entry = read_key_file(data_home / "kio/servicemenus/ombrelkastavel.desktop", "Desktop Action " + verb_id)
+        command = desktop_exec_arguments(entry["Exec"], path)
+    elif manager == "thunar":
+        actions = ElementTree.parse(config_home / "Thunar/uca.xml").getroot()
+        action = next(a for a in actions.iter("action") if a.findtext("unique-id") == verb_id)
+        line = action.findtext("command").replace("%f", shlex.quote(path)).replace("%%", "%")
+        command = ["/bin/sh", "-c", line]
+    elif manager == "caja":
+        entry = read_key_file(data_home / f"file-manager/actions/{verb_id}.desktop", "X-Action-Profile main")
+        command = shlex.split(entry["Exec"].replace("%f", shlex.quote(path)).replace("%%", "%"))
+    elif manager == "nemo":
+        entry = read_key_file(data_home / f"nemo/actions/{verb_id}.nemo_action", "Nemo Action")
+        quote = {"double": '"', "single": "'", "backtick": "`"}.get(entry.get("Quote", ""), "")
+        # As GLib's g_file_get_uri escapes a path: these stay as they are.
+        uri = "file://" + urllib.parse.quote(path, safe="/!$&'()*+,;=:@")
+        command = shlex.split(entry["Exec"].replace("%U", quote + uri + quote))
+    else:
+        sys.exit(f"unknown file manager {manager}")
+    return subprocess.run(command).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

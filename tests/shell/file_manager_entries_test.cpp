@@ -1,0 +1,162 @@
+// The right-click verbs on Linux, as files in a user's folders.
+
+#include "file_manager_entries.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <map>
+
+#include "temp_folder.h"
+
+namespace ok::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ok::testing::read_bytes;
+using ok::testing::write_bytes;
+
+const std::string EXE = "/opt/Ombrel Kastavel/OmbrelKastavel";
+
+// Thunar's own format, as it saves a user's action.
+const std::string USERS_UCA_XML =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n<action>\n\t<icon>utilities-terminal</icon>\n"
+    "\t<name>Open Terminal Here</name>\n\t<submenu></submenu>\n\t<unique-id>1700000000000000-1</unique-id>\n"
+    "\t<command>exo-open --working-directory %f --launch TerminalEmulator</command>\n"
+    "\t<description>Example for a custom action</description>\n\t<range></range>\n\t<patterns>*</patterns>\n"
+    "\t<startup-notify/>\n\t<directories/>\n</action>\n</actions>\n";
+
+class FileManagerEntries : public ::testing::Test {
+protected:
+    UserFolders folders() const {
+        return {temp / "data", temp / "config", {temp / "xdg"}};
+    }
+    // Every file and folder below the test folder, with the contents of files.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> tree;
+        for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
+            const std::string name = item.path().lexically_relative(temp.path()).string();
+            tree[name] = item.is_directory() ? "(folder)" : read_bytes(item.path());
+        }
+        return tree;
+    }
+    fs::path uca_xml() const { return temp / "config" / "Thunar" / "uca.xml"; }
+
+    ok::testing::TempFolder temp;
+};
+
+TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAsTheyWere) {
+    fs::create_directories(temp / "data");
+    fs::create_directories(temp / "config");
+    const auto before = snapshot();
+    EXPECT_FALSE(file_manager_entries_installed(folders()));
+
+    install_file_manager_entries(folders(), EXE);
+    EXPECT_TRUE(file_manager_entries_installed(folders()));
+    const fs::path service_menu = temp / "data" / "kio" / "servicemenus" / "ombrelkastavel.desktop";
+    struct stat info {};
+    ASSERT_EQ(stat(service_menu.c_str(), &info), 0);
+    EXPECT_TRUE(info.st_mode & S_IXUSR) << "KDE runs only executable service menus";
+    EXPECT_THAT(read_bytes(service_menu), HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %f\n"));
+    for (const char* verb : {"open", "extract-here", "extract-to"}) {
+        EXPECT_TRUE(fs::exists(temp / "data" / "nemo" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".nemo_action")));
+        EXPECT_TRUE(fs::exists(temp / "data" / "file-manager" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".desktop")));
+    }
+    EXPECT_THAT(read_bytes(uca_xml()),
+                HasSubstr("<command>&apos;/opt/Ombrel Kastavel/OmbrelKastavel&apos; --extract-to %f</command>"));
+    EXPECT_TRUE(fs::exists(temp / "data" / "mime" / "packages" / "ombrelkastavel-szip.xml"));
+
+    uninstall_file_manager_entries(folders());
+    EXPECT_FALSE(file_manager_entries_installed(folders()));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FileManagerEntries, TheUsersOwnThunarActionsStayByteForByte) {
+    write_bytes(uca_xml(), USERS_UCA_XML);
+    install_file_manager_entries(folders(), EXE);
+    const std::string merged = read_bytes(uca_xml());
+    EXPECT_EQ(merged.find(USERS_UCA_XML.substr(0, USERS_UCA_XML.size() - 11)), 0u) << merged;
+    EXPECT_THAT(merged, HasSubstr("<unique-id>ombrelkastavel-extract-here</unique-id>"));
+    // Installing again replaces ours, duplicating nothing.
+    install_file_manager_entries(folders(), EXE);
+    EXPECT_EQ(read_bytes(uca_xml()), merged);
+
+    uninstall_file_manager_entries(folders());
+    EXPECT_EQ(read_bytes(uca_xml()), USERS_UCA_XML);
+}
+
+TEST_F(FileManagerEntries, AUserWithoutThunarActionsKeepsTheSystemOnes) {
+    // Thunar reads the system's file only while the user has none.
+    write_bytes(temp / "xdg" / "Thunar" / "uca.xml", USERS_UCA_XML);
+    install_file_manager_entries(folders(), EXE);
+    EXPECT_THAT(read_bytes(uca_xml()), HasSubstr("<name>Open Terminal Here</name>"));
+    uninstall_file_manager_entries(folders());
+    EXPECT_FALSE(fs::exists(uca_xml()));
+    EXPECT_FALSE(fs::exists(temp / "config" / "Thunar"));
+}
+
+TEST_F(FileManagerEntries, FailuresChangeNothing) {
+    struct Failure {
+        const char* label;
+        std::function<void()> prepare;
+        const char* text;
+    };
+    const std::string broken = "<?xml version=\"1.0\"?>\n<actions>\n<action>\n</actions>\n";
+    for (const Failure& failure : {
+             Failure{"uca.xml not well-formed", [&] { write_bytes(uca_xml(), broken); }, "is not well-formed XML (line"},
+             Failure{"unwritable folder", [&] {
+                         write_bytes(uca_xml(), USERS_UCA_XML);
+                         // The last entry written: every one before it must be taken back.
+                         write_bytes(temp / "data" / "mime", "a file where a folder must go");
+                     },
+                     "Cannot create the folder '"},
+         }) {
+        SCOPED_TRACE(failure.label);
+        fs::remove_all(temp / "config");
+        fs::remove_all(temp / "data");
+        failure.prepare();
+        const auto before = snapshot();
+        try {
+            install_file_manager_entries(folders(), EXE);
+            ADD_FAILURE() << "installed";
+        } catch (const FileManagerError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(failure.text));
+        }
+        EXPECT_EQ(snapshot(), before);
+    }
+    // Removal never touches a uca.xml it cannot read either.
+    fs::remove_all(temp / "data");
+    write_bytes(uca_xml(), broken);
+    EXPECT_THROW(uninstall_file_manager_entries(folders()), FileManagerError);
+    EXPECT_EQ(read_bytes(uca_xml()), broken);
+}
+
+TEST_F(FileManagerEntries, FoldersComeFromTheXdgVariablesWithTheirDefaults) {
+    const auto with = [](std::map<std::string, const char*> variables) {
+        std::map<std::string, std::string> saved;
+        for (const auto& [name, value] : variables) {
+            if (const char* old = std::getenv(name.c_str())) saved[name] = old;
+            if (value) setenv(name.c_str(), value, 1); else unsetenv(name.c_str());
+        }
+        UserFolders folders = UserFolders::of_current_user();
+        for (const auto& [name, value] : variables) {
+            if (saved.contains(name)) setenv(name.c_str(), saved[name].c_str(), 1); else unsetenv(name.c_str());
+        }
+        return folders;
+    };
+    const UserFolders defaults = with({{"HOME", "/home/u"}, {"XDG_DATA_HOME", nullptr}, {"XDG_CONFIG_HOME", ""},
+                                       {"XDG_CONFIG_DIRS", nullptr}});
+    EXPECT_EQ(defaults.data_home, fs::path("/home/u/.local/share"));
+    EXPECT_EQ(defaults.config_home, fs::path("/home/u/.config"));
+    EXPECT_EQ(defaults.config_dirs, std::vector<fs::path>{"/etc/xdg"});
+    const UserFolders set = with({{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "relative/ignored"},
+                                  {"XDG_CONFIG_DIRS", "/a:/b"}});
+    EXPECT_EQ(set.data_home, fs::path("/d"));
+    EXPECT_EQ(set.config_home, fs::path("/home/u/.config"));
+    EXPECT_EQ(set.config_dirs, (std::vector<fs::path>{"/a", "/b"}));
+}
+
+}  // namespace
+}  // namespace ok::shell
