@@ -1,5 +1,6 @@
 // Draws the program's two windows, as the program builds them, into PNG
-// files for the README:  take_screenshots OUTPUT_FOLDER
+// files for the README:  take_screenshots OUTPUT_FOLDER [SUFFIX]
+// (main-window<SUFFIX>.png and silent-window<SUFFIX>.png).
 // The main window shows a preloaded archive; the silent window is caught
 // while it extracts a sample archive.
 
@@ -59,10 +60,11 @@ void write_sample(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: take_screenshots OUTPUT_FOLDER [SUFFIX]\n");
         return 2;
     }
+    const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
     QApplication application(argc, argv);
     ok::apply_appearance(application);
     const QDir output(QString::fromLocal8Bit(argv[1]));
@@ -83,8 +85,8 @@ int main(int argc, char** argv) {
     QObject::connect(&silent, &ok::SilentProgressWindow::status_shown, &silent, [&](const QString&) {
         if (silent.progress_value() < 0.4 || silent.property("shot").toBool()) return;
         silent.setProperty("shot", true);
-        if (!silent.grab().save(output.filePath("silent-window.png"))) status = 1;
-        if (!main_window.grab().save(output.filePath("main-window.png"))) status = 1;
+        if (!silent.grab().save(output.filePath("silent-window" + suffix + ".png"))) status = 1;
+        if (!main_window.grab().save(output.filePath("main-window" + suffix + ".png"))) status = 1;
         QTimer::singleShot(0, &application, [&] { application.exit(status); });
     });
     const int result = application.exec();

@@ -7,19 +7,7 @@ set -uo pipefail
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-passes=0
-
-check() {  # check DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        passes=$((passes + 1))
-    else
-        echo "FAILED: $description" >&2
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # An SZIP archive of two entries, one in a sub-folder.
 szip() {
@@ -82,5 +70,4 @@ else
     echo "SKIPPED: message-box runs need xvfb-run and xdotool" >&2
 fi
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish "program"

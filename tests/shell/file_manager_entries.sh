@@ -9,13 +9,7 @@ bin=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passes=0
-failures=0
-check() {
-    local description=$1
-    shift
-    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $description" >&2; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 # The program where its path is as awkward as a path gets.
 programs="$work/it's \"our\" \$HOME \`x\` é"
@@ -65,5 +59,4 @@ check "nothing ran that the names hold" test ! -e "$work/x" -a ! -e "$work/y"
 
 check "uninstall" test "$("$programs/OmbrelKastavel-context-menu" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
 check "nothing of ours is left" test -z "$(find "$work/data" "$work/config" -mindepth 1 2>/dev/null)"
-echo "file-manager entries: $passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish "file-manager entries"

@@ -8,13 +8,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CONFIG_DIRS="$work/xdg"
 service_menu="$XDG_DATA_HOME/kio/servicemenus/ombrelkastavel.desktop"
 uca_xml="$XDG_CONFIG_HOME/Thunar/uca.xml"
-passes=0
-failures=0
-check() {
-    local description=$1
-    shift
-    if "$@"; then passes=$((passes + 1)); else echo "FAILED: $description" >&2; failures=$((failures + 1)); fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 check "status before install" test "$("$tool" --status)" = "Not installed"
 check "install line" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
@@ -42,5 +36,4 @@ check "nothing printed on failure" test ! -s "$work/out"
 check "the user's uca.xml is kept" test "$(cat "$uca_xml")" = "<actions><action>"
 check "nothing else was written" test ! -e "$service_menu"
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish "manager tool"
