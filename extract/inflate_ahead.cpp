@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "deflate64.h"
 #include "extraction_error.h"
 #include "piece_inflater.h"
 #include "random_access_file.h"
@@ -61,7 +62,9 @@ bool InflateAhead::_give(Piece piece) {
 void InflateAhead::_run() {
     libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
     for (const ZipMember& member : _members) {
-        if (member.size > WHOLE_LIMIT && !member.folder) {
+        if (member.method == DEFLATE64 && !member.folder) {
+            _inflate_deflate64(member);
+        } else if (member.size > WHOLE_LIMIT && !member.folder) {
             _inflate_in_pieces(member);
         } else {
             _give(decompressor == nullptr ? failed(member, "out of memory.") : _inflate_whole(decompressor, member));
@@ -172,6 +175,62 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
                 _give(failed(member, "the compressed data ends too early."));
                 return;
             }
+        }
+    } catch (const ExtractionError& error) {
+        Piece piece;
+        piece.failure = error.what();
+        _give(std::move(piece));
+    }
+}
+
+// Deflate64 members come in pieces from our own inflater, whatever their size.
+void InflateAhead::_inflate_deflate64(const ZipMember& member) {
+    try {
+        std::uint64_t offset = zip_data_offset(_file, member);
+        std::uint64_t packed_left = member.compressed_size;
+        std::uint64_t produced = 0;
+        bool cut_short = false;
+        bool stopped = false;
+        std::vector<char> out;
+        const auto hand_on = [&](bool last) {
+            Piece piece;
+            piece.data = std::move(out);
+            piece.whole = false;
+            piece.last = last;
+            out = std::vector<char>();
+            return _give(std::move(piece));
+        };
+        const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
+            if (want == 0) return 0;
+            if (!_file.read_at(offset, buffer, want)) {
+                cut_short = true;
+                return 0;
+            }
+            offset += want;
+            packed_left -= want;
+            return want;
+        };
+        const auto write = [&](const unsigned char* data, std::size_t size) {
+            produced += size;
+            if (produced > member.size) return false;
+            for (std::size_t done = 0; done < size;) {
+                const std::size_t take = std::min(size - done, PIECE - out.size());
+                out.insert(out.end(), data + done, data + done + take);
+                done += take;
+                if (out.size() == PIECE && !hand_on(false)) {
+                    stopped = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (inflate_deflate64(read, write)) {
+            hand_on(true);
+        } else if (!stopped) {
+            _give(failed(member, cut_short                 ? "the archive is cut short."
+                                 : produced > member.size ? "it holds more data than its stated size."
+                                                          : "the compressed data is damaged."));
         }
     } catch (const ExtractionError& error) {
         Piece piece;

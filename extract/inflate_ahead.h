@@ -18,14 +18,15 @@ class RandomAccessFile;
 // Decompresses ZIP members on a second thread, in stored order, ahead of
 // the thread that writes them, so both cores work. Members up to
 // WHOLE_LIMIT come whole, inflated by libdeflate and checked against their
-// CRC-32; larger ones come in pieces (see PieceInflater), for the writer
-// to check. The bytes held ahead stay within BUDGET, so memory is bounded
+// CRC-32; larger ones come in pieces (see PieceInflater), and Deflate64
+// ones always (see deflate64.h), for the writer to check. The bytes held ahead stay within BUDGET, so memory is bounded
 // whatever the members' sizes.
 class InflateAhead {
 public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
     static constexpr std::size_t PIECE = 256u << 10;
     static constexpr std::uint64_t BUDGET = 96ull << 20;
+    static constexpr std::uint16_t DEFLATE64 = 9;
 
     struct Piece {
         std::vector<char> data;
@@ -50,6 +51,7 @@ private:
     bool _give(Piece piece);
     Piece _inflate_whole(void* decompressor, const ZipMember& member);
     void _inflate_in_pieces(const ZipMember& member);
+    void _inflate_deflate64(const ZipMember& member);
 
     const RandomAccessFile& _file;
     const std::vector<ZipMember>& _members;

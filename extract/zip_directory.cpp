@@ -121,7 +121,8 @@ bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, s
     out.legacy = !out.unicode_name && !is_valid_utf8(member.raw_name);
 
     const bool link = (unix_mode & 0170000) == 0120000;
-    const bool method_known = member.method == 0 || member.method == 8;
+    // Stored, deflate, and Deflate64, which libarchive cannot read.
+    const bool method_known = member.method == 0 || member.method == 8 || member.method == 9;
     member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known && !link && own_disk &&
                    !(member.method == 0 && member.compressed_size != member.size) &&
                    !(member.folder && member.size != 0);

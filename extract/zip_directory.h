@@ -24,8 +24,8 @@ struct ZipMember {
     unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
     std::int64_t modified_seconds = 0;
     bool folder = false;
-    // The fast path can take it: not encrypted, stored or deflated, not a
-    // link, sizes that agree.
+    // The fast path can take it: not encrypted, stored, deflated or
+    // Deflate64, not a link, sizes that agree.
     bool plain = false;
 };
 

@@ -65,6 +65,8 @@ def with_7zz(tree, out):
     }
     for name, options in made.items():
         run(["7zz", "a", "-bd", "-y", "-snl", *options, str(out / name), "."], tree)
+    # As Windows makes them: no symbolic links stored (7zz stores the file a link names).
+    run(["7zz", "a", "-bd", "-y", "-tzip", "-mm=Deflate64", str(out / "7zz-zip-deflate64-no-links.zip"), "."], tree)
 
 
 def with_info_zip(tree, out):

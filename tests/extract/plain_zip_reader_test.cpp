@@ -98,6 +98,29 @@ TEST_F(PlainZip, DamagedMembersFailNamingThemAndAreNeverPadded) {
     EXPECT_LT(fs::file_size(dest / "big.txt"), big.size());
 }
 
+// 7-Zip's Deflate64, which libarchive cannot read: our own inflater.
+TEST_F(PlainZip, ReadsDeflate64) {
+    const std::string zip = testing::read_bytes(std::filesystem::path(OK_TEST_FIXTURES) / "deflate64.zip");
+    ASSERT_FALSE(zip.empty());
+    EXPECT_EQ(extract(zip), "");
+    std::string block;
+    for (std::uint32_t x = 7, i = 0; i < 34000; ++i) {
+        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        block += static_cast<char>((x >> 16) & 0xFF);
+    }
+    EXPECT_TRUE(testing::read_bytes(dest / "far.bin") == block + block + block);
+    std::string text;
+    for (std::uint32_t i = 0; i < 3000; ++i) text += "line " + std::to_string(i * 7919u % 10007u) + "\n";
+    EXPECT_TRUE(testing::read_bytes(dest / "text.txt") == text);
+    EXPECT_EQ(fs::file_size(dest / "empty.txt"), 0u);
+
+    // Damage inside the compressed data fails cleanly, naming the member.
+    std::string damaged = zip;
+    for (std::size_t i = 200; i < 260; ++i) damaged[i] = '\x5A';
+    fs::remove_all(dest);
+    EXPECT_THAT(extract(damaged), HasSubstr("Cannot extract 'far.bin': "));
+}
+
 TEST_F(PlainZip, ChecksumMismatchFails) {
     const std::string text(5000, 'q');
     std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.txt", text).bytes();
