@@ -59,6 +59,8 @@ std::string local_path_of(const std::string& argument) {
 std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* argv) {
     CLI::App parser{APP_NAME, APP_NAME};
     parser.set_help_flag();
+    // CLI11 reads "/x" as an option on Windows; here it is always a path.
+    parser.allow_windows_style_options(false);
     CommandLine args;
     std::string archive;
     auto* here = parser.add_option("--extract-here", "Extract into the folder that holds the archive")

@@ -1,5 +1,6 @@
 #include "extractor_app.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -33,12 +34,14 @@ QString guess(const QString& archive, const QString& mode) {
 }
 
 // The one local file a drop carries, or "" when it carries anything else.
+// Paths are shown as the system writes them (backslashes on Windows), as
+// the file dialogs and the drop hand them over with forward slashes.
 QString dropped_file(const QMimeData* data) {
     if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
     const QUrl url = data->urls().front();
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
+    return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 
 }  // namespace
@@ -94,14 +97,14 @@ void ExtractorApp::set_mode(const QString& mode) {
 void ExtractorApp::_browse_archive() {
     const QString file = _dialogs.open_file(this, "Select archive", filter_text());
     if (file.isEmpty()) return;
-    _archive_entry->setText(file);
+    _archive_entry->setText(QDir::toNativeSeparators(file));
     _mode_changed();
 }
 
 void ExtractorApp::_browse_dest() {
     const QString folder = _dialogs.choose_folder(this, "Select destination folder");
     if (folder.isEmpty()) return;
-    _dest_entry->setText(folder);
+    _dest_entry->setText(QDir::toNativeSeparators(folder));
     set_mode("custom");
 }
 

@@ -9,6 +9,13 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 #include "app_info.h"
 #include "appearance.h"
@@ -26,10 +33,31 @@ bool names_regular_file(const std::string& path) {
     return std::filesystem::is_regular_file(ok::path_from_utf8(path), ignored);
 }
 
+// The arguments in UTF-8. Windows hands main() its arguments in the local
+// 8-bit code page, where a Japanese file name on a Western system is lost:
+// take them from the wide command line instead.
+std::vector<std::string> utf8_arguments(int argc, char** argv) {
+    std::vector<std::string> arguments;
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; wide != nullptr && i < count; ++i) arguments.push_back(ok::utf8_from_path(std::filesystem::path(wide[i])));
+    LocalFree(wide);
+#else
+    arguments.assign(argv, argv + argc);
+#endif
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = ok::_parse_args(argc, argv);
+    const std::vector<std::string> arguments = utf8_arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    const auto parsed = ok::_parse_args(static_cast<int>(pointers.size()), pointers.data());
     if (const auto* usage = std::get_if<ok::UsageError>(&parsed)) {
         std::cerr << usage->text;
         return 2;

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,9 +86,12 @@ int main(int argc, char** argv) {
         silent.setProperty("shot", true);
         if (!silent.grab().save(output.filePath("silent-window" + suffix + ".png"))) status = 1;
         if (!main_window.grab().save(output.filePath("main-window" + suffix + ".png"))) status = 1;
-        QTimer::singleShot(0, &application, [&] { application.exit(status); });
+        // The extraction goes on: let the silent window finish and close
+        // itself (the last window closing ends the run), so that no file is
+        // still open when the folder is removed (Windows refuses that).
+        main_window.close();
     });
     const int result = application.exec();
     std::filesystem::remove_all(work);
-    return result;
+    return result != 0 ? result : status;
 }

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,19 +93,19 @@ private slots:
         dialogs.next_folder = "/chosen";
         window._browse_dest();
         QCOMPARE(window.mode(), QString("custom"));
-        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));  // "\\chosen" on Windows
         dialogs.next_file = "/in/b.zip";
         window._browse_archive();
-        QCOMPARE(window.archive_entry()->text(), QString("/in/b.zip"));
-        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+        QCOMPARE(window.archive_entry()->text(), QDir::toNativeSeparators("/in/b.zip"));
+        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));
 
         // Cancelled dialogs change nothing.
         dialogs.next_file.clear();
         dialogs.next_folder.clear();
         window._browse_archive();
         window._browse_dest();
-        QCOMPARE(window.archive_entry()->text(), QString("/in/b.zip"));
-        QCOMPARE(window.destination_entry()->text(), QString("/chosen"));
+        QCOMPARE(window.archive_entry()->text(), QDir::toNativeSeparators("/in/b.zip"));
+        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));
     }
 
     void refuses_a_missing_archive_with_a_box() {

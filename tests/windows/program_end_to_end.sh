@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, as a user and Explorer start it: silent
+# extractions of a ZIP, a 7z, a RAR and an SZIP archive into a sub-folder
+# and beside the archive, a failure that ends in the "Extraction error" box
+# (dismissed by a key), a Japanese archive name in a folder named with "é",
+# and the "Extract here" verb's own command line read back from the registry
+# and run as Explorer runs it.
+#   program_end_to_end.sh BIN_DIR      (WINEPREFIX and DISPLAY as scripts/wine-session.sh sets them)
+set -uo pipefail
+bin=$1
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/../../scripts/wine-session.sh"
+exe="$bin/OmbrelKastavel.exe"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+run() { timeout 120 wine64 "$exe" "$@" >/dev/null 2>&1; }
+
+check "a windowed program, no console" bash -c \
+    "x86_64-w64-mingw32-objdump -p '$exe' | grep -q 'Subsystem.*(Windows GUI)'"
+
+# One archive of each format, each holding a.txt and docs/b.txt (the RAR,
+# which cannot be made here, is a fixture of another project's).
+make_archives() {
+    local folder=$1
+    mkdir -p "$folder/tree/docs"
+    printf 'alpha' >"$folder/tree/a.txt"
+    printf 'beta' >"$folder/tree/docs/b.txt"
+    (cd "$folder/tree" && zip -q -r ../sample.zip . && 7zz a -bd -bso0 ../sample.7z . >/dev/null)
+    printf 'SZIP\x02\x00\x00\x00\x05\x00\x00\x00a.txt\x05\x00\x00\x00\x00\x00\x00\x00alpha' >"$folder/sample.szip"
+    printf '\x0a\x00\x00\x00docs/b.txt\x04\x00\x00\x00\x00\x00\x00\x00beta' >>"$folder/sample.szip"
+    rm -rf "$folder/tree"
+}
+make_archives "$work/in"
+for extension in zip 7z szip; do
+    run --extract-to "$(windows_path "$work/in/sample.$extension")"
+    check "$extension --extract-to exits 0" test $? -eq 0
+    check "$extension --extract-to writes the files" \
+        test "$(cat "$work/in/sample/a.txt" 2>/dev/null)$(cat "$work/in/sample/docs/b.txt" 2>/dev/null)" = alphabeta
+    rm -rf "$work/in/sample"
+    mkdir -p "$work/here"
+    cp "$work/in/sample.$extension" "$work/here/"
+    run --extract-here "$(windows_path "$work/here/sample.$extension")"
+    check "$extension --extract-here writes beside the archive" test "$(cat "$work/here/docs/b.txt" 2>/dev/null)" = beta
+    rm -rf "$work/here"
+done
+rar="$here/../../../shared/fixtures/rar/test_read_format_rar.rar"
+if [ -f "$rar" ]; then
+    cp "$rar" "$work/in/sample.rar"
+    run --extract-to "$(windows_path "$work/in/sample.rar")"
+    check "rar --extract-to exits 0 and writes the files" \
+        test "$(cat "$work/in/sample/testdir/test.txt" 2>/dev/null)" = "$(printf 'test text document\r\n')"
+    mkdir -p "$work/here" && cp "$rar" "$work/here/sample.rar"
+    run --extract-here "$(windows_path "$work/here/sample.rar")"
+    check "rar --extract-here writes beside the archive" test -f "$work/here/testdir/test.txt"
+    rm -rf "$work/here"
+else
+    echo "SKIPPED: the RAR runs (no fixtures at $rar)"
+fi
+
+# A Japanese archive name in a folder whose name has an accent.
+mkdir -p "$work/Dossier é"
+cp "$work/in/sample.zip" "$work/Dossier é/日本語の書類.zip"
+run --extract-to "$(windows_path "$work/Dossier é/日本語の書類.zip")"
+check "Japanese name in a folder with é" test "$(cat "$work/Dossier é/日本語の書類/a.txt" 2>/dev/null)" = alpha
+
+# A failure: the box appears, a key dismisses it, and the program ends 0.
+printf 'not an archive' >"$work/notes.txt"
+timeout 120 wine64 "$exe" --extract-here "$(windows_path "$work/notes.txt")" >/dev/null 2>&1 &
+program=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Extraction error$' 2>/dev/null | head -n 1)
+check "the failure shows the 'Extraction error' box" test -n "$box"
+if [ -n "$box" ]; then
+    sleep 0.5
+    xdotool key --window "$box" Return
+    xdotool keyup Return
+fi
+wait "$program"
+check "after the box the program ends 0" test $? -eq 0
+
+# "Extract here" as Explorer runs it: the registered command line, with the
+# file's path where "%1" stands.
+tool="$bin/OmbrelKastavel-context-menu.exe"
+timeout 60 wine64 "$tool" --install >/dev/null 2>&1
+command=$(wine64 reg query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_here\command' /ve 2>/dev/null |
+    tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')
+check "the verb's command line is registered" test -n "$command"
+mkdir -p "$work/verb"
+cp "$work/in/sample.zip" "$work/verb/from explorer.zip"
+line=${command//%1/$(windows_path "$work/verb/from explorer.zip")}
+timeout 120 wine64 "$bin/run_command_line.exe" "$line" >/dev/null 2>&1
+check "the registered command extracts beside the archive (exit $?)" test "$(cat "$work/verb/a.txt" 2>/dev/null)" = alpha
+timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1
+left=$(wine64 reg query 'HKCU\Software\Classes' /s /f OmbrelKastavel 2>/dev/null | tr -d '\r' | grep -c '^HKEY')
+check "nothing of ours is left in the registry ($left keys)" test "$left" -eq 0
+
+finish "Windows program under Wine"
