@@ -14,7 +14,7 @@ namespace ok::shell {
 std::string shell_quoted(std::string_view text);
 
 // For the Exec key of a desktop entry: in double quotes, with \ " ` $
-// escaped by a backslash (the Desktop Entry Specification's quoting rule),
+// escaped by a backslash (freedesktop.org's desktop entry quoting),
 // and % doubled, as field codes want it.
 std::string desktop_exec_quoted(std::string_view text);
 

@@ -61,8 +61,8 @@ std::string arguments(const Verb& verb) { return verb.extra_argument.empty() ? "
 
 std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / "icon_extractor.ico").string(); }
 
-// Dolphin: one service menu, its Exec lines read as the Desktop Entry
-// Specification says (%f is the file, passed as one argument).
+// Dolphin: one service menu, its Exec lines read by freedesktop.org's
+// desktop entry rules (%f is the file, passed as one argument).
 std::string service_menu(const std::string& exe) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Service\n"
@@ -202,7 +202,7 @@ UserFolders UserFolders::of_current_user() {
     };
     const fs::path home = variable("HOME");
     UserFolders folders;
-    // The Base Directory Specification: relative paths are ignored.
+    // XDG base directory rules: relative paths are ignored.
     const fs::path data = variable("XDG_DATA_HOME");
     folders.data_home = data.is_absolute() ? data : home / ".local" / "share";
     const fs::path config = variable("XDG_CONFIG_HOME");

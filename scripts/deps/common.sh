@@ -50,26 +50,26 @@ _newest_revision() {
 # package (or a later Debian revision of the same upstream version), Debian's
 # patches applied, into DIR/PACKAGE (printed).
 fetch_source() {
-    local spec=$1 into=$2
-    local package=${spec%%=*} version=${spec#*=}
+    local wanted=$1 into=$2
+    local package=${wanted%%=*} version=${wanted#*=}
     _refresh_source_lists
     mkdir -p "$into"
     # shellcheck disable=SC2046
-    if ! (cd "$into" && apt-get $(_apt_options) -qq source "$spec" >/dev/null 2>"$into/apt-source.log"); then
+    if ! (cd "$into" && apt-get $(_apt_options) -qq source "$wanted" >/dev/null 2>"$into/apt-source.log"); then
         local newer
         newer=$(_newest_revision "$package" "${version%-*}")
         # shellcheck disable=SC2046
         if [ -z "$newer" ] || [ "$newer" = "$version" ] ||
             ! (cd "$into" && apt-get $(_apt_options) -qq source "$package=$newer" >/dev/null 2>>"$into/apt-source.log"); then
-            echo "apt-get source $spec failed:" >&2
+            echo "apt-get source $wanted failed:" >&2
             cat "$into/apt-source.log" >&2
             return 1
         fi
-        echo "$spec is gone from the mirror: built $newer instead" >&2
+        echo "$wanted is gone from the mirror: built $newer instead" >&2
     fi
     local dir
     dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
-    [ -n "$dir" ] || { echo "no source folder for $spec" >&2; return 1; }
+    [ -n "$dir" ] || { echo "no source folder for $wanted" >&2; return 1; }
     mv "$dir" "$into/$package"
     echo "$into/$package"
 }

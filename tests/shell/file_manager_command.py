@@ -5,8 +5,8 @@ manager does, so a test can see the file arrive intact:
     file_manager_command.py dolphin|thunar|nemo|caja DATA_HOME CONFIG_HOME VERB FILE
 
 VERB is open, extract-here or extract-to. Each file manager's own rules:
-  dolphin  Exec of the service menu's action, read as the Desktop Entry
-           Specification says; %f becomes one argument
+  dolphin  Exec of the service menu's action, read by freedesktop.org's
+           desktop entry rules; %f becomes one argument
   thunar   <command> of uca.xml; %f becomes the path in single quotes, and
            /bin/sh -c runs the line
   caja     (and PCManFM) Exec of the FileManager-Actions file; %f becomes the
@@ -45,7 +45,7 @@ def read_key_file(path, group):
 
 
 def desktop_exec_arguments(line, path):
-    """Splits an Exec value per the Desktop Entry Specification."""
+    """Splits an Exec value by freedesktop.org's desktop entry rules."""
     arguments, current, quoted, i, started = [], [], False, 0, False
     while i < len(line):
         c = line[i]
