@@ -3,6 +3,7 @@
 # the fonts the program asks for, and a private X server for windows.
 #   start_wine_session     sets WINEPREFIX and DISPLAY; stopped on exit
 #   windows_path PATH      the Z: path Wine gives a Unix path
+#   wine_reg_query ARGS…   Wine's own "reg query", without its carriage returns
 
 # Debian's wine64 package keeps wine64 and wineserver in /usr/lib/wine.
 export PATH="/usr/lib/wine:$PATH"
@@ -69,4 +70,8 @@ windows_path() {
     local path
     path=$(realpath -m "$1")
     printf 'Z:%s' "${path//\//\\}"
+}
+
+wine_reg_query() {
+    wine64 reg query "$@" 2>/dev/null | tr -d '\r'
 }

@@ -15,11 +15,10 @@ trap 'rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 unix_path() { wine64 winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 windows_variable() { wine64 cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
-query() { wine64 reg query "$@" 2>/dev/null | tr -d '\r'; }
-value() { query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+value() { wine_reg_query "$1" /v "$2" | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\OmbrelKastavel'
 ours_in_registry() {
-    { query 'HKCU\Software\Classes' /s /f OmbrelKastavel; query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /f OmbrelKastavel; } |
+    { wine_reg_query 'HKCU\Software\Classes' /s /f OmbrelKastavel; wine_reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s /f OmbrelKastavel; } |
         grep -c '^HKEY'
 }
 
@@ -40,12 +39,12 @@ for round in install upgrade; do
     check "$round: its icon, publisher and size" test -n "$(value "$uninstall_key" DisplayIcon)" \
         -a -n "$(value "$uninstall_key" Publisher)" -a -n "$(value "$uninstall_key" EstimatedSize)"
     check "$round: the right-click verbs, starting the installed program" bash -c \
-        "[[ '$(query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_to\command' /ve)' == *'Programs\\OmbrelKastavel\\OmbrelKastavel.exe\" --extract-to \"%1\"'* ]]"
+        "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_to\command' /ve)' == *'Programs\\OmbrelKastavel\\OmbrelKastavel.exe\" --extract-to \"%1\"'* ]]"
     rm -rf "$work/sample"
     timeout 120 wine64 "$installed/OmbrelKastavel.exe" --extract-to "$(windows_path "$work/sample.szip")" >/dev/null 2>&1
     check "$round: the installed program extracts" test "$(cat "$work/sample/a.txt" 2>/dev/null)" = abc
 done
-check "one Apps & features entry after the upgrade" test "$(query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c 'OmbrelKastavel$')" -eq 1
+check "one Apps & features entry after the upgrade" test "$(wine_reg_query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall' | grep -c 'OmbrelKastavel$')" -eq 1
 
 # The uninstaller runs from a copy of itself and returns at once: wait for it.
 timeout 120 wine64 "$installed/uninstall.exe" /S >/dev/null 2>&1

@@ -82,8 +82,8 @@ check "after the box the program ends 0" test $? -eq 0
 # file's path where "%1" stands.
 tool="$bin/OmbrelKastavel-context-menu.exe"
 timeout 60 wine64 "$tool" --install >/dev/null 2>&1
-command=$(wine64 reg query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_here\command' /ve 2>/dev/null |
-    tr -d '\r' | sed -n 's/^ *(Default) *REG_SZ *//p')
+command=$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_here\command' /ve |
+    sed -n 's/^ *(Default) *REG_SZ *//p')
 check "the verb's command line is registered" test -n "$command"
 mkdir -p "$work/verb"
 cp "$work/in/sample.zip" "$work/verb/from explorer.zip"
@@ -91,7 +91,7 @@ line=${command//%1/$(windows_path "$work/verb/from explorer.zip")}
 timeout 120 wine64 "$bin/run_command_line.exe" "$line" >/dev/null 2>&1
 check "the registered command extracts beside the archive (exit $?)" test "$(cat "$work/verb/a.txt" 2>/dev/null)" = alpha
 timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1
-left=$(wine64 reg query 'HKCU\Software\Classes' /s /f OmbrelKastavel 2>/dev/null | tr -d '\r' | grep -c '^HKEY')
+left=$(wine_reg_query 'HKCU\Software\Classes' /s /f OmbrelKastavel | grep -c '^HKEY')
 check "nothing of ours is left in the registry ($left keys)" test "$left" -eq 0
 
 finish "Windows program under Wine"
