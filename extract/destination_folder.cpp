@@ -72,6 +72,13 @@ bool names_the_folder_itself(std::string_view name) {
     return true;
 }
 
+// The first `count` components as one relative name.
+std::string key_of_components(const std::vector<std::string>& components, std::size_t count) {
+    std::string key;
+    for (std::size_t i = 0; i < count; ++i) key += (i > 0 ? "/" : "") + components[i];
+    return key;
+}
+
 int close_descriptor(int descriptor) {
 #ifdef _WIN32
     return _close(descriptor);
@@ -203,22 +210,44 @@ fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::str
     return place;
 }
 
-void DestinationFolder::_clear_place(const fs::path& place, std::string_view name) {
+void DestinationFolder::_remove_link(const fs::path& place, const std::vector<std::string>& components,
+                                     std::string_view name) {
     std::error_code error;
-    const bool link = is_link(place);
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+    const std::vector<std::string> broken = _links.removed(components);
+    if (!broken.empty()) {
+        throw ExtractionError(refused_entry_message(
+            name, "the link '" + broken.front() + "' would then lead outside the destination folder, so it was removed"));
+    }
+}
+
+void DestinationFolder::_clear_place(const fs::path& place, const std::vector<std::string>& components,
+                                     std::string_view name) {
+    if (is_link(place)) {
+        _remove_link(place, components, name);
+        return;
+    }
+    std::error_code error;
     const fs::file_status status = fs::symlink_status(place, error);
-    if (!link && !fs::exists(status)) return;
-    if (!link && fs::is_directory(status)) fail_creating("the link", name, EISDIR);
+    if (!fs::exists(status)) return;
+    if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
     if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
 }
 
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
-    const fs::path target = _prepare(name);
+    std::vector<std::string> components;
+    const fs::path target = _prepare(name, &components);
 #ifdef _WIN32
     // Windows opens through a link, even to make a new file: it goes first.
-    if (is_link(target)) _clear_place(target, name);
+    if (is_link(target)) _remove_link(target, components, name);
 #endif
     int descriptor = open_new(target, permissions);
+    if (descriptor < 0 && errno == EEXIST && is_link(target)) {
+        // A link in the file's place goes first: links that led through it
+        // must be judged again.
+        _remove_link(target, components, name);
+        descriptor = open_new(target, permissions);
+    }
     if (descriptor >= 0) return OutputFile(descriptor, target, fs::path(), std::string(name));
     if (errno != EEXIST) fail_creating("the file", name, errno);
     // Something is there already: it is replaced once the new file is whole
@@ -234,11 +263,12 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
 
 fs::path DestinationFolder::make_folder(std::string_view name) {
     if (names_the_folder_itself(name)) return _root;
-    const fs::path folder = _prepare(name);
+    std::vector<std::string> components;
+    const fs::path folder = _prepare(name, &components);
     std::error_code error;
     if (is_link(folder)) {
         // A link where a folder goes would carry later members elsewhere.
-        fs::remove(folder, error);
+        _remove_link(folder, components, name);
     } else if (fs::is_directory(fs::status(folder, error))) {
         _verified_folders.insert(folder.native());
         return folder;
@@ -266,10 +296,20 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     holder.write(text.data(), text.size());
     holder.commit();
 #else
-    _clear_place(place, name);
+    const auto refuse = [&](const std::string& why) {
+        return ExtractionError(refused_entry_message(name, "it links to '" + std::string(target) + "' (" + why + ")"));
+    };
+    const std::vector<std::string> folder(components.begin(), components.end() - 1);
+    if (const std::string why = _links.check(folder, verdict.components); !why.empty()) throw refuse(why);
+    _clear_place(place, components, name);
     std::error_code error;
     fs::create_symlink(link_text, place, error);
     if (error) fail_creating("the link", name, error.value());
+    if (const std::string why = _links.made(components, verdict.components); !why.empty()) {
+        fs::remove(place, error);
+        _links.forget(components);
+        throw refuse(why);
+    }
 #endif
     return place;
 }
@@ -280,17 +320,26 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
         throw ExtractionError(refused_entry_message(
             name, "it links to '" + std::string(target_name) + "' (" + target_verdict.refusal + ")"));
     }
+    // Only a plain file reached through folders: a link anywhere on the way
+    // could lead out.
     fs::path existing = _root;
-    for (const std::string& component : target_verdict.components) existing /= path_from_utf8(component);
     std::error_code error;
-    // Only a plain file extracted here: never a link, which could lead out.
-    if (is_link(existing) || !fs::is_regular_file(fs::status(existing, error))) {
+    for (std::size_t i = 0; i < target_verdict.components.size(); ++i) {
+        existing /= path_from_utf8(target_verdict.components[i]);
+        if (is_link(existing)) {
+            throw ExtractionError(refused_entry_message(
+                name, "it links to '" + std::string(target_name) + "', which leads through the link '" +
+                          key_of_components(target_verdict.components, i + 1) + "'"));
+        }
+    }
+    if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
         throw ExtractionError(cannot_extract(
             name, "the file it links to, '" + std::string(target_name) + "', was not extracted before it."));
     }
-    const fs::path place = _prepare(name);
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
     if (fs::equivalent(existing, place, error)) return place;
-    _clear_place(place, name);
+    _clear_place(place, components, name);
     fs::create_hard_link(existing, place, error);
     if (error) fail_creating("the link", name, error.value());
     return place;

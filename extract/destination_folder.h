@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "link_guard.h"
+
 namespace ok {
 
 // One output file, open for writing. A file that replaces an earlier one is
@@ -72,11 +74,14 @@ public:
     std::filesystem::path make_folder(std::string_view name);
 
     // A symbolic link `name` pointing to `target`, which is read from the
-    // link's folder and must stay inside the destination.
+    // link's folder. Made only when the target, followed through every link
+    // standing in the destination, stays inside it, and when no link made
+    // before then leads outside through the new one (see LinkGuard).
     std::filesystem::path make_symlink(std::string_view name, std::string_view target);
 
     // A hard link `name` to the regular file `target_name` extracted before,
-    // both names taken relative to the destination.
+    // both names taken relative to the destination. The file must be
+    // reached through folders alone: no link on the way, and not a link itself.
     std::filesystem::path make_hardlink(std::string_view name, std::string_view target_name);
 
 private:
@@ -84,9 +89,15 @@ private:
     std::filesystem::path _prepare(std::string_view name, std::vector<std::string>* components = nullptr);
     void _make_parents(const std::vector<std::string>& components, std::string_view name);
     // Removes a file or link standing where a link is to go.
-    static void _clear_place(const std::filesystem::path& place, std::string_view name);
+    void _clear_place(const std::filesystem::path& place, const std::vector<std::string>& components,
+                      std::string_view name);
+    // Removes the link at `place`; fails naming `name` when a link made
+    // before led through it and now leads outside (that one is removed too).
+    void _remove_link(const std::filesystem::path& place, const std::vector<std::string>& components,
+                      std::string_view name);
 
     std::filesystem::path _root;
+    LinkGuard _links{_root};
     // Folders already made or checked during this extraction, so that a
     // thousand files in one folder cost one check, not a thousand.
     std::unordered_set<std::filesystem::path::string_type> _verified_folders;

@@ -3,6 +3,7 @@
 // Shared by the fuzz targets: a private work folder per process, and the
 // invariants every extraction must keep whatever the input.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "archive_handler.h"
@@ -38,7 +40,9 @@ inline const fs::path& work_folder() {
 // Extracts `data`, saved as "in<extension>" inside a sandbox folder, into
 // sandbox/out, and checks: the only failure is an ExtractionError with a
 // text; nothing but the archive and out/ appears in the sandbox; no link
-// below out/ leads outside it. Returns the total size of the files written.
+// below out/ leads outside it, symbolic or hard (a file below out/ with more
+// names than out/ holds shares its data with a file elsewhere). Returns the
+// total size of the files written.
 inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t size, const std::string& extension) {
     const fs::path sandbox = work_folder() / "sandbox";
     fs::remove_all(sandbox);
@@ -62,14 +66,26 @@ inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t si
     std::uintmax_t written = 0;
     if (!fs::exists(dest)) return written;
     const fs::path root = fs::canonical(dest);
+    std::map<std::pair<dev_t, ino_t>, std::uintmax_t> names_inside;  // files with several names
     for (const auto& item : fs::recursive_directory_iterator(dest)) {
         if (item.is_symlink()) {
             std::error_code error;
-            const fs::path target = fs::weakly_canonical(item.path().parent_path() / fs::read_symlink(item.path()), error);
+            const fs::path target = fs::weakly_canonical(item.path(), error);
             const auto relative = target.lexically_relative(root);
             if (!error && (relative.empty() || *relative.begin() == "..")) broken("a link leading outside: " + item.path().string());
         } else if (item.is_regular_file()) {
             written += item.file_size();
+            struct stat info {};
+            if (::lstat(item.path().c_str(), &info) == 0 && info.st_nlink > 1) ++names_inside[{info.st_dev, info.st_ino}];
+        }
+    }
+    for (const auto& [file, names] : names_inside) {
+        struct stat info {};
+        for (const auto& item : fs::recursive_directory_iterator(dest)) {
+            if (::lstat(item.path().c_str(), &info) == 0 && info.st_dev == file.first && info.st_ino == file.second) {
+                if (info.st_nlink > names) broken("a hard link to a file outside: " + item.path().string());
+                break;
+            }
         }
     }
     return written;

@@ -258,7 +258,7 @@ TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
                                  // Windows: the symbolic link is a file holding its target, and may be shared.
                                  LinkCase{"inner", ""}}) {
 #else
-                                 LinkCase{"inner", "was not extracted before it"}}) {
+                                 LinkCase{"inner", "which leads through the link 'inner'"}}) {
 #endif
         SCOPED_TRACE(link.target);
         fs::remove_all(dest);

@@ -41,6 +41,33 @@ struct ExtractionSandbox {
         return outside;
     }
 
+    // Every link below dest that leads outside it, judged by where it leads
+    // on disk: a symbolic link whose resolved target is not below dest, or a
+    // file whose hard links are not all found below dest.
+    std::vector<std::string> links_leading_outside() const {
+        std::vector<std::string> outside;
+        if (!std::filesystem::exists(dest)) return outside;
+        const std::filesystem::path root = std::filesystem::canonical(dest);
+        std::vector<std::pair<std::filesystem::path, std::uintmax_t>> shared;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(dest)) {
+            std::error_code error;
+            if (item.is_symlink()) {
+                const std::filesystem::path target = std::filesystem::weakly_canonical(item.path(), error);
+                const std::filesystem::path relative = target.lexically_relative(root);
+                if (!error && (relative.empty() || *relative.begin() == ".."))
+                    outside.push_back(utf8_from_path(item.path().lexically_relative(dest)));
+            } else if (item.is_regular_file() && std::filesystem::hard_link_count(item.path(), error) > 1) {
+                shared.emplace_back(item.path(), std::filesystem::hard_link_count(item.path(), error));
+            }
+        }
+        for (const auto& [file, count] : shared) {
+            std::uintmax_t inside = 0;
+            for (const auto& [other, ignored] : shared) inside += std::filesystem::equivalent(file, other) ? 1u : 0u;
+            if (inside < count) outside.push_back(utf8_from_path(file.lexically_relative(dest)));
+        }
+        return outside;
+    }
+
     TempFolder temp;
     std::filesystem::path archive;
     std::filesystem::path dest = temp / "out";

@@ -1,0 +1,182 @@
+#include "link_guard.h"
+
+#include <deque>
+#include <system_error>
+
+#include "link_status.h"
+#include "utf8_path.h"
+
+namespace fs = std::filesystem;
+
+namespace ok {
+namespace {
+
+// As the kernel's own limit on links followed in one lookup.
+constexpr int HOP_LIMIT = 40;
+// Components walked in all, checks again included: far beyond any real
+// archive, and a bound on the time an archive of links that pass through
+// each other over and over can take.
+constexpr std::uint64_t WORK_LIMIT = 50'000'000;
+
+std::string key_of(const std::vector<std::string>& components, std::size_t count) {
+    std::string key;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) key += '/';
+        key += components[i];
+    }
+    return key;
+}
+
+std::string key_of(const std::vector<std::string>& components) { return key_of(components, components.size()); }
+
+// A link's text as the file system reads it: "/" separates, "." and empty
+// components fall away. On Windows "\" separates too.
+std::vector<std::string> split_link_text(const std::string& text) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at) {
+#ifdef _WIN32
+        const bool separator = at < text.size() && (text[at] == '/' || text[at] == '\\');
+#else
+        const bool separator = at < text.size() && text[at] == '/';
+#endif
+        if (at < text.size() && !separator) continue;
+        std::string part = text.substr(start, at - start);
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+        start = at + 1;
+    }
+    return parts;
+}
+
+bool is_absolute_text(const std::string& text) {
+#ifdef _WIN32
+    return !text.empty() && (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'));
+#else
+    return !text.empty() && text[0] == '/';
+#endif
+}
+
+}  // namespace
+
+LinkGuard::LinkGuard(fs::path root) : _root(std::move(root)) {}
+
+LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
+    Walk walk;
+    std::vector<std::string> at = folder;  // always a place reached without a link
+    std::deque<std::string> pending(target.begin(), target.end());
+    int hops = 0;
+    while (!pending.empty()) {
+        if (++_work > WORK_LIMIT) {
+            walk.refusal = "the archive's links lead through one another too often to be checked";
+            return walk;
+        }
+        std::string component = std::move(pending.front());
+        pending.pop_front();
+        if (component == "..") {
+            if (at.empty()) {
+                walk.refusal = "it leads out of the destination folder through the links on its way";
+                return walk;
+            }
+            at.pop_back();
+            continue;
+        }
+        at.push_back(std::move(component));
+        const std::string key = key_of(at);
+        walk.touched.push_back(key);
+        fs::path place = _root;
+        for (const std::string& part : at) place /= path_from_utf8(part);
+        // A place that is not there yet, or is a file or a folder, is read
+        // as its name says; only a link changes the way.
+        if (!is_link(place)) continue;
+        std::error_code error;
+        const fs::path text = fs::read_symlink(place, error);
+        const std::string link_text = error ? std::string() : utf8_from_path(text);
+        if (error || link_text.empty() || is_absolute_text(link_text)) {
+            walk.refusal = "it leads through the link '" + key + "', which points outside the destination folder";
+            return walk;
+        }
+        if (++hops > HOP_LIMIT) {
+            walk.refusal = "it leads through too many links";
+            return walk;
+        }
+        at.pop_back();
+        const std::vector<std::string> parts = split_link_text(link_text);
+        pending.insert(pending.begin(), parts.begin(), parts.end());
+    }
+    return walk;
+}
+
+std::string LinkGuard::check(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
+    return _walk(folder, target).refusal;
+}
+
+void LinkGuard::_index(std::size_t link, const std::vector<std::string>& touched) {
+    for (const std::string& key : touched) {
+        std::vector<std::size_t>& links = _passing_through[key];
+        if (links.empty() || links.back() != link) links.push_back(link);
+    }
+}
+
+std::vector<std::pair<std::size_t, std::string>> LinkGuard::_recheck(const std::string& key) {
+    std::vector<std::pair<std::size_t, std::string>> outside;
+    const auto found = _passing_through.find(key);
+    if (found == _passing_through.end()) return outside;
+    // (A copy: checking again adds places to the index.)
+    const std::vector<std::size_t> links = found->second;
+    for (const std::size_t index : links) {
+        if (!_links[index].present) continue;
+        Walk walk = _walk(std::vector<std::string>(_links[index].place.begin(), _links[index].place.end() - 1),
+                          _links[index].target);
+        _index(index, walk.touched);
+        if (!walk.refusal.empty()) outside.emplace_back(index, std::move(walk.refusal));
+    }
+    return outside;
+}
+
+std::string LinkGuard::made(const std::vector<std::string>& place, const std::vector<std::string>& target) {
+    const std::size_t index = _links.size();
+    _links.push_back({place, target, key_of(place), true});
+    _link_at[_links.back().key] = index;
+    // Walked again now that it stands: a loop through itself shows.
+    Walk own = _walk(std::vector<std::string>(place.begin(), place.end() - 1), target);
+    _index(index, own.touched);
+    if (!own.refusal.empty()) return own.refusal;
+    for (const auto& [other, why] : _recheck(_links[index].key)) {
+        if (other == index) return why;
+        return "the link '" + _links[other].key + "' would lead outside the destination folder through it";
+    }
+    return {};
+}
+
+void LinkGuard::forget(const std::vector<std::string>& place) {
+    const auto found = _link_at.find(key_of(place));
+    if (found == _link_at.end()) return;
+    _links[found->second].present = false;
+    _link_at.erase(found);
+}
+
+std::vector<std::string> LinkGuard::removed(const std::vector<std::string>& place) {
+    forget(place);
+    std::vector<std::string> names;
+    std::vector<std::string> pending{key_of(place)};
+    // Taking one away can change where others lead in turn.
+    while (!pending.empty()) {
+        const std::string key = std::move(pending.back());
+        pending.pop_back();
+        for (const auto& [index, why] : _recheck(key)) {
+            Link& link = _links[index];
+            if (!link.present) continue;
+            fs::path path = _root;
+            for (const std::string& part : link.place) path /= path_from_utf8(part);
+            std::error_code ignored;
+            fs::remove(path, ignored);
+            link.present = false;
+            _link_at.erase(link.key);
+            names.push_back(link.key);
+            pending.push_back(link.key);
+        }
+    }
+    return names;
+}
+
+}  // namespace ok

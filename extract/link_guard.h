@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace ok {
+
+// Judges symbolic links by where they lead on disk, not by their text: a
+// chain of links that each look inside ("d/up" -> "..", then "escape" ->
+// "d/up/..") can lead out together. A link's target is walked component by
+// component from the link's folder, through every link that stands in the
+// destination at that moment (ours or one that was there before); a ".."
+// that would climb above the destination, an absolute link on the way, or a
+// loop makes it lead outside.
+//
+// Making or removing a link changes where the links that pass through its
+// place lead, so the guard remembers which places each link's walk went
+// through and checks those links again when one of those places changes.
+class LinkGuard {
+public:
+    explicit LinkGuard(std::filesystem::path root);
+
+    // Why a link in the folder `folder` (accepted components, relative to the
+    // destination) with the target `target` (accepted components, ".." kept)
+    // would lead outside now; empty when it stays inside.
+    std::string check(const std::vector<std::string>& folder, const std::vector<std::string>& target);
+
+    // Remembers the link just made at `place` (its components) with its
+    // target, and checks it again, now that it stands, together with the
+    // links whose way passes through `place`. Returns why the new link must
+    // go (it loops, or another link now leads outside through it); empty
+    // when all stay inside. The caller then removes it and calls forget().
+    std::string made(const std::vector<std::string>& place, const std::vector<std::string>& target);
+
+    // The link at `place` is gone (replaced by a file or a folder). Links
+    // whose way passed through it are checked again; each one that now leads
+    // outside is removed, and their names are returned.
+    std::vector<std::string> removed(const std::vector<std::string>& place);
+
+    // Forgets the link just made at `place` after it was taken away again.
+    void forget(const std::vector<std::string>& place);
+
+private:
+    struct Link {
+        std::vector<std::string> place;
+        std::vector<std::string> target;
+        std::string key;  // the place as one text
+        bool present = true;
+    };
+    struct Walk {
+        std::string refusal;                 // empty when the target stays inside
+        std::vector<std::string> touched;    // every place the walk looked at
+    };
+
+    Walk _walk(const std::vector<std::string>& folder, const std::vector<std::string>& target);
+    // The links whose way passes through `key`, checked again: those that
+    // now lead outside, with why.
+    std::vector<std::pair<std::size_t, std::string>> _recheck(const std::string& key);
+    void _index(std::size_t link, const std::vector<std::string>& touched);
+
+    std::filesystem::path _root;
+    std::vector<Link> _links;
+    std::unordered_map<std::string, std::vector<std::size_t>> _passing_through;  // place -> links
+    std::unordered_map<std::string, std::size_t> _link_at;                       // place -> link
+    std::uint64_t _work = 0;  // components walked, against hostile chains
+};
+
+}  // namespace ok
