@@ -29,8 +29,8 @@ namespace {
 std::string platform_text(int error_number) { return std::generic_category().message(error_number); }
 
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
-    throw ExtractionError("Cannot create " + std::string(what) + " '" + std::string(name) +
-                          "': " + platform_text(error_number));
+    throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
+                          platform_text(error_number));
 }
 
 // Opens a file that must not exist yet. O_NOFOLLOW: a dangling link in its
@@ -120,7 +120,7 @@ void OutputFile::write(const void* data, std::size_t size) {
 #endif
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError("Cannot write '" + _display_name + "': " + platform_text(errno));
+            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -150,7 +150,7 @@ std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint6
 void OutputFile::close() {
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_descriptor(descriptor) != 0)
-        throw ExtractionError("Cannot write '" + _display_name + "': " + platform_text(errno));
+        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
 }
 
 void OutputFile::commit() {
@@ -163,8 +163,8 @@ void OutputFile::commit() {
         // A folder of that name stays; the reason is the same as for a new file.
         const int reason = error.value();
         const bool folder = fs::is_directory(fs::symlink_status(_path, error));
-        throw ExtractionError("Cannot create the file '" + _display_name +
-                              "': " + (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
+        throw ExtractionError("Cannot create the file " + shown_name(_display_name) + ": " +
+                              (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
     }
     _replacement.clear();
 }
@@ -186,7 +186,7 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
         if (_verified_folders.contains(folder.native())) continue;
         if (is_link(folder)) {
             throw ExtractionError(refused_entry_message(
-                name, "the folder '" + components[i] + "' on its way is a link"));
+                name, "the folder " + shown_name(components[i]) + " on its way is a link"));
         }
         std::error_code error;
         const fs::file_status status = fs::status(folder, error);
@@ -217,7 +217,7 @@ void DestinationFolder::_remove_link(const fs::path& place, const std::vector<st
     const std::vector<std::string> broken = _links.removed(components);
     if (!broken.empty()) {
         throw ExtractionError(refused_entry_message(
-            name, "the link '" + broken.front() + "' would then lead outside the destination folder, so it was removed"));
+            name, "the link " + shown_name(broken.front()) + " would then lead outside the destination folder, so it was removed"));
     }
 }
 
@@ -297,7 +297,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     holder.commit();
 #else
     const auto refuse = [&](const std::string& why) {
-        return ExtractionError(refused_entry_message(name, "it links to '" + std::string(target) + "' (" + why + ")"));
+        return ExtractionError(refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
     };
     const std::vector<std::string> folder(components.begin(), components.end() - 1);
     if (const std::string why = _links.check(folder, verdict.components); !why.empty()) throw refuse(why);
@@ -318,7 +318,7 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     const GateVerdict target_verdict = check_entry_name(target_name, NATIVE_PATH_RULES);
     if (!target_verdict.accepted()) {
         throw ExtractionError(refused_entry_message(
-            name, "it links to '" + std::string(target_name) + "' (" + target_verdict.refusal + ")"));
+            name, "it links to " + shown_name(target_name) + " (" + target_verdict.refusal + ")"));
     }
     // Only a plain file reached through folders: a link anywhere on the way
     // could lead out.
@@ -328,13 +328,13 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
         existing /= path_from_utf8(target_verdict.components[i]);
         if (is_link(existing)) {
             throw ExtractionError(refused_entry_message(
-                name, "it links to '" + std::string(target_name) + "', which leads through the link '" +
-                          key_of_components(target_verdict.components, i + 1) + "'"));
+                name, "it links to " + shown_name(target_name) + ", which leads through the link " +
+                          shown_name(key_of_components(target_verdict.components, i + 1))));
         }
     }
     if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
         throw ExtractionError(cannot_extract(
-            name, "the file it links to, '" + std::string(target_name) + "', was not extracted before it."));
+            name, "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
     }
     std::vector<std::string> components;
     const fs::path place = _prepare(name, &components);

@@ -13,9 +13,15 @@ public:
     explicit ExtractionError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// A name from an archive as the user reads it in a message: in single
+// quotes, with control characters shown escaped ("\n", "\x1B", "\u202E"),
+// so that a name holding line breaks, terminal escapes or a right-to-left
+// override cannot pass for something else in the message.
+std::string shown_name(std::string_view name);
+
 // The text of a failure that concerns one entry: "Cannot extract 'name': why".
 inline std::string cannot_extract(std::string_view name, std::string_view why) {
-    return "Cannot extract '" + std::string(name) + "': " + std::string(why);
+    return "Cannot extract " + shown_name(name) + ": " + std::string(why);
 }
 
 }  // namespace ok

@@ -84,7 +84,7 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
     std::vector<LibarchiveSource::KnownName> names;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (i > 0 && members[i]->local_header_offset == members[i - 1]->local_header_offset) continue;
-        names.push_back({members[i]->raw_name, members[i]->name, members[i]->size});
+        names.push_back({members[i]->raw_name, members[i]->name, members[i]->size, members[i]->crc32});
     }
     return names;
 }

@@ -3,6 +3,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+
 #include "extraction_error.h"
 #include "stored_name.h"
 #include "utf8_path.h"
@@ -10,10 +12,14 @@
 namespace ok {
 namespace {
 
-std::string libarchive_text(archive* handle) {
+// libarchive's own reason. Some of its readers give none (a 7z archive that
+// ends inside its header, for one); the user still reads what happened.
+std::string libarchive_text(archive* handle, const char* without_reason = "the archive is cut short or damaged") {
     const char* text = archive_error_string(handle);
-    return (text != nullptr && *text != '\0') ? text : "unknown error";
+    return (text != nullptr && *text != '\0') ? text : without_reason;
 }
+
+constexpr const char* HEADER_UNREADABLE = "The archive is cut short or damaged: its header cannot be read.";
 
 void register_format(archive* handle, ArchiveFormat format) {
     switch (format) {
@@ -128,7 +134,7 @@ LibarchiveSource::LibarchiveSource(const std::filesystem::path& file, const Byte
 
 void LibarchiveSource::_opened(int status) {
     if (status != ARCHIVE_OK) {
-        const std::string text = libarchive_text(_archive);
+        const std::string text = libarchive_text(_archive, HEADER_UNREADABLE);
         archive_read_free(_archive);
         throw ExtractionError(text);
     }
@@ -146,19 +152,23 @@ bool LibarchiveSource::next(Member& member) {
         // Moving on means reading past the previous member's data, so a
         // damaged or cut-short archive often breaks just here.
         if (!_previous_name.empty()) {
-            throw ExtractionError("The archive is damaged after '" + _previous_name +
-                                  "': " + libarchive_text(_archive));
+            throw ExtractionError("The archive is damaged after " + shown_name(_previous_name) + ": " + libarchive_text(_archive));
         }
-        throw ExtractionError(libarchive_text(_archive));
+        throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
     }
     std::optional<std::string> name = stored_text(entry, PATHNAME);
+    std::optional<std::uint32_t> known_crc;
     if (_member_index < _known_names.size()) {
         const KnownName& known = _known_names[_member_index];
         const std::string letters = ascii_letters(entry);
-        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name)) &&
+        const std::string_view up_to_nul(known.raw.data(), std::min(known.raw.find('\0'), known.raw.size()));
+        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name) ||
+             letters == ascii_letters(up_to_nul)) &&
             (archive_entry_size_is_set(entry) == 0 ||
-             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size))
+             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size)) {
             name = known.name;
+            known_crc = known.crc32;
+        }
     }
     ++_member_index;
     if (!name) {
@@ -186,6 +196,7 @@ bool LibarchiveSource::next(Member& member) {
         member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
     }
     member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
+    member.crc32 = known_crc;
     _previous_name = member.name;
     return true;
 }

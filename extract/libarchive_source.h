@@ -23,6 +23,7 @@ struct Member {
     std::string name;
     std::string link_target;            // symlink: where it points; hardlink: the member it shares
     std::optional<std::uint64_t> size;  // when the archive states it
+    std::optional<std::uint32_t> crc32; // when we read it from the archive's directory ourselves
     unsigned permissions = 0;           // the rwx bits as stored
     std::optional<std::int64_t> modified_seconds;
     std::uint32_t modified_nanoseconds = 0;
@@ -45,11 +46,14 @@ public:
 
     // Names to use in place of libarchive's, in the order libarchive gives
     // the members: each one is taken when the member's ASCII letters and
-    // size match, so a list that went out of step is never believed.
+    // size match, so a list that went out of step is never believed. (A
+    // name holding a NUL matches up to it: libarchive's copy ends there, and
+    // the whole name is what the path gate must see.)
     struct KnownName {
         std::string raw;   // as stored
         std::string name;  // decoded
         std::uint64_t size = 0;
+        std::uint32_t crc32 = 0;
     };
     void use_names(std::vector<KnownName> names) { _known_names = std::move(names); }
     ~LibarchiveSource();

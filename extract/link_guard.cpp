@@ -3,6 +3,7 @@
 #include <deque>
 #include <system_error>
 
+#include "extraction_error.h"
 #include "link_status.h"
 #include "utf8_path.h"
 
@@ -92,7 +93,7 @@ LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const s
         const fs::path text = fs::read_symlink(place, error);
         const std::string link_text = error ? std::string() : utf8_from_path(text);
         if (error || link_text.empty() || is_absolute_text(link_text)) {
-            walk.refusal = "it leads through the link '" + key + "', which points outside the destination folder";
+            walk.refusal = "it leads through the link " + shown_name(key) + ", which points outside the destination folder";
             return walk;
         }
         if (++hops > HOP_LIMIT) {
@@ -143,7 +144,7 @@ std::string LinkGuard::made(const std::vector<std::string>& place, const std::ve
     if (!own.refusal.empty()) return own.refusal;
     for (const auto& [other, why] : _recheck(_links[index].key)) {
         if (other == index) return why;
-        return "the link '" + _links[other].key + "' would lead outside the destination folder through it";
+        return "the link " + shown_name(_links[other].key) + " would lead outside the destination folder through it";
     }
     return {};
 }

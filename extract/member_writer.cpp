@@ -39,9 +39,12 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
     OutputFile out = _destination.create_file(member.name, extracted_file_permissions(member.permissions));
     if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
     std::uint64_t written = 0;
-    // An empty member has nothing to decode (and libarchive 3.7.4 fails on
-    // an empty LZMA member of a ZIP, which Python's zipfile writes).
-    const bool empty = member.size && *member.size == 0;
+    // An empty ZIP member has nothing to decode (and libarchive 3.7.4 fails
+    // on an empty LZMA member, which Python's zipfile writes): its stored
+    // checksum, which we read from the directory, must be that of no bytes.
+    const bool empty = member.size && *member.size == 0 && member.crc32;
+    if (empty && *member.crc32 != 0)
+        throw ExtractionError(cannot_extract(member.name, "the data is damaged (its checksum does not match)."));
     while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
         out.write(_buffer.data(), got);
         written += got;

@@ -41,7 +41,7 @@ std::string windows_refusal(std::string_view component) {
             return "it contains a character that Windows does not allow in file names";
     }
     if (is_reserved_device_name(component))
-        return "'" + std::string(component) + "' is a reserved device name on Windows";
+        return shown_name(component) + " is a reserved device name on Windows";
     if (component.back() == '.' || component.back() == ' ')
         return "a name ending in a dot or a blank would be renamed by Windows";
     return {};
@@ -102,12 +102,12 @@ GateVerdict check_link_target(const std::vector<std::string>& link_components,
     const std::size_t depth = link_components.empty() ? 0 : link_components.size() - 1;
     GateVerdict verdict = split_confined(target, rules, depth, true);
     if (!verdict.accepted())
-        verdict.refusal = "it links to '" + std::string(target) + "' (" + verdict.refusal + ")";
+        verdict.refusal = "it links to " + shown_name(target) + " (" + verdict.refusal + ")";
     return verdict;
 }
 
 std::string refused_entry_message(std::string_view name, std::string_view refusal) {
-    return "Refused to extract '" + std::string(name) + "': " + std::string(refusal) +
+    return "Refused to extract " + shown_name(name) + ": " + std::string(refusal) +
            ". Nothing is written outside the destination folder.";
 }
 

@@ -85,7 +85,7 @@ void _extract_szip(const std::string& src, const std::string& dest,
         std::vector<char> buffer(COPY_CHUNK);
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::string name = read_name(in, i + 1ull);
-            const auto size = read_little_endian<std::uint64_t>(in, "the data size of '" + name + "'");
+            const auto size = read_little_endian<std::uint64_t>(in, "the data size of " + shown_name(name));
             if (progress) progress(i, count, name);
             OutputFile out = destination.create_file(name);
             const std::uint64_t copied = copy_data(in, out, size, buffer);
@@ -93,7 +93,7 @@ void _extract_szip(const std::string& src, const std::string& dest,
             // The bytes that are there stay on disk, but a cut-short entry
             // must never pass for a complete extraction.
             if (copied < size) {
-                throw ExtractionError("The archive is cut short: '" + name + "' holds only " +
+                throw ExtractionError("The archive is cut short: " + shown_name(name) + " holds only " +
                                       std::to_string(copied) + " of its " + std::to_string(size) +
                                       " bytes.");
             }

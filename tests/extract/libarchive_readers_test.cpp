@@ -172,6 +172,17 @@ TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
     EXPECT_FALSE(fs::exists(dest));
 }
 
+TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
+    const auto seven_zip = ArchiveBuilder(Format::seven_zip).file("a.txt", std::string(5000, 'a')).bytes();
+    // Its signature alone, and its signature header cut in the middle.
+    for (const std::size_t length : {6u, 20u}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(extract(seven_zip.substr(0, length), ".7z"),
+                  "The archive is cut short or damaged: its header cannot be read.");
+    }
+    EXPECT_THAT(extract(seven_zip.substr(0, seven_zip.size() - 10), ".7z"), HasSubstr("7-Zip"));
+}
+
 TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
     std::string text;
     for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";

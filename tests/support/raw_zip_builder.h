@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
         _members.push_back({raw_name, data, utf8_flag ? std::uint16_t{0x0800} : std::uint16_t{0}, 0100644});
         return *this;
     }
+    // The last member's stored CRC-32 made `crc`, whatever its data is.
+    RawZipBuilder& stating_crc(std::uint32_t crc) {
+        _members.back().stated_crc = crc;
+        return *this;
+    }
     // A Unix symbolic link: such an archive is not one the fast path takes.
     RawZipBuilder& symlink(const std::string& raw_name, const std::string& target) {
         _members.push_back({raw_name, target, 0, 0120777});
@@ -36,7 +42,7 @@ public:
         std::string directory;
         for (const Member& member : _members) {
             const std::uint32_t offset = static_cast<std::uint32_t>(body.size());
-            const std::uint32_t crc = crc32(member.data);
+            const std::uint32_t crc = member.stated_crc ? *member.stated_crc : crc32(member.data);
             const auto size = static_cast<std::uint32_t>(member.data.size());
             const auto name_length = static_cast<std::uint16_t>(member.name.size());
             body += u32(0x04034b50) + u16(20) + u16(member.flags) + u16(0) + u16(0) + u16(0x5821) + u32(crc) +
@@ -60,6 +66,7 @@ private:
         std::string data;
         std::uint16_t flags;
         unsigned mode;
+        std::optional<std::uint32_t> stated_crc = std::nullopt;
     };
     static std::string u16(std::uint16_t value) {
         return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
