@@ -110,6 +110,7 @@ bool read_record(const std::vector<unsigned char>& directory, std::size_t& at, s
         }
     });
     if (!sizes_known || local_offset == ALL_ONES) return false;
+    if (local_offset > (std::uint64_t{1} << 62)) return false;  // beyond any file
     const std::int64_t real_offset = static_cast<std::int64_t>(local_offset) + shift;
     if (real_offset < 0) return false;
     member.local_header_offset = static_cast<std::uint64_t>(real_offset);
@@ -162,6 +163,9 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file) {
         if (read && (records.empty() || local_header_at(file, records.front().member.local_header_offset))) break;
         if (shift == 0) return std::nullopt;
     }
+    // A directory we found only by correcting the end record must reach it
+    // exactly: a shorter one may be a decoy standing before the real one.
+    if (place->corrected && at != span) return std::nullopt;
     ZipDirectory result;
     if (at != place->stated_size) {
         BytePatch mend{place->stated_size_field, {}};

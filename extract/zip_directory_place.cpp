@@ -39,6 +39,14 @@ std::optional<std::uint64_t> find_end_record(const RandomAccessFile& file, std::
     return std::nullopt;
 }
 
+// `to` less `from` as a signed shift; nullopt when an offset is beyond any
+// file, which the difference of two could then overflow.
+std::optional<std::int64_t> difference(std::uint64_t to, std::uint64_t from) {
+    constexpr std::uint64_t LARGEST = std::uint64_t{1} << 62;
+    if (to > LARGEST || from > LARGEST) return std::nullopt;
+    return static_cast<std::int64_t>(to) - static_cast<std::int64_t>(from);
+}
+
 }  // namespace
 
 std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file) {
@@ -79,7 +87,9 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
         place.stated_size_width = 8;
         stated_offset = u64(zip64 + 48);
         place.limit = found;
-        place.shift = static_cast<std::int64_t>(found) - static_cast<std::int64_t>(stated_record);
+        const std::optional<std::int64_t> shift = difference(found, stated_record);
+        if (!shift) return std::nullopt;
+        place.shift = *shift;
     }
 
     place.stated_size = stated_size;
@@ -89,7 +99,9 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
     }
     // The stated place; else right before the end record, the stated size
     // back, which tells how many bytes stand before the archive.
-    const std::int64_t stated = static_cast<std::int64_t>(stated_offset) + place.shift;
+    const std::optional<std::int64_t> unshifted = difference(stated_offset, 0);
+    if (!unshifted) return std::nullopt;
+    const std::int64_t stated = *unshifted + place.shift;
     if (stated >= 0 && static_cast<std::uint64_t>(stated) < place.limit &&
         signature_at(file, static_cast<std::uint64_t>(stated), ENTRY_SIGNATURE)) {
         place.offset = static_cast<std::uint64_t>(stated);
@@ -97,7 +109,8 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
     }
     if (stated_size <= place.limit && signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
         place.offset = place.limit - stated_size;
-        place.shift = static_cast<std::int64_t>(place.offset) - static_cast<std::int64_t>(stated_offset);
+        place.shift = *difference(place.offset, stated_offset);
+        place.corrected = true;
         return place;
     }
     return std::nullopt;

@@ -15,6 +15,9 @@ struct ZipDirectoryPlace {
     // Added to every stored offset: the bytes before the archive proper (a
     // self-extractor stub), or less when the offsets count bytes no longer there.
     std::int64_t shift = 0;
+    // Found by correcting the end record's offset: believed only when its
+    // records end right at the end record (else it may be a decoy).
+    bool corrected = false;
     std::uint64_t stated_size = 0;       // the directory size the end record states
     std::uint64_t stated_size_field = 0; // where in the file that field is (in the ZIP64 end record when there is one)
     unsigned stated_size_width = 4;      // its width in bytes
@@ -24,7 +27,8 @@ struct ZipDirectoryPlace {
 // when the archive has one). When the stated offset does not lead to a
 // directory, the directory is looked for right before the end record, and
 // the difference is taken as bytes placed before the archive. nullopt when
-// there is no end record, the archive spans disks, or no directory is found.
+// there is no end record, the archive spans disks, no directory is found, or
+// the offsets are beyond any file.
 std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file);
 
 }  // namespace ok

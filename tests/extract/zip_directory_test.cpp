@@ -67,5 +67,26 @@ TEST(UnmendableEndRecords, FailClearlyAndWriteNothing) {
     EXPECT_FALSE(fs::exists(sandbox.dest));
 }
 
+TEST(UnmendableEndRecords, DecoyDirectoryAtTheCorrectedPlaceIsNotBelieved) {
+    testing::ExtractionSandbox sandbox;
+    // The end record's offset leads nowhere and its size back from the end
+    // lands on a one-record decoy (fake.txt) standing before the real
+    // directory (real.txt, real2.txt): a directory found by correcting the
+    // end record must end right at it.
+    std::string zip = RawZipBuilder().file("real.txt", "R1").file("real2.txt", "R2").bytes();
+    const std::size_t directory = zip.find("PK\x01\x02");
+    const std::string decoy = RawZipBuilder::central_record("fake.txt", 0, 0, 0);
+    zip.insert(directory, decoy);
+    const std::size_t end = zip.rfind("PK\x05\x06");
+    zip[end + 8] = zip[end + 10] = 1;  // one member
+    const auto stated_size = static_cast<std::uint32_t>(end - directory);
+    for (int i = 0; i < 4; ++i) zip[end + 12 + static_cast<std::size_t>(i)] = static_cast<char>(stated_size >> (8 * i));
+    zip[end + 16] = static_cast<char>(zip[end + 16] + 3);  // the offset is off
+    // libarchive then reads the members from their local headers, as 7-Zip finds them.
+    EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
+    EXPECT_EQ(testing::files_below(sandbox.dest), (std::vector<std::string>{"real.txt", "real2.txt"}));
+    EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace ok

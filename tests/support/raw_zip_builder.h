@@ -47,10 +47,7 @@ public:
             const auto name_length = static_cast<std::uint16_t>(member.name.size());
             body += u32(0x04034b50) + u16(20) + u16(member.flags) + u16(0) + u16(0) + u16(0x5821) + u32(crc) +
                     u32(size) + u32(size) + u16(name_length) + u16(0) + member.name + member.data;
-            directory += u32(0x02014b50) + u16(0x0314) + u16(20) + u16(member.flags) + u16(0) + u16(0) +
-                         u16(0x5821) + u32(crc) + u32(size) + u32(size) + u16(name_length) + u16(0) + u16(0) +
-                         u16(0) + u16(0) + u32(static_cast<std::uint32_t>(member.mode) << 16) + u32(offset) +
-                         member.name;
+            directory += central_record(member.name, crc, size, offset, member.flags, member.mode);
         }
         const auto count = static_cast<std::uint16_t>(_members.size());
         const auto stated_size = static_cast<std::uint32_t>(static_cast<std::int64_t>(directory.size()) + layout.size_error);
@@ -58,6 +55,15 @@ public:
         const std::string end = u32(0x06054b50) + u16(0) + u16(0) + u16(count) + u16(count) + u32(stated_size) +
                                 u32(stated_offset) + u16(0);
         return layout.prefix + body + directory + end;
+    }
+
+    // One central directory record of a stored member whose local header is
+    // at `offset`.
+    static std::string central_record(const std::string& raw_name, std::uint32_t crc, std::uint32_t size,
+                                      std::uint32_t offset, std::uint16_t flags = 0, unsigned mode = 0100644) {
+        return u32(0x02014b50) + u16(0x0314) + u16(20) + u16(flags) + u16(0) + u16(0) + u16(0x5821) + u32(crc) +
+               u32(size) + u32(size) + u16(static_cast<std::uint16_t>(raw_name.size())) + u16(0) + u16(0) + u16(0) +
+               u16(0) + u32(static_cast<std::uint32_t>(mode) << 16) + u32(offset) + raw_name;
     }
 
 private:
