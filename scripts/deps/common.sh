@@ -18,18 +18,23 @@ _apt_options() {
         -o APT::Sandbox::User=root
 }
 
-# The source indexes of Debian 12 and 13, fetched once per day at most.
+# The source indexes of Debian 12, 13 and 14, fetched once per day at most.
 _refresh_source_lists() {
     mkdir -p "$_apt_dir/lists/partial" "$_apt_dir/cache/archives/partial"
     local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
     local suite
-    for suite in bookworm bookworm-updates trixie trixie-updates; do
-        echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main"
-    done >"$_apt_dir/sources.list"
-    for suite in bookworm-security trixie-security; do
-        echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $suite main"
-    done >>"$_apt_dir/sources.list"
     local stamp=$_apt_dir/lists/.fetched
+    {
+        for suite in bookworm bookworm-updates trixie trixie-updates forky; do
+            echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main"
+        done
+        for suite in bookworm-security trixie-security; do
+            echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $suite main"
+        done
+    } >"$_apt_dir/sources.list.new"
+    # Other suites than last time: fetch their indexes now.
+    cmp -s "$_apt_dir/sources.list.new" "$_apt_dir/sources.list" || rm -f "$stamp"
+    mv "$_apt_dir/sources.list.new" "$_apt_dir/sources.list"
     if [ -z "$(find "$stamp" -mmin -1440 2>/dev/null)" ]; then
         # shellcheck disable=SC2046
         apt-get $(_apt_options) -qq update >&2 && touch "$stamp"

@@ -1,7 +1,9 @@
 # libarchive, which reads ZIP (beyond the fast path), 7z and RAR. The same
 # version and codecs on both builds (zlib, liblzma, bzip2, zstd), static,
-# with our patches on top of Debian's; no crypto, no tools.
-DEP_SOURCE=libarchive=3.7.4-4+deb13u1
+# with our patches on top of Debian's; no crypto, no tools. 3.8.9 (Debian
+# 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
+# the README lists them.
+DEP_SOURCE=libarchive=3.8.9-1
 DEP_PATCHES=(libarchive-stored-crc.patch)
 
 _libarchive_configure() {

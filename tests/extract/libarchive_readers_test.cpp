@@ -174,11 +174,13 @@ TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
 
 TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
     const auto seven_zip = ArchiveBuilder(Format::seven_zip).file("a.txt", std::string(5000, 'a')).bytes();
-    // Its signature alone, and its signature header cut in the middle.
+    // Its signature alone, and its signature header cut in the middle: in
+    // libarchive's words or ours, never without a reason.
     for (const std::size_t length : {6u, 20u}) {
         SCOPED_TRACE(length);
-        EXPECT_EQ(extract(seven_zip.substr(0, length), ".7z"),
-                  "The archive is cut short or damaged: its header cannot be read.");
+        EXPECT_THAT(extract(seven_zip.substr(0, length), ".7z"),
+                    ::testing::AnyOf("Truncated 7-Zip file header",
+                                     "The archive is cut short or damaged: its header cannot be read."));
     }
     EXPECT_THAT(extract(seven_zip.substr(0, seven_zip.size() - 10), ".7z"), HasSubstr("7-Zip"));
 }
