@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Extracts archives whose headers lie about sizes and counts, and reports
-the peak resident memory of each run against a baseline (an empty archive).
+"""Extracts archives whose headers lie about sizes, counts and places, and
+reports the peak resident memory and the time of each run against a
+baseline (an empty archive), with the bound each must keep.
 
     memory_bound.py DRIVER WORK_FOLDER
 
-No input may make the extraction use more than a few tens of MB beyond the
-baseline, whatever its headers claim. Ends 1 when one does (limit: 64 MiB).
+Lying sizes may cost no more than a few tens of MB beyond the baseline;
+archives that really list a million members stay under 256 MiB in all; no
+run takes more than a few seconds; each one runs under a 1 GiB limit on
+address space (memory reserved counts, used or not). Ends 1 when a run
+breaks its bounds or ends otherwise than it must.
 """
 import io
 import os
@@ -13,9 +17,15 @@ import shutil
 import struct
 import subprocess
 import sys
+import time
 import zipfile
 
-LIMIT_MIB = 64
+import hostile_headers as hostile
+
+LYING_SIZES_MIB = 64      # beyond the baseline
+MANY_MEMBERS_MIB = 256    # in all
+SECONDS = 10
+ADDRESS_SPACE = 1 << 30
 
 
 def szip(count, entries):
@@ -41,28 +51,49 @@ def patch_central(zip_data, field_offset, value):
 
 
 def cases():
+    """(label, extension, bytes, bound in MiB, whether the bound counts from the baseline, outcome wanted)"""
     text = b"lorem ipsum dolor sit amet " * 40000  # ~1 MB, deflates well
     eocd_lie = zip_bytes([("a.txt", b"x")])
     end = eocd_lie.rfind(b"PK\x05\x06")
     eocd_lie[end + 8:end + 12] = struct.pack("<HH", 65534, 65534)
+    lying = LYING_SIZES_MIB
     return [
-        ("baseline: empty .szip", ".szip", szip(0, [])),
-        (".szip name length 4 GiB", ".szip", szip(1, [(0xFFFFFFFF, b"abc", 0, b"")])),
-        (".szip data size 2^63", ".szip", szip(1, [(5, b"a.txt", 1 << 63, b"only a few bytes")])),
-        (".szip entry count 2^32-1", ".szip", szip(0xFFFFFFFF, [(5, b"a.txt", 1, b"x")])),
-        (".zip stated size 4 GiB", ".zip", patch_central(zip_bytes([("a.txt", text)]), 24, 0xFFFFFFFE)),
-        (".zip stated size too small", ".zip", patch_central(zip_bytes([("a.txt", text)]), 24, 1000)),
-        (".zip compressed size 4 GiB", ".zip", patch_central(zip_bytes([("a.txt", text)]), 20, 0xFFFFFFFE)),
-        (".zip entry count 65534", ".zip", bytes(eocd_lie)),
+        ("baseline: empty .szip", ".szip", szip(0, []), lying, True, "extracted"),
+        (".szip name length 4 GiB", ".szip", szip(1, [(0xFFFFFFFF, b"abc", 0, b"")]), lying, True, "refused"),
+        (".szip data size 2^63", ".szip", szip(1, [(5, b"a.txt", 1 << 63, b"only a few bytes")]), lying, True, "refused"),
+        (".szip entry count 2^32-1", ".szip", szip(0xFFFFFFFF, [(5, b"a.txt", 1, b"x")]), lying, True, "refused"),
+        (".zip stated size 4 GiB", ".zip", patch_central(zip_bytes([("a.txt", text)]), 24, 0xFFFFFFFE), lying, True, "refused"),
+        (".zip stated size too small", ".zip", patch_central(zip_bytes([("a.txt", text)]), 24, 1000), lying, True, "refused"),
+        (".zip compressed size 4 GiB", ".zip", patch_central(zip_bytes([("a.txt", text)]), 20, 0xFFFFFFFE), lying, True, "refused"),
+        (".zip entry count 65534", ".zip", bytes(eocd_lie), lying, True, "any"),
         (".zip 1 MB member stated 3 GiB, stored", ".zip",
-         patch_central(zip_bytes([("a.bin", os.urandom(1 << 20))], zipfile.ZIP_STORED), 24, 3 << 30)),
+         patch_central(zip_bytes([("a.bin", os.urandom(1 << 20))], zipfile.ZIP_STORED), 24, 3 << 30), lying, True, "any"),
+        (".zip 1,024 members on one 64 KiB member (64 MiB from 52 KB)", ".zip", hostile.zip_overlapping(1024), lying, True,
+         "refused"),
+        (".zip a million members", ".zip", hostile.zip_many_folders(1_000_000), MANY_MEMBERS_MIB, False, "extracted"),
+        (".7z a million members in a 751-byte header", ".7z", hostile.seven_zip_many_entries(1_000_000),
+         MANY_MEMBERS_MIB, False, "extracted"),
+        (".7z ten million members in a 6 KB header", ".7z", hostile.seven_zip_many_entries(10_000_000), lying, True,
+         "refused"),
+        (".7z LZMA2 dictionary 1.5 GiB for 60 bytes", ".7z", hostile.seven_zip_huge_dictionary(37), lying, True,
+         "extracted"),
+        (".rar volume whose header sizes loop", ".rar", hostile.rar5_looping_volume(), lying, True, "refused"),
     ]
 
 
-def peak_mib(driver, archive, dest):
-    result = subprocess.run(["/usr/bin/time", "-f", "%M", driver, archive, dest], capture_output=True, text=True)
+def limit_address_space():
+    import resource
+    resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
+
+
+def run(driver, archive, dest):
+    """Peak memory in MiB, seconds, exit status and the failure's text."""
+    started = time.monotonic()
+    result = subprocess.run(["/usr/bin/time", "-f", "%M", driver, archive, dest], capture_output=True, text=True,
+                            preexec_fn=limit_address_space)
+    seconds = time.monotonic() - started
     lines = result.stderr.strip().splitlines()
-    return int(lines[-1]) / 1024.0, result.returncode, (lines[0] if len(lines) > 1 else "")
+    return int(lines[-1]) / 1024.0, seconds, result.returncode, (lines[0] if len(lines) > 1 else "")
 
 
 def main():
@@ -71,20 +102,27 @@ def main():
     os.makedirs(work)
     rows = []
     baseline = None
-    for label, extension, data in cases():
+    broken = 0
+    for label, extension, data, bound, from_baseline, wanted in cases():
         archive = os.path.join(work, "case" + extension)
         with open(archive, "wb") as out:
             out.write(data)
-        peak, status, message = peak_mib(driver, archive, os.path.join(work, "out"))
+        peak, seconds, status, message = run(driver, archive, os.path.join(work, "out"))
         shutil.rmtree(os.path.join(work, "out"), ignore_errors=True)
         baseline = peak if baseline is None else baseline
-        rows.append((label, peak, peak - baseline, "extracted" if status == 0 else message))
-    print("| input | peak memory | beyond baseline | outcome |\n|---|---|---|---|")
-    for label, peak, beyond, outcome in rows:
-        print(f"| {label} | {peak:.1f} MiB | {beyond:+.1f} MiB | {outcome} |")
-    worst = max(beyond for _, _, beyond, _ in rows)
-    print(f"\nworst: {worst:+.1f} MiB beyond the baseline (limit {LIMIT_MIB} MiB)")
-    return 0 if worst <= LIMIT_MIB else 1
+        measured = peak - baseline if from_baseline else peak
+        outcome = "extracted" if status == 0 else "refused" if status == 1 else f"status {status}"
+        ok = measured <= bound and seconds <= SECONDS and (wanted == "any" or outcome == wanted)
+        broken += 0 if ok else 1
+        bound_text = f"{'+' if from_baseline else ''}{bound} MiB"
+        rows.append((label, peak, measured, bound_text, seconds, outcome if status == 0 else f"{outcome}: {message}",
+                     "" if ok else " **broken**"))
+    print(f"Address space limited to {ADDRESS_SPACE >> 20} MiB; time bound {SECONDS} s.\n")
+    print("| input | peak memory | measured | bound | time | outcome |\n|---|---|---|---|---|---|")
+    for label, peak, measured, bound_text, seconds, outcome, mark in rows:
+        print(f"| {label} | {peak:.1f} MiB | {measured:+.1f} MiB | {bound_text} | {seconds:.2f} s | {outcome}{mark} |")
+    print(f"\n{broken} of {len(rows)} broke their bounds")
+    return 0 if broken == 0 else 1
 
 
 if __name__ == "__main__":

@@ -50,7 +50,10 @@ InflateAhead::Piece InflateAhead::take() {
 bool InflateAhead::_give(Piece piece) {
     std::unique_lock<std::mutex> hold(_lock);
     // Always at least one piece in hand, so a large one cannot stall.
-    _changed.wait(hold, [&] { return _stop || _ready.empty() || _held_bytes + piece.data.size() <= BUDGET; });
+    _changed.wait(hold, [&] {
+        return _stop || _ready.empty() ||
+               (_held_bytes + piece.data.size() <= BUDGET && _ready.size() < MOST_PIECES);
+    });
     if (_stop) return false;
     _held_bytes += piece.data.size();
     _ready.push_back(std::move(piece));

@@ -20,12 +20,15 @@ class RandomAccessFile;
 // WHOLE_LIMIT come whole, inflated by libdeflate and checked against their
 // CRC-32; larger ones come in pieces (see PieceInflater), and Deflate64
 // ones always (see deflate64.h), for the writer to check. The bytes held ahead stay within BUDGET, so memory is bounded
-// whatever the members' sizes.
+// whatever the members' sizes and number.
 class InflateAhead {
 public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
     static constexpr std::size_t PIECE = 256u << 10;
     static constexpr std::uint64_t BUDGET = 96ull << 20;
+    // Pieces held ahead at most: empty members cost no bytes, but each one
+    // held still costs its place in the queue.
+    static constexpr std::size_t MOST_PIECES = 4096;
     static constexpr std::uint16_t DEFLATE64 = 9;
 
     struct Piece {

@@ -84,7 +84,8 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
     std::vector<LibarchiveSource::KnownName> names;
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (i > 0 && members[i]->local_header_offset == members[i - 1]->local_header_offset) continue;
-        names.push_back({members[i]->raw_name, members[i]->name, members[i]->size, members[i]->crc32});
+        const std::string& raw = members[i]->raw_name.empty() ? members[i]->name : members[i]->raw_name;
+        names.push_back({raw, members[i]->name, members[i]->size, members[i]->crc32});
     }
     return names;
 }
@@ -128,7 +129,7 @@ void _extract_rar(const std::string& src, const std::string& dest, const Progres
 // 7z reports one phase for the whole archive: "Opening …", then "Complete".
 void _extract_7z(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
     const OpenSource open = volumes_of({path_from_utf8(src)}, ArchiveFormat::seven_zip);
-    const std::uint64_t total = list_members(*open(LISTING_BLOCK)).size();
+    const std::uint64_t total = count_members(*open(LISTING_BLOCK));
     if (progress) progress(0, total, "Opening …");
     {
         const std::unique_ptr<LibarchiveSource> opened = open(READING_BLOCK);

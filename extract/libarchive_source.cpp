@@ -214,4 +214,11 @@ std::vector<std::string> list_members(LibarchiveSource& source) {
     return names;
 }
 
+std::uint64_t count_members(LibarchiveSource& source) {
+    Member member;
+    std::uint64_t count = 0;
+    while (source.next(member)) ++count;
+    return count;
+}
+
 }  // namespace ok

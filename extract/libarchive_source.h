@@ -81,4 +81,7 @@ private:
 // (ZIP's central directory; RAR and solid 7z data is skipped).
 std::vector<std::string> list_members(LibarchiveSource& source);
 
+// How many members there are, learnt the same way, keeping no names.
+std::uint64_t count_members(LibarchiveSource& source);
+
 }  // namespace ok

@@ -19,9 +19,12 @@ void MemberWriter::write(LibarchiveSource& source, const Member& member) {
         case Member::Kind::file:
             _write_file(source, member);
             break;
-        case Member::Kind::folder:
-            _folder_times.push_back({_destination.make_folder(member.name), member});
+        case Member::Kind::folder: {
+            const fs::path folder = _destination.make_folder(member.name);
+            if (member.modified_seconds)
+                _folder_times.remember(folder, *member.modified_seconds, member.modified_nanoseconds);
             break;
+        }
         case Member::Kind::symlink:
             _destination.make_symlink(member.name, member.link_target);
             break;
@@ -61,14 +64,6 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member) {
         restore_modified_time(out.path(), *member.modified_seconds, member.modified_nanoseconds);
 }
 
-void MemberWriter::finish() {
-    // Deepest first is not needed: a folder's time changes only when its
-    // own entries change, and all of them are written by now.
-    for (const FolderTime& entry : _folder_times) {
-        if (entry.time.modified_seconds)
-            restore_modified_time(entry.folder, *entry.time.modified_seconds, entry.time.modified_nanoseconds);
-    }
-    _folder_times.clear();
-}
+void MemberWriter::finish() { _folder_times.restore(); }
 
 }  // namespace ok

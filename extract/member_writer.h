@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "destination_folder.h"
+#include "folder_times.h"
 #include "libarchive_source.h"
 
 namespace ok {
@@ -28,14 +29,9 @@ public:
 private:
     void _write_file(LibarchiveSource& source, const Member& member);
 
-    struct FolderTime {
-        std::filesystem::path folder;
-        Member time;
-    };
-
     DestinationFolder& _destination;
     std::vector<char> _buffer;
-    std::vector<FolderTime> _folder_times;
+    FolderTimes _folder_times;
 };
 
 }  // namespace ok

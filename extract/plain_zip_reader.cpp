@@ -7,6 +7,7 @@
 #include "destination_folder.h"
 #include "extraction_error.h"
 #include "file_metadata.h"
+#include "folder_times.h"
 #include "inflate_ahead.h"
 #include "random_access_file.h"
 #include "utf8_path.h"
@@ -57,7 +58,7 @@ void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directo
     const std::vector<ZipMember>& members = directory.members;
     const std::uint64_t total = members.size();
     DestinationFolder destination(path_from_utf8(dest));
-    std::vector<std::pair<std::filesystem::path, std::int64_t>> folder_times;
+    FolderTimes folder_times;
     {
         InflateAhead ahead(file, members);
         for (std::size_t i = 0; i < members.size(); ++i) {
@@ -66,13 +67,13 @@ void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directo
             if (member.folder) {
                 const InflateAhead::Piece piece = ahead.take();
                 if (!piece.failure.empty()) throw ExtractionError(piece.failure);
-                folder_times.emplace_back(destination.make_folder(member.name), member.modified_seconds);
+                folder_times.remember(destination.make_folder(member.name), member.modified_seconds);
                 continue;
             }
             write_member(ahead, member, destination);
         }
     }
-    for (const auto& [folder, seconds] : folder_times) restore_modified_time(folder, seconds);
+    folder_times.restore();
     if (progress) progress(total, total, "Complete");
 }
 

@@ -11,8 +11,17 @@ namespace {
 
 constexpr unsigned char RAR4_SIGNATURE[] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x00};
 constexpr unsigned char RAR5_SIGNATURE[] = {'R', 'a', 'r', '!', 0x1A, 0x07, 0x01, 0x00};
-// No archive has more headers than this; a loop in lying sizes stops here.
-constexpr int HEADER_LIMIT = 1 << 20;
+// Where the header after the one at `at` starts: its `header` bytes, then
+// the `data` it announces. nullopt when that is not further on within the
+// file (a size that wraps the walk back, or data beyond the end): the file
+// is damaged, and libarchive says how.
+std::optional<std::uint64_t> next_header(std::uint64_t at, std::uint64_t header, std::uint64_t data,
+                                         std::uint64_t file_size) {
+    if (header == 0 || header > file_size || data > file_size) return std::nullopt;
+    const std::uint64_t next = at + header + data;  // each term below 2^63: no wrap
+    if (next > file_size) return std::nullopt;
+    return next;
+}
 
 std::uint32_t u32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -28,7 +37,8 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
     RarVolumeHeaders headers;
     bool last_split_after = false;
     std::uint64_t at = sizeof RAR4_SIGNATURE;
-    for (int count = 0; count < HEADER_LIMIT; ++count) {
+    // Every header moves the walk forward within the file: it ends.
+    for (;;) {
         unsigned char block[40] = {};
         if (!file.read_at(at, block, 7)) break;  // the end of the file
         const unsigned char type = block[2];
@@ -50,7 +60,9 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
             headers.more_follow = (flags & END_NEXT_VOLUME) != 0;
             return headers;
         }
-        at += size + data;
+        const std::optional<std::uint64_t> next = next_header(at, size, data, file.size());
+        if (!next) return std::nullopt;
+        at = *next;
     }
     // No end record (an old RAR, or one told to leave it out).
     headers.more_follow = last_split_after;
@@ -86,7 +98,7 @@ std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
     RarVolumeHeaders headers;
     bool last_split_after = false;
     std::uint64_t at = sizeof RAR5_SIGNATURE;
-    for (int count = 0; count < HEADER_LIMIT; ++count) {
+    for (;;) {
         unsigned char head[64] = {};
         const std::uint64_t left = file.size() > at ? file.size() - at : 0;
         if (left < 7) break;
@@ -119,7 +131,9 @@ std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
         } else if (*type == FILE) {
             last_split_after = (*flags & SPLIT_AFTER) != 0;
         }
-        at += 4 + size_reader.used() + *header_size + data;
+        const std::optional<std::uint64_t> next = next_header(at, 4 + size_reader.used() + *header_size, data, file.size());
+        if (!next) return std::nullopt;
+        at = *next;
     }
     headers.more_follow = last_split_after;
     return headers;

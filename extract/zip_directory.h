@@ -15,7 +15,7 @@ class RandomAccessFile;
 // One member as the ZIP central directory describes it.
 struct ZipMember {
     std::string name;      // decoded to UTF-8
-    std::string raw_name;  // as stored
+    std::string raw_name;  // as stored, when that differs from name (else empty)
     std::uint16_t method = 0;
     std::uint32_t crc32 = 0;
     std::uint64_t compressed_size = 0;
@@ -45,6 +45,7 @@ struct ZipDirectory {
 // stub before the archive, or a wrong size) is mended when an intact
 // directory stands at the corrected place, as Info-ZIP and 7-Zip do.
 // nullopt when no directory adds up: libarchive then reports the damage.
+// Throws ExtractionError when members overlap (see zip_directory.cpp).
 std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file);
 
 // Where a member's data starts, from its local header. Throws

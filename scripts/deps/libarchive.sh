@@ -4,7 +4,7 @@
 # 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
 # the README lists them.
 DEP_SOURCE=libarchive=3.8.9-1
-DEP_PATCHES=(libarchive-stored-crc.patch)
+DEP_PATCHES=(libarchive-stored-crc.patch libarchive-7zip-bounds.patch)
 
 _libarchive_configure() {
     local src=$1 build=$2

@@ -185,6 +185,13 @@ TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
     EXPECT_THAT(extract(seven_zip.substr(0, seven_zip.size() - 10), ".7z"), HasSubstr("7-Zip"));
 }
 
+TEST_F(LibarchiveReaders, SevenZipListingTenMillionMembersIsRefused) {
+    // A 6 KB header that would cost a gigabyte of reader state.
+    EXPECT_THAT(extract_file(fs::path(OK_TEST_FIXTURES) / "ten_million_members.7z"),
+                HasSubstr("The archive lists more than 2,000,000 members"));
+    EXPECT_FALSE(fs::exists(dest));
+}
+
 TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
     std::string text;
     for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
+#include "rar_headers.h"
 #include "rar5_builder.h"
 
 namespace ok {
@@ -67,6 +68,25 @@ TEST_F(RarVolumes, AVolumeDamagedInsideFailsNamingTheSplitFile) {
     middle[middle.size() - 20] ^= 0x55;  // in the stored data, before the end header
     testing::write_bytes(temp / "set.part2.rar", middle);
     EXPECT_THAT(extract_file(temp / "set.part1.rar"), ::testing::HasSubstr("Cannot extract 'big.txt': "));
+}
+
+TEST_F(RarVolumes, HeaderSizesThatLoopEndTheWalkAtOnce) {
+    // A 40-byte file that says it is a volume, then a header whose data
+    // size brings the walk over the headers back to itself.
+    using testing::Rar5Builder;
+    const auto service = [](std::uint64_t data_size) {
+        return Rar5Builder::header(3, 0x0002, Rar5Builder::vint(data_size) + std::string(5, '\0') + "\x01x");
+    };
+    const std::size_t length = service(std::uint64_t{1} << 63).size();
+    const std::string rar = std::string("Rar!\x1A\x07\x01\x00", 8) + Rar5Builder::header(1, 0, Rar5Builder::vint(1)) +
+                            service(0 - static_cast<std::uint64_t>(length));
+    // The walk sees the damage (once, not a million times over) and leaves
+    // it to libarchive to report: not a volume said to be missing.
+    testing::write_bytes(temp / "loop.rar", rar);
+    EXPECT_FALSE(read_rar_volume_headers(temp / "loop.rar"));
+    const std::string failure = extract_file(temp / "loop.rar");
+    EXPECT_NE(failure, "");
+    EXPECT_THAT(failure, ::testing::Not(::testing::HasSubstr("volume")));
 }
 
 // Sets made by RAR itself, from libarchive's test suite, read in place.

@@ -88,5 +88,33 @@ TEST(UnmendableEndRecords, DecoyDirectoryAtTheCorrectedPlaceIsNotBelieved) {
     EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
 }
 
+TEST(OverlappingMembers, AreRefusedBeforeAnythingIsWritten) {
+    // Many directory records on one member's data (a "ZIP bomb"), or one
+    // member's data running over the next one's local header.
+    const std::string one = RawZipBuilder().file("x.txt", std::string(1000, 'x')).bytes();
+    const std::string shared_data = [&] {
+        std::string zip = one;
+        const std::size_t directory = zip.find("PK\x01\x02");
+        const std::size_t end = zip.rfind("PK\x05\x06");
+        const std::string record = zip.substr(directory, end - directory);
+        std::string copies;
+        for (int i = 0; i < 4; ++i) copies += record;
+        zip.replace(directory, end - directory, copies);
+        const std::size_t new_end = zip.rfind("PK\x05\x06");
+        zip[new_end + 8] = zip[new_end + 10] = 4;
+        zip[new_end + 12] = static_cast<char>(copies.size() & 0xFF);
+        zip[new_end + 13] = static_cast<char>(copies.size() >> 8);
+        return zip;
+    }();
+    std::string running_over = RawZipBuilder().file("a.txt", "alpha").file("b.txt", "beta").bytes();
+    // a.txt's compressed size now takes in b.txt's local header.
+    running_over[running_over.find("PK\x01\x02") + 20] = 40;
+    for (const std::string& zip : {shared_data, running_over}) {
+        testing::ExtractionSandbox sandbox;
+        EXPECT_THAT(sandbox.extract(zip, ".zip"), ::testing::HasSubstr("The archive's members overlap"));
+        EXPECT_FALSE(fs::exists(sandbox.dest));
+    }
+}
+
 }  // namespace
 }  // namespace ok

@@ -63,14 +63,7 @@ public:
         return out;
     }
 
-private:
-    struct Member {
-        std::string name;
-        std::string data;
-        unsigned redirection;  // 0 for a plain file
-        std::string target;
-    };
-
+    // RAR5's variable-length number.
     static std::string vint(std::uint64_t value) {
         std::string out;
         do {
@@ -94,6 +87,14 @@ private:
         const std::string sized = vint(body.size()) + body;
         return u32(crc32(sized)) + sized;
     }
+
+private:
+    struct Member {
+        std::string name;
+        std::string data;
+        unsigned redirection;  // 0 for a plain file
+        std::string target;
+    };
 
     static std::string file_header(const Member& member) {
         return file_header(member, member.data.size(), crc32(member.data), 0);
