@@ -4,9 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <random>
 #include <system_error>
 #include <utility>
 
@@ -45,19 +43,6 @@ int open_new(const fs::path& path, unsigned permissions) {
 #endif
 }
 
-// A temporary name beside `place` for the file that will replace it:
-// unique within the process by a counter, across processes by a random
-// number drawn once.
-fs::path replacement_name(const fs::path& place) {
-    static const std::string run = std::to_string(std::random_device{}());
-    static std::atomic<unsigned> counter{0};
-    fs::path::string_type name = place.filename().native();
-    const std::string suffix = "." + run + "-" + std::to_string(counter.fetch_add(1)) + ".partial";
-    name.insert(name.begin(), fs::path::value_type('.'));
-    name.append(suffix.begin(), suffix.end());
-    return place.parent_path() / name;
-}
-
 // "./" and the like: the folder the archive was made from, which bsdtar
 // stores first. Extracted, it is the destination itself.
 bool names_the_folder_itself(std::string_view name) {
@@ -89,23 +74,29 @@ int close_descriptor(int descriptor) {
 
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, fs::path path, fs::path replacement, std::string display_name)
-    : _descriptor(descriptor),
+OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name)
+    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)) {}
+
+OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name)
+    : _descriptor(replacement.descriptor),
       _path(std::move(path)),
-      _replacement(std::move(replacement)),
+      _replacing(true),
+      _temporary(std::move(replacement.named)),
       _display_name(std::move(display_name)) {}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)),
       _path(std::move(other._path)),
-      _replacement(std::exchange(other._replacement, fs::path())),
+      _replacing(std::exchange(other._replacing, false)),
+      _temporary(std::exchange(other._temporary, fs::path())),
       _display_name(std::move(other._display_name)) {}
 
 OutputFile::~OutputFile() {
+    // An unnamed replacement vanishes as it is closed; a named one is removed.
     if (_descriptor >= 0) close_descriptor(_descriptor);
-    if (!_replacement.empty()) {
+    if (_replacing && !_temporary.empty()) {
         std::error_code ignored;
-        fs::remove(_replacement, ignored);
+        fs::remove(_temporary, ignored);
     }
 }
 
@@ -148,6 +139,7 @@ std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint6
 }
 
 void OutputFile::close() {
+    if (_replacing && _temporary.empty()) return;  // kept open until commit() names it
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_descriptor(descriptor) != 0)
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
@@ -155,22 +147,24 @@ void OutputFile::close() {
 
 void OutputFile::commit() {
     close();
-    if (_replacement.empty()) return;
-    std::error_code error;
+    if (!_replacing) return;
     // Replaces the earlier file (or a link standing there) as one step.
-    fs::rename(_replacement, _path, error);
-    if (error) {
+    Replacement replacement{std::exchange(_descriptor, -1), std::exchange(_temporary, fs::path())};
+    const int reason = put_in_place(replacement, _path);
+    _temporary = replacement.named;  // still there when it could not be put in place
+    if (reason != 0) {
         // A folder of that name stays; the reason is the same as for a new file.
-        const int reason = error.value();
+        std::error_code error;
         const bool folder = fs::is_directory(fs::symlink_status(_path, error));
         throw ExtractionError("Cannot create the file " + shown_name(_display_name) + ": " +
                               (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
     }
-    _replacement.clear();
+    _replacing = false;
 }
 
 DestinationFolder::DestinationFolder(fs::path root) : _root(std::move(root)) {
     std::error_code error;
+    if (fs::is_directory(_root, error)) _sweep_once(_root);
     fs::create_directories(_root, error);
     if (error) {
         throw ExtractionError("Cannot create the destination folder '" + utf8_from_path(_root) +
@@ -195,6 +189,8 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
             if (error) fail_creating("the folder for", name, error.value());
         } else if (!fs::is_directory(status)) {
             fail_creating("the folder for", name, ENOTDIR);
+        } else {
+            _sweep_once(folder);
         }
         _verified_folders.insert(folder.native());
     }
@@ -248,17 +244,17 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
         _remove_link(target, components, name);
         descriptor = open_new(target, permissions);
     }
-    if (descriptor >= 0) return OutputFile(descriptor, target, fs::path(), std::string(name));
+    if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name));
     if (errno != EEXIST) fail_creating("the file", name, errno);
     // Something is there already: it is replaced once the new file is whole
     // (a folder cannot be, which commit() reports).
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path replacement = replacement_name(target);
-        descriptor = open_new(replacement, permissions);
-        if (descriptor >= 0) return OutputFile(descriptor, target, replacement, std::string(name));
-        if (errno != EEXIST) break;
-    }
-    fail_creating("the file", name, errno);
+    Replacement replacement = open_replacement(target, permissions);
+    if (replacement.descriptor < 0) fail_creating("the file", name, errno);
+    return OutputFile(std::move(replacement), target, std::string(name));
+}
+
+void DestinationFolder::_sweep_once(const fs::path& folder) {
+    if (_swept_folders.insert(folder.native()).second) remove_leftover_replacements(folder);
 }
 
 fs::path DestinationFolder::make_folder(std::string_view name) {

@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "link_guard.h"
+#include "replacement_file.h"
 
 namespace ok {
 
 // One output file, open for writing. A file that replaces an earlier one is
-// written under a temporary name beside it and takes the earlier one's
-// place only at commit(), so a member that fails leaves the earlier file as
-// it was; a new file is written in place, and what it got stays.
+// written as a replacement beside it (see replacement_file.h) and takes the
+// earlier one's place only at commit(), so a member that fails leaves the
+// earlier file as it was; a new file is written in place, and what it got
+// stays.
 class OutputFile {
 public:
     OutputFile(OutputFile&& other) noexcept;
@@ -27,6 +29,8 @@ public:
 
     // Throws ExtractionError with the platform's text (a full disk, for one).
     void write(const void* data, std::size_t size);
+    // Ends the writing and reports what the system reports then. (A
+    // replacement without a name stays open: commit() gives it one.)
     void close();
     // Closes the file and, for a replacement, puts it in the earlier file's
     // place. Call it once the member is known to be whole.
@@ -42,12 +46,13 @@ public:
 
 private:
     friend class DestinationFolder;
-    OutputFile(int descriptor, std::filesystem::path path, std::filesystem::path replacement,
-               std::string display_name);
+    OutputFile(int descriptor, std::filesystem::path path, std::string display_name);
+    OutputFile(Replacement replacement, std::filesystem::path path, std::string display_name);
 
     int _descriptor = -1;
     std::filesystem::path _path;
-    std::filesystem::path _replacement;  // the temporary name, when an earlier file is replaced
+    bool _replacing = false;             // an earlier file is replaced
+    std::filesystem::path _temporary;    // the replacement's temporary name, when it has one
     std::string _display_name;
 };
 
@@ -96,8 +101,12 @@ private:
     void _remove_link(const std::filesystem::path& place, const std::vector<std::string>& components,
                       std::string_view name);
 
+    // Removes what killed runs left in an earlier folder, once per folder.
+    void _sweep_once(const std::filesystem::path& folder);
+
     std::filesystem::path _root;
     LinkGuard _links{_root};
+    std::unordered_set<std::filesystem::path::string_type> _swept_folders;
     // Folders already made or checked during this extraction, so that a
     // thousand files in one folder cost one check, not a thousand.
     std::unordered_set<std::filesystem::path::string_type> _verified_folders;

@@ -6,6 +6,17 @@
 
 #include <functional>
 
+#ifdef __unix__
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#endif
+
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
 #include "rar5_builder.h"
@@ -88,6 +99,99 @@ TEST(Replacement, AWholeMemberReplacesTheEarlierFileAndALinkInItsPlace) {
     EXPECT_EQ(testing::read_bytes(sandbox.temp / "outside.txt"), "outside");
 #endif
 }
+
+#ifdef __unix__
+// (On Windows a name this long passes the 260-character path limit itself.)
+TEST(Replacement, FileNamesOfAnyLengthAreReplaced) {
+    // The longest name a file system takes: a temporary name made from it
+    // would not fit.
+    testing::ExtractionSandbox sandbox;
+    const std::string name(250, 'n');
+    testing::write_bytes(sandbox.dest / name, "the earlier file");
+    EXPECT_EQ(sandbox.extract(testing::SzipBuilder(1).entry(name, "new").bytes(), ".szip"), "");
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / name), "new");
+    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file(name, "newer").bytes(), ".zip"), "");
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / name), "newer");
+    EXPECT_EQ(testing::files_below(sandbox.dest), std::vector<std::string>{name});
+}
+
+// The names of what a killed run could have left: every name in `folder`
+// but `kept`.
+std::vector<std::string> left_over(const fs::path& folder, const std::string& kept) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::directory_iterator(folder))
+        if (item.path().filename() != kept) names.push_back(item.path().filename().string());
+    return names;
+}
+
+// Waits (up to 10 s) until `process` holds a file below `folder` open:
+// the replacement, named or not.
+bool writes_in(pid_t process, const fs::path& folder) {
+    const std::string prefix = fs::canonical(folder).string() + "/";
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::error_code error;
+        for (const auto& item : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+            const fs::path target = fs::read_symlink(item.path(), error);
+            if (!error && target.string().starts_with(prefix)) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(Replacement, AProcessKilledWhileReplacingLeavesNothingOfItsOwn) {
+    for (const int signal_number : {SIGKILL, SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal_number);
+        testing::ExtractionSandbox sandbox;
+        testing::write_bytes(sandbox.dest / "x.bin", "the earlier file");
+        // The archive is a pipe: the extraction waits inside the member for
+        // the rest of its data, with the replacement open.
+        const fs::path pipe = sandbox.temp / "in.szip";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                extract_archive(pipe.string(), sandbox.dest.string());
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        const std::string data(4 << 20, 'd');
+        const std::string szip = testing::SzipBuilder(1).entry("x.bin", data).bytes();
+        {
+            std::ofstream writer(pipe, std::ios::binary);
+            writer.write(szip.data(), static_cast<std::streamsize>(szip.size() / 2));
+            writer.flush();
+            EXPECT_TRUE(writes_in(child, sandbox.dest));
+            ::kill(child, signal_number);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+        }
+        EXPECT_EQ(testing::read_bytes(sandbox.dest / "x.bin"), "the earlier file");
+        EXPECT_THAT(left_over(sandbox.dest, "x.bin"), ::testing::IsEmpty());
+    }
+}
+
+TEST(Replacement, WhatAKilledRunLeftIsRemovedByTheNextOne) {
+    // Where replacements need a name, a killed run leaves it: the next
+    // extraction into that folder removes it once its process is gone, and
+    // never one of a process still running.
+    testing::ExtractionSandbox sandbox;
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string dead = ".ombrelkastavel-" + std::to_string(ended) + "-0.partial";
+    const std::string alive = ".ombrelkastavel-" + std::to_string(::getppid()) + "-0.partial";
+    testing::write_bytes(sandbox.dest / "sub" / dead, "cut short");
+    testing::write_bytes(sandbox.dest / "sub" / alive, "being written");
+    testing::write_bytes(sandbox.dest / "sub" / ".ombrelkastavel-notes.partial", "the user's");
+    EXPECT_EQ(sandbox.extract(testing::SzipBuilder(1).entry("sub/new.txt", "new").bytes(), ".szip"), "");
+    EXPECT_FALSE(fs::exists(sandbox.dest / "sub" / dead));
+    EXPECT_TRUE(fs::exists(sandbox.dest / "sub" / alive));
+    EXPECT_TRUE(fs::exists(sandbox.dest / "sub" / ".ombrelkastavel-notes.partial"));
+}
+#endif
 
 }  // namespace
 }  // namespace ok
