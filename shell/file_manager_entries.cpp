@@ -167,6 +167,31 @@ std::optional<std::string> users_uca_xml(const fs::path& path) {
     return text;
 }
 
+// Where uca.xml is written: the file itself, or, when it is a link (a
+// user's dotfiles kept elsewhere), the file the link leads to, so that the
+// link stays as the user made it.
+fs::path uca_xml_to_write(const fs::path& path) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    const fs::path target = fs::canonical(path, error);
+    if (error) {
+        throw FileManagerError("'" + path.string() + "' is a link to a file that is not there, so it was left as " +
+                               "it is and nothing was changed.");
+    }
+    return target;
+}
+
+// An edit of uca.xml, its failure told with the file's name.
+template <typename Edit>
+auto edited_uca_xml(const fs::path& path, Edit edit) {
+    try {
+        return edit();
+    } catch (const ThunarActionsError& error) {
+        throw FileManagerError("Cannot change '" + path.string() + "': " + error.what() +
+                               "; it was left as it is and nothing was changed.");
+    }
+}
+
 // Rebuilds the per-user MIME database after our type came or went; a
 // system without shared-mime-info's tool simply learns it later.
 void update_mime_database(const fs::path& mime_folder) {
@@ -225,7 +250,9 @@ void install_file_manager_entries(const UserFolders& folders, const std::string&
     FileChangeSet change;
     // Current KDE runs a service menu only when it is executable.
     change.write(at.service_menu, service_menu(exe), true);
-    change.write(at.uca_xml, with_our_actions(uca ? *uca : thunar_default(folders), thunar_actions(exe)));
+    change.write(uca_xml_to_write(at.uca_xml), edited_uca_xml(at.uca_xml, [&] {
+                     return with_our_actions(uca ? *uca : thunar_default(folders), thunar_actions(exe));
+                 }));
     for (const LinuxVerb& verb : LINUX_VERBS) {
         change.write(at.nemo_actions / (std::string(verb.id) + ".nemo_action"), nemo_action(exe, verb));
         change.write(at.fma_actions / (std::string(verb.id) + ".desktop"), fma_action(exe, verb));
@@ -239,12 +266,17 @@ void uninstall_file_manager_entries(const UserFolders& folders) {
     const Places at = places(folders);
     FileChangeSet change;
     if (const std::optional<std::string> uca = users_uca_xml(at.uca_xml)) {
-        const std::string rest = without_our_actions(*uca);
-        // Nothing of the user's left: the user had no file of their own.
-        if (rest == thunar_default(folders) || rest == EMPTY_UCA_XML) {
+        const std::string rest = edited_uca_xml(at.uca_xml, [&] { return without_our_actions(*uca); });
+        const fs::path place = uca_xml_to_write(at.uca_xml);
+        // Nothing of the user's left: the user had no file of their own
+        // (unless it is a link the user keeps).
+        const bool nothing_of_the_users = edited_uca_xml(at.uca_xml, [&] {
+            return rest == without_our_actions(thunar_default(folders)) || rest == without_our_actions(EMPTY_UCA_XML);
+        });
+        if (nothing_of_the_users && place == at.uca_xml) {
             change.remove(at.uca_xml);
-        } else if (rest != *uca) {
-            change.write(at.uca_xml, rest);
+        } else if (actions_in(rest).size() != actions_in(*uca).size()) {
+            change.write(place, rest);
         }
     }
     change.remove(at.service_menu);

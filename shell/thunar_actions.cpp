@@ -1,6 +1,7 @@
 #include "thunar_actions.h"
 
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <memory>
 
@@ -9,7 +10,55 @@
 namespace ok::shell {
 namespace {
 
-constexpr std::string_view OUR_ID = "<unique-id>ombrelkastavel-";
+constexpr std::string_view OUR_PREFIX = "ombrelkastavel-";
+
+using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+
+// No network, no external entities, no messages on the console: the file
+// is only read. Blanks are kept, so the user's layout survives.
+Document parse(std::string_view text) {
+    return Document(xmlReadMemory(text.data(), static_cast<int>(text.size()), "uca.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                    xmlFreeDoc);
+}
+
+std::string_view name_of(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
+
+bool is_element(const xmlNode* node, std::string_view name) {
+    return node != nullptr && node->type == XML_ELEMENT_NODE && name_of(node) == name;
+}
+
+bool is_blank(const xmlNode* node) { return node != nullptr && node->type == XML_TEXT_NODE && xmlIsBlankNode(node); }
+
+// Ours: an <action> whose <unique-id> holds a value of ours. Nothing else
+// counts (a comment, a CDATA section or another element mentioning it).
+bool is_ours(const xmlNode* action) {
+    if (!is_element(action, "action")) return false;
+    for (const xmlNode* child = action->children; child != nullptr; child = child->next) {
+        if (!is_element(child, "unique-id")) continue;
+        const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlNodeGetContent(child), xmlFree);
+        return value && std::string_view(reinterpret_cast<const char*>(value.get())).starts_with(OUR_PREFIX);
+    }
+    return false;
+}
+
+// Takes our actions out of the root, each with the blank text before it
+// (its line's indentation and break), so that nothing of them is left.
+void remove_ours(xmlNode* root) {
+    for (xmlNode* child = root->children; child != nullptr;) {
+        xmlNode* next = child->next;
+        if (is_ours(child)) {
+            if (is_blank(child->prev)) {
+                xmlNode* blank = child->prev;
+                xmlUnlinkNode(blank);
+                xmlFreeNode(blank);
+            }
+            xmlUnlinkNode(child);
+            xmlFreeNode(child);
+        }
+        child = next;
+    }
+}
 
 std::string action_text(const ThunarAction& action) {
     return "<action>\n"
@@ -22,27 +71,58 @@ std::string action_text(const ThunarAction& action) {
            "\t<range>1-1</range>\n"
            "\t<patterns>" + xml_escaped(action.patterns) + "</patterns>\n"
            "\t<other-files/>\n"
-           "</action>\n";
+           "</action>";
 }
 
-std::size_t line_start(std::string_view text, std::size_t at) {
-    const std::size_t newline = text.rfind('\n', at == 0 ? 0 : at - 1);
-    return (at == 0 || newline == std::string_view::npos) ? 0 : newline + 1;
+xmlNode* line_break(xmlDoc* document) { return xmlNewDocText(document, reinterpret_cast<const xmlChar*>("\n")); }
+
+// Adds `actions` at the end of the root, each on lines of its own, before
+// the blank text that leads to the closing tag. (libxml2 merges a text node
+// added next to another one, which keeps the text as it reads.)
+void add(xmlDoc* document, xmlNode* root, const std::vector<ThunarAction>& actions) {
+    std::string text = "<actions>";
+    for (const ThunarAction& action : actions) text += action_text(action);
+    text += "</actions>";
+    const Document ours = parse(text);
+    xmlNode* closing_blank = is_blank(root->last) ? root->last : nullptr;
+    for (xmlNode* child = xmlDocGetRootElement(ours.get())->children; child != nullptr; child = child->next) {
+        xmlNode* copy = xmlDocCopyNode(child, document, 1);
+        if (closing_blank != nullptr) {
+            xmlAddPrevSibling(closing_blank, copy);
+        } else {
+            xmlAddChild(root, copy);
+        }
+        xmlAddPrevSibling(copy, line_break(document));
+    }
+    if (closing_blank == nullptr) xmlAddChild(root, line_break(document));
 }
 
-std::size_t after_line(std::string_view text, std::size_t at) {
-    const std::size_t newline = text.find('\n', at);
-    return newline == std::string_view::npos ? text.size() : newline + 1;
+std::string serialized(xmlDoc* document) {
+    xmlChar* bytes = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document, &bytes, &size, "UTF-8", 0);
+    const std::unique_ptr<xmlChar, decltype(xmlFree)> hold(bytes, xmlFree);
+    return bytes != nullptr ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)) : "";
+}
+
+// `text` parsed, changed by `change`, and written out again; the result is
+// checked to be well-formed, with its <actions> root, before anyone uses it.
+template <typename Change>
+std::string edited(std::string_view text, Change change) {
+    if (const std::optional<std::string> problem = uca_xml_problem(text))
+        throw ThunarActionsError("uca.xml is not well-formed XML (" + *problem + ")");
+    const Document document = parse(text);
+    change(document.get(), xmlDocGetRootElement(document.get()));
+    std::string result = serialized(document.get());
+    if (const std::optional<std::string> problem = uca_xml_problem(result))
+        throw ThunarActionsError("the changed uca.xml would not be well-formed XML (" + *problem + ")");
+    return result;
 }
 
 }  // namespace
 
 std::optional<std::string> uca_xml_problem(std::string_view text) {
-    // No network, no external entities: the file is only looked at.
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadMemory(text.data(), static_cast<int>(text.size()), "uca.xml", nullptr,
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        xmlFreeDoc);
+    const Document document = parse(text);
     if (!document) {
         const xmlError* error = xmlGetLastError();
         std::string reason = error != nullptr && error->message != nullptr ? error->message : "unreadable";
@@ -51,42 +131,33 @@ std::optional<std::string> uca_xml_problem(std::string_view text) {
         return "line " + std::to_string(line) + ": " + reason;
     }
     const xmlNode* root = xmlDocGetRootElement(document.get());
-    if (root == nullptr || std::string_view(reinterpret_cast<const char*>(root->name)) != "actions")
-        return std::string("its root element is not <actions>");
+    if (!is_element(root, "actions")) return std::string("its root element is not <actions>");
     return std::nullopt;
 }
 
 std::string without_our_actions(std::string_view text) {
-    std::string result;
-    std::size_t copied = 0;
-    std::size_t at = 0;
-    while ((at = text.find("<action>", at)) != std::string_view::npos) {
-        const std::size_t end = text.find("</action>", at);
-        if (end == std::string_view::npos) break;
-        const std::string_view action = text.substr(at, end - at);
-        if (action.find(OUR_ID) != std::string_view::npos) {
-            result.append(text.substr(copied, line_start(text, at) - copied));
-            copied = after_line(text, end);
-        }
-        at = end;
-    }
-    result.append(text.substr(copied));
-    return result;
+    return edited(text, [](xmlDoc*, xmlNode* root) { remove_ours(root); });
 }
 
 std::string with_our_actions(std::string_view text, const std::vector<ThunarAction>& actions) {
-    std::string result = without_our_actions(text);
-    std::string ours;
-    for (const ThunarAction& action : actions) ours += action_text(action);
-    const std::size_t closing = result.rfind("</actions>");
-    const std::size_t at = closing == std::string::npos ? result.size() : line_start(result, closing);
-    // A closing tag that shares its line with other text keeps it.
-    if (closing != std::string::npos && at != closing) {
-        result.insert(closing, "\n" + ours);
-    } else {
-        result.insert(at, ours);
+    return edited(text, [&](xmlDoc* document, xmlNode* root) {
+        remove_ours(root);
+        add(document, root, actions);
+    });
+}
+
+std::vector<std::string> actions_in(std::string_view text) {
+    std::vector<std::string> actions;
+    const Document document = parse(text);
+    if (!document) return actions;
+    for (xmlNode* child = xmlDocGetRootElement(document.get())->children; child != nullptr; child = child->next) {
+        if (!is_element(child, "action")) continue;
+        const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+        xmlNodeDump(buffer.get(), document.get(), child, 0, 0);
+        actions.emplace_back(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
+                             static_cast<std::size_t>(xmlBufferLength(buffer.get())));
     }
-    return result;
+    return actions;
 }
 
 }  // namespace ok::shell

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "temp_folder.h"
+#include "thunar_actions.h"
 
 namespace ok::shell {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAs
         EXPECT_TRUE(fs::exists(temp / "data" / "file-manager" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".desktop")));
     }
     EXPECT_THAT(read_bytes(uca_xml()),
-                HasSubstr("<command>&apos;/opt/Ombrel Kastavel/OmbrelKastavel&apos; --extract-to %f</command>"));
+                HasSubstr("<command>'/opt/Ombrel Kastavel/OmbrelKastavel' --extract-to %f</command>"));
     EXPECT_TRUE(fs::exists(temp / "data" / "mime" / "packages" / "ombrelkastavel-szip.xml"));
 
     uninstall_file_manager_entries(folders());
@@ -73,18 +74,106 @@ TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAs
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(FileManagerEntries, TheUsersOwnThunarActionsStayByteForByte) {
+// The actions in `text` but those an install of ours put there (told by
+// their command), and how many of those there are.
+std::vector<std::string> users_actions(const std::string& text) {
+    std::vector<std::string> actions = actions_in(text);
+    std::erase_if(actions, [](const std::string& action) {
+        return action.find("<command>'" + EXE + "'") != std::string::npos;
+    });
+    return actions;
+}
+
+std::size_t our_actions(const std::string& text) { return actions_in(text).size() - users_actions(text).size(); }
+
+TEST_F(FileManagerEntries, TheUsersOwnThunarActionsKeepTheirMeaning) {
     write_bytes(uca_xml(), USERS_UCA_XML);
     install_file_manager_entries(folders(), EXE);
     const std::string merged = read_bytes(uca_xml());
-    EXPECT_EQ(merged.find(USERS_UCA_XML.substr(0, USERS_UCA_XML.size() - 11)), 0u) << merged;
+    EXPECT_EQ(users_actions(merged), actions_in(USERS_UCA_XML));
     EXPECT_THAT(merged, HasSubstr("<unique-id>ombrelkastavel-extract-here</unique-id>"));
     // Installing again replaces ours, duplicating nothing.
     install_file_manager_entries(folders(), EXE);
     EXPECT_EQ(read_bytes(uca_xml()), merged);
 
     uninstall_file_manager_entries(folders());
-    EXPECT_EQ(read_bytes(uca_xml()), USERS_UCA_XML);
+    EXPECT_EQ(actions_in(read_bytes(uca_xml())), actions_in(USERS_UCA_XML));
+}
+
+// Well-formed files that a merge of text rather than XML broke.
+struct HostileUcaXml {
+    const char* label;
+    std::string file;
+    std::string users_only;  // the file without an action of an earlier install; "" when it has none
+};
+
+void PrintTo(const HostileUcaXml& row, std::ostream* out) { *out << row.label; }
+
+const std::string USERS_ACTION = USERS_UCA_XML.substr(USERS_UCA_XML.find("<action>"),
+                                                      USERS_UCA_XML.find("</actions>") - USERS_UCA_XML.find("<action>"));
+const std::string OUR_OLD_ACTION =
+    "<action><icon>x</icon><name>Extract here</name><unique-id>ombrelkastavel-extract-here</unique-id>"
+    "<command>old</command></action>";
+const std::string XML_DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+const HostileUcaXml HOSTILE_UCA_XML[] = {
+    {"our_id_in_a_users_cdata_and_comment",
+     XML_DECLARATION + "<actions>\n<action>\n\t<name>Mine</name>\n\t<unique-id>1-2</unique-id>\n"
+                       "\t<!-- <unique-id>ombrelkastavel-open</unique-id> -->\n"
+                       "\t<command><![CDATA[echo '<unique-id>ombrelkastavel-x</unique-id>']]></command>\n</action>\n</actions>\n",
+     ""},
+    {"spaced_end_tag_before_ours",
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
+         OUR_OLD_ACTION + "\n</actions>\n",
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
+         "\n</actions>\n"},
+    {"spaced_root_end_tag", XML_DECLARATION + "<actions>\n" + USERS_ACTION + "</actions >\n", ""},
+    {"comment_after_the_root_with_an_end_tag",
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "</actions>\n<!-- backup: </actions> -->\n", ""},
+    {"one_line_holding_ours",
+     XML_DECLARATION + "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action>" + OUR_OLD_ACTION + "</actions>",
+     XML_DECLARATION + "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action></actions>"},
+};
+
+class HostileThunarFiles : public FileManagerEntries, public ::testing::WithParamInterface<HostileUcaXml> {};
+
+TEST_P(HostileThunarFiles, KeepTheUsersActionsAndStayWellFormed) {
+    write_bytes(uca_xml(), GetParam().file);
+    const std::vector<std::string> users =
+        actions_in(GetParam().users_only.empty() ? GetParam().file : GetParam().users_only);
+    ASSERT_FALSE(users.empty());
+    for (int round = 0; round < 2; ++round) {
+        install_file_manager_entries(folders(), EXE);
+        const std::string merged = read_bytes(uca_xml());
+        EXPECT_EQ(uca_xml_problem(merged), std::nullopt) << merged;
+        EXPECT_EQ(users_actions(merged), users) << merged;
+        EXPECT_EQ(our_actions(merged), 3u) << merged;
+    }
+    uninstall_file_manager_entries(folders());
+    const std::string rest = read_bytes(uca_xml());
+    EXPECT_EQ(uca_xml_problem(rest), std::nullopt) << rest;
+    EXPECT_EQ(actions_in(rest), users) << rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileThunarFiles, ::testing::ValuesIn(HOSTILE_UCA_XML),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(FileManagerEntries, AThunarFileThatIsALinkIsWrittenThroughIt) {
+    // Dotfiles kept elsewhere and linked in: the link stays, its file changes.
+    const fs::path kept = temp / "dotfiles" / "uca.xml";
+    write_bytes(kept, USERS_UCA_XML);
+    fs::create_directories(uca_xml().parent_path());
+    fs::create_symlink(kept, uca_xml());
+    install_file_manager_entries(folders(), EXE);
+    EXPECT_TRUE(fs::is_symlink(uca_xml()));
+    EXPECT_EQ(our_actions(read_bytes(kept)), 3u);
+    uninstall_file_manager_entries(folders());
+    EXPECT_TRUE(fs::is_symlink(uca_xml()));
+    EXPECT_EQ(actions_in(read_bytes(kept)), actions_in(USERS_UCA_XML));
+    // A link to nothing is never replaced by a file.
+    fs::remove(kept);
+    EXPECT_THROW(install_file_manager_entries(folders(), EXE), FileManagerError);
+    EXPECT_TRUE(fs::is_symlink(uca_xml()));
 }
 
 TEST_F(FileManagerEntries, AUserWithoutThunarActionsKeepsTheSystemOnes) {
