@@ -23,6 +23,17 @@ fs::path temporary_beside(const fs::path& path) {
     return path.parent_path() / ("." + path.filename().string() + ".ombrelkastavel-new");
 }
 
+fs::path backup_beside(const fs::path& path) {
+    return path.parent_path() / ("." + path.filename().string() + ".ombrelkastavel-old");
+}
+
+// One file put in place or removed, and how to take that back.
+struct Step {
+    fs::path path;
+    fs::path backup;   // the earlier file, kept aside
+    bool had_earlier;  // there was an earlier file
+};
+
 // Writes `content` to `path`, a new file; returns errno, 0 on success.
 int write_new_file(const fs::path& path, const std::string& content, bool executable) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
@@ -58,7 +69,7 @@ void FileChangeSet::prune(fs::path folder, fs::path top) { _prunes.emplace_back(
 void FileChangeSet::apply() const {
     std::vector<fs::path> made_folders;
     std::vector<fs::path> written;
-    const auto undo = [&] {
+    const auto undo_writing = [&] {
         std::error_code ignored;
         for (const fs::path& file : written) fs::remove(file, ignored);
         for (auto folder = made_folders.rbegin(); folder != made_folders.rend(); ++folder) fs::remove(*folder, ignored);
@@ -86,19 +97,60 @@ void FileChangeSet::apply() const {
             if (::access(path.parent_path().c_str(), W_OK) != 0) fail("remove", path, errno);
         }
     } catch (...) {
-        undo();
+        undo_writing();
         throw;
     }
-    // Everything is in hand: the new files take their places.
+
+    // Everything is in hand: the new files take their places and the
+    // removed ones go, each earlier file kept aside under a backup name, so
+    // that a failure halfway puts every one back as it was.
+    std::vector<Step> done;
+    // Puts `from` in place of `to` (removes `to` when `from` is empty); 0 or errno.
+    const auto step = [&](const fs::path& from, const fs::path& to) {
+        Step made{to, backup_beside(to), false};
+        struct stat earlier {};
+        if (::lstat(to.c_str(), &earlier) == 0) {
+            if (S_ISDIR(earlier.st_mode)) return EISDIR;
+            // A second name for the earlier file; without hard links, the file itself moved aside.
+            if (::link(to.c_str(), made.backup.c_str()) != 0 && ::rename(to.c_str(), made.backup.c_str()) != 0)
+                return errno;
+            made.had_earlier = true;
+        }
+        const int moved = from.empty() ? (::unlink(to.c_str()) == 0 || errno == ENOENT ? 0 : errno)
+                                       : (::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno);
+        if (moved != 0 && made.had_earlier) {
+            // Nothing of this step happened: put the earlier file back.
+            ::rename(made.backup.c_str(), to.c_str());
+            made.had_earlier = false;
+        }
+        if (moved == 0) done.push_back(made);
+        return moved;
+    };
+    const auto roll_back = [&] {
+        for (auto made = done.rbegin(); made != done.rend(); ++made) {
+            if (made->had_earlier) {
+                ::rename(made->backup.c_str(), made->path.c_str());
+            } else {
+                ::unlink(made->path.c_str());
+            }
+        }
+    };
     for (const Write& item : _writes) {
-        if (::rename(temporary_beside(item.path).c_str(), item.path.c_str()) != 0) {
-            const int failure = errno;
-            undo();
+        if (const int failure = step(temporary_beside(item.path), item.path); failure != 0) {
+            roll_back();
+            undo_writing();
             fail("write", item.path, failure);
         }
     }
     for (const fs::path& path : _removals) {
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail("remove", path, errno);
+        if (const int failure = step(fs::path(), path); failure != 0) {
+            roll_back();
+            undo_writing();
+            fail("remove", path, failure);
+        }
+    }
+    for (const Step& made : done) {
+        if (made.had_earlier) ::unlink(made.backup.c_str());
     }
     for (const auto& [folder, top] : _prunes) {
         for (fs::path at = folder; at != top && at.has_relative_path() && at.string().size() > top.string().size();

@@ -9,7 +9,9 @@ namespace ok::shell {
 // Files to write and to remove as one change, all or nothing: every new
 // file is first written under a temporary name beside its place, with any
 // folders it needs; only when all are written do they take their places and
-// the removals happen. A failure before that leaves everything as it was.
+// the removals happen, each earlier file kept aside under a backup name
+// until all are done. A failure at any point puts every file back as it
+// was, in reverse order, and takes away what was made.
 class FileChangeSet {
 public:
     void write(std::filesystem::path path, std::string content, bool executable = false);
