@@ -1,0 +1,55 @@
+// libarchive's readers when an allocation fails: a clean failure, never a
+// crash. Built with the linker's --wrap=calloc, so that this program decides
+// which of libarchive's allocations fail.
+//
+// CVE-2026-14164: the RAR5 reader freed its window buffers for the next
+// file and, when allocating them again failed, left a pointer to the freed
+// filter buffer behind, which it freed a second time when the archive was
+// closed (fixed in libarchive 3.8.8).
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+
+#include "extraction_sandbox.h"
+
+extern "C" void* __real_calloc(std::size_t count, std::size_t size);
+
+namespace {
+
+// Large allocations (a RAR5 window is 128 KiB at least) past this many fail.
+std::atomic<int> large_allocations_allowed{-1};  // -1: none fail
+
+}  // namespace
+
+extern "C" void* __wrap_calloc(std::size_t count, std::size_t size) {
+    if (count * size >= (128u << 10) && large_allocations_allowed.load() >= 0 &&
+        large_allocations_allowed.fetch_sub(1) <= 0)
+        return nullptr;
+    return __real_calloc(count, size);
+}
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(AllocationFailure, Rar5WindowForTheNextFileFailsCleanly) {
+    const fs::path archive = fs::path(OK_TEST_ARCHIVES) / "test_read_format_rar5_multiple_files.rar";
+    if (!fs::exists(archive)) GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
+    testing::ExtractionSandbox sandbox;
+    // The first file gets its window and filter buffers; the second one's fail.
+    large_allocations_allowed = 2;
+    const std::string failure = sandbox.extract_file(archive);
+    large_allocations_allowed = -1;
+    EXPECT_NE(failure, "");
+    EXPECT_EQ(fs::file_size(sandbox.dest / "test1.bin"), 4096u);
+    EXPECT_FALSE(fs::exists(sandbox.dest / "test3.bin"));
+    // And with memory enough, the same archive extracts whole.
+    EXPECT_EQ(sandbox.extract_file(archive), "");
+}
+
+}  // namespace
+}  // namespace ok
