@@ -44,6 +44,10 @@ set_target_properties(LibArchive::LibArchive PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include"
     INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC
     INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};ZLIB::ZLIB")
+if(WIN32)
+  # (Its temporary file names come from the system's random numbers.)
+  set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)
+endif()
 
 # uchardet, which tells the code page of legacy ZIP names.
 ok_dependency(UCHARDET uchardet)
