@@ -4,30 +4,48 @@
 #include <filesystem>
 
 #include "extraction_error.h"
+#include "formats.h"
 #include "readers.h"
+#include "split_sets.h"
 #include "utf8_path.h"
 
 namespace ok {
 namespace {
 
-using Reader = void (*)(const std::string&, const std::string&, const ProgressCallback&);
+using Reader = void (*)(const detail::ArchiveInput&, const std::string&, const ProgressCallback&);
 
-struct DispatchEntry {
-    std::string_view extension;
-    Reader reader;
-};
+Reader reader_for(ReaderKind kind) {
+    switch (kind) {
+        case ReaderKind::szip:
+            return &detail::_extract_szip;
+        case ReaderKind::zip:
+            return &detail::_extract_zip;
+        case ReaderKind::seven_zip:
+            return &detail::_extract_7z;
+        case ReaderKind::rar:
+            return &detail::_extract_rar;
+        case ReaderKind::libarchive:
+            return &detail::_extract_libarchive;
+        case ReaderKind::compressed_file:
+            return &detail::_extract_compressed_file;
+    }
+    return nullptr;
+}
 
-constexpr std::array DISPATCH_TABLE = {
-    DispatchEntry{".szip", &detail::_extract_szip},
-    DispatchEntry{".zip", &detail::_extract_zip},
-    DispatchEntry{".7z", &detail::_extract_7z},
-    DispatchEntry{".rar", &detail::_extract_rar},
-};
+std::string unsupported_message(const std::string& extension) {
+    std::string supported;
+    for (const std::string_view known : all_extensions()) supported += (supported.empty() ? "" : "  ") + std::string(known);
+    return "Unsupported archive format: '" + extension + "'\nSupported: " + supported;
+}
+
+std::string file_name_of(const std::string& archive_path) {
+    return utf8_from_path(path_from_utf8(archive_path).filename());
+}
 
 }  // namespace
 
 std::string archive_extension(const std::string& archive_path) {
-    const std::string name = utf8_from_path(path_from_utf8(archive_path).filename());
+    const std::string name = file_name_of(archive_path);
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) return {};
     std::string extension = name.substr(dot);
@@ -37,27 +55,27 @@ std::string archive_extension(const std::string& archive_path) {
     return extension;
 }
 
-bool is_old_style_rar_volume_extension(std::string_view extension) {
-    return extension.size() == 4 && extension[0] == '.' && (extension[1] | 0x20) >= 'r' &&
-           (extension[1] | 0x20) <= 'z' && extension[2] >= '0' && extension[2] <= '9' && extension[3] >= '0' &&
-           extension[3] <= '9';
-}
-
-void extract_archive(const std::string& src, const std::string& dest,
-                     const ProgressCallback& progress) {
-    const std::string extension = archive_extension(src);
-    for (const DispatchEntry& entry : DISPATCH_TABLE) {
-        if (entry.extension == extension) {
-            entry.reader(src, dest, progress);
-            return;
-        }
+void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
+    const std::optional<FormatMatch> match = format_of(file_name_of(src));
+    if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
+    detail::ArchiveInput input;
+    input.path = path_from_utf8(src);
+    input.extension = match->extension;
+    const std::string name = file_name_of(src);
+    input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+    const bool zip = match->format->reader == ReaderKind::zip;
+    if (zip && (match->part_suffix.size() == 4 && (match->part_suffix[1] | 0x20) == 'z')) {
+        input.parts = info_zip_split_parts(input.path);  // name.z01 …
+        input.info_zip_split = true;
+    } else if (!match->part_suffix.empty() && match->format->reader != ReaderKind::rar) {
+        input.parts = plain_split_parts(input.path);  // name.7z.001 …
+    } else if (zip) {
+        input.parts = info_zip_split_parts(input.path);  // the last part of an Info-ZIP set, or a whole archive
+        input.info_zip_split = input.parts.size() > 1;
+    } else {
+        input.parts = {input.path};
     }
-    if (is_old_style_rar_volume_extension(extension)) {
-        detail::_extract_rar(src, dest, progress);
-        return;
-    }
-    throw ExtractionError("Unsupported archive format: '" + extension +
-                          "'\nSupported: .szip  .zip  .7z  .rar");
+    reader_for(match->format->reader)(input, dest, progress);
 }
 
 std::string guess_extract_dir(const std::string& archive_path, const std::string& mode) {
@@ -68,10 +86,17 @@ std::string guess_extract_dir(const std::string& archive_path, const std::string
         // A bare file name lives in the current folder.
         result = parent.empty() ? std::filesystem::path(".") : parent;
     } else {
-        // The stem drops the last suffix only: backup.tar.gz gives backup.tar.
+        // Named after the archive less the extension it is known by
+        // (backup.tar.gz and backup.tgz give backup, movie.7z.001 gives
+        // movie), else less its last suffix.
         const std::string name = utf8_from_path(archive.filename());
-        const std::size_t dot = name.rfind('.');
-        const std::string stem = (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
+        std::string stem;
+        if (const std::optional<FormatMatch> match = format_of(name); match && !match->extension.empty()) {
+            stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+        } else {
+            const std::size_t dot = name.rfind('.');
+            stem = (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
+        }
         result = parent / path_from_utf8(stem);
     }
     return utf8_from_path(result.make_preferred());

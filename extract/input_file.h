@@ -4,19 +4,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace ok {
 
-// An archive opened for binary reading, closed on every way out.
+// An archive opened for binary reading, closed on every way out. It may be
+// made of parts, read one after the other (a set split into pieces).
 class InputFile {
 public:
-    // Throws ExtractionError with the platform's text when the file cannot be opened.
-    explicit InputFile(const std::filesystem::path& path);
+    // Throws ExtractionError with the platform's text when a part cannot be opened.
+    explicit InputFile(const std::vector<std::filesystem::path>& parts);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
 
-    // Reads up to `size` bytes; fewer only at the end of the file.
+    // Reads up to `size` bytes; fewer only at the end of the last part.
     // Throws ExtractionError when the platform reports a read error.
     std::size_t read_some(void* buffer, std::size_t size);
 
@@ -30,7 +32,8 @@ public:
     std::uint64_t copy_directly(class OutputFile& out, std::uint64_t size);
 
 private:
-    std::FILE* _file = nullptr;
+    std::vector<std::FILE*> _parts;
+    std::size_t _current = 0;  // the part being read
 };
 
 }  // namespace ok

@@ -4,27 +4,42 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace ok {
 
 // A file read at explicit offsets, safe to share between threads (each read
-// names its own offset). Closed on every way out.
+// names its own offset). It may be made of parts, read as one file laid end
+// to end (a set split into pieces). Closed on every way out.
 class RandomAccessFile {
 public:
-    // Throws ExtractionError with the platform's text when it cannot be opened.
+    // Throws ExtractionError with the platform's text when a part cannot be opened.
     explicit RandomAccessFile(const std::filesystem::path& path);
+    explicit RandomAccessFile(const std::vector<std::filesystem::path>& parts);
     ~RandomAccessFile();
     RandomAccessFile(const RandomAccessFile&) = delete;
     RandomAccessFile& operator=(const RandomAccessFile&) = delete;
 
     std::uint64_t size() const { return _size; }
 
+    // Where each part starts, in the parts' order.
+    std::vector<std::uint64_t> part_starts() const;
+
     // Reads exactly `size` bytes at `offset`; false when the file ends first.
     // Throws ExtractionError on a read error.
     bool read_at(std::uint64_t offset, void* buffer, std::size_t size) const;
 
 private:
-    int _descriptor = -1;
+    struct Part {
+        int descriptor = -1;
+        std::uint64_t start = 0;
+        std::uint64_t size = 0;
+    };
+    void _open(const std::filesystem::path& path);
+    void _close_all();
+    bool _read_part(const Part& part, std::uint64_t offset, char* into, std::size_t size) const;
+
+    std::vector<Part> _parts;
     std::uint64_t _size = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "palette.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
+#include "unsupported_text.h"
 
 namespace ok {
 
@@ -151,7 +152,7 @@ private slots:
         testing::write_bytes(temp / "notes.txt", "text");
         ExtractorApp window("", dialogs, context_menu);
         window.archive_entry()->setText(q(temp / "notes.txt"));
-        const QString message = "Unsupported archive format: '.txt'\nSupported: .szip  .zip  .7z  .rar";
+        const QString message = QString::fromStdString(testing::unsupported_text(".txt"));
         QCOMPARE(run_extraction(window), (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
         QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
         QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|" + message});

@@ -7,6 +7,7 @@
 #include "slim_progress_bar.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
+#include "unsupported_text.h"
 
 namespace ok {
 
@@ -71,8 +72,7 @@ private slots:
         run_window(temp / "notes.txt", temp / "notes", dialogs);
         QCOMPARE(dialogs.shown, (QStringList{
                                     "error|Extraction error|Not a valid SZIP file.",
-                                    "error|Extraction error|Unsupported archive format: '.txt'\n"
-                                    "Supported: .szip  .zip  .7z  .rar",
+                                    "error|Extraction error|" + QString::fromStdString(testing::unsupported_text(".txt")),
                                 }));
     }
 

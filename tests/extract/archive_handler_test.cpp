@@ -6,6 +6,7 @@
 
 #include "extraction_error.h"
 #include "temp_folder.h"
+#include "unsupported_text.h"
 
 namespace ok {
 namespace {
@@ -31,7 +32,15 @@ std::vector<DestinationCase> destination_cases() {
     std::vector<DestinationCase> cases = {
         {"a.zip", "subdir", "a"},
         {"a.zip", "here", "."},
-        {"backup.tar.gz", "subdir", "backup.tar"},
+        // Less the whole extension the archive is known by.
+        {"backup.tar.gz", "subdir", "backup"},
+        {"backup.TGZ", "subdir", "backup"},
+        {"notes.txt.gz", "subdir", "notes.txt"},
+        {"movie.7z.001", "subdir", "movie"},
+        {"movie.7z.003", "here", "."},
+        {"site.z01", "subdir", "site"},
+        {"photos.r00", "subdir", "photos"},
+        {"report.pdf", "subdir", "report"},
         {".hidden.7z", "subdir", ".hidden"},
         {"README", "subdir", "README"},
         {"a.zip", "custom", "a"},
@@ -90,12 +99,18 @@ std::string failure_of(const std::string& src, const std::string& dest) {
 TEST(ExtractArchive, RefusesUnsupportedExtensionsWithoutTouchingTheDisk) {
     testing::TempFolder temp;
     const auto dest = temp / "out";
-    EXPECT_EQ(failure_of((temp / "README").string(), dest.string()),
-              "Unsupported archive format: ''\nSupported: .szip  .zip  .7z  .rar");
-    EXPECT_EQ(failure_of((temp / "backup.tar.gz").string(), dest.string()),
-              "Unsupported archive format: '.gz'\nSupported: .szip  .zip  .7z  .rar");
-    EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()),
-              "Unsupported archive format: '.zip '\nSupported: .szip  .zip  .7z  .rar");
+    const std::string supported =
+        "\nSupported: .szip  .zip  .7z  .rar  .tar  .tar.gz  .tgz  .tar.bz2  .tbz2  .tbz  .tar.xz  .txz  .tar.zst  "
+        ".tzst  .tar.lz4  .tar.lzma  .tlz  .tar.lz  .tar.z  .iso  .cab  .lzh  .lha  .cpio  .xar  .gz  .bz2  .xz  .zst  "
+        ".lz4  .lzma  .lz  .z";
+    ASSERT_EQ(testing::unsupported_text(""), "Unsupported archive format: ''" + supported);
+    EXPECT_EQ(failure_of((temp / "README").string(), dest.string()), "Unsupported archive format: ''" + supported);
+    EXPECT_EQ(failure_of((temp / "notes.txt").string(), dest.string()), "Unsupported archive format: '.txt'" + supported);
+    EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()), "Unsupported archive format: '.zip '" + supported);
+    // A name that is only an extension, and a part of a set of no known format.
+    EXPECT_EQ(failure_of((temp / ".zip").string(), dest.string()), "Unsupported archive format: ''" + supported);
+    EXPECT_EQ(failure_of((temp / "movie.mkv.001").string(), dest.string()),
+              "Unsupported archive format: '.001'" + supported);
     EXPECT_FALSE(std::filesystem::exists(dest));
 }
 

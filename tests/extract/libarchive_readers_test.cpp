@@ -43,12 +43,17 @@ TEST_F(LibarchiveReaders, EmptyZipCreatesTheDestinationOnly) {
     EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 0, "Complete"}));
 }
 
-TEST_F(LibarchiveReaders, SevenZipMakesExactlyTwoProgressCalls) {
+TEST_F(LibarchiveReaders, SevenZipReportsEveryMemberAsTheArchiveIsRead) {
+    // One pass: progress is the part of the archive read, the name the member written.
     ArchiveBuilder builder(Format::seven_zip);
     builder.folder("pics/");
     for (int i = 0; i < 5; ++i) builder.file("pics/p" + std::to_string(i) + ".txt", std::string(1000, static_cast<char>('a' + i)));
-    EXPECT_EQ(extract(builder.bytes(), ".7z"), "");
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 6, "Opening …"}, ProgressCall{6, 6, "Complete"}));
+    const std::string seven_zip = builder.bytes();
+    EXPECT_EQ(extract(seven_zip, ".7z"), "");
+    // (libarchive gives a 7z archive's folders after its files.)
+    EXPECT_EQ(progress.members(), (std::vector<std::string>{"pics/p0.txt", "pics/p1.txt", "pics/p2.txt",
+                                                            "pics/p3.txt", "pics/p4.txt", "pics/"}));
+    EXPECT_TRUE(progress.moves_forward_to(seven_zip.size()));
     EXPECT_EQ(testing::read_bytes(dest / "pics" / "p4.txt"), std::string(1000, 'e'));
 }
 
@@ -167,9 +172,11 @@ TEST_F(LibarchiveReaders, NeverWritesThroughALinkItMade) {
 
 TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
     const auto zip = ArchiveBuilder(Format::zip).file("first.txt", "whole").file("second.txt", std::string(90000, 's')).bytes();
-    // Cut inside the second member: the listing already finds the break.
-    EXPECT_THAT(extract(zip.substr(0, zip.size() / 2), ".zip"), HasSubstr("The archive is damaged after 'second.txt': "));
-    EXPECT_FALSE(fs::exists(dest));
+    // Cut inside the second member: the first one is written whole, the second fails.
+    EXPECT_THAT(extract(zip.substr(0, zip.size() / 2), ".zip"),
+                ::testing::AnyOf(HasSubstr("The archive is damaged after 'second.txt': "), HasSubstr("'second.txt'")));
+    EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "whole");
+    EXPECT_LT(fs::file_size(dest / "second.txt"), 90000u);
 }
 
 TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
@@ -261,8 +268,8 @@ TEST_F(LibarchiveReaders, Rar5StoredArchiveOfOurOwnExtracts) {
     const auto rar = testing::Rar5Builder().file("a.txt", "alpha").file("sub/b.txt", "beta").bytes();
     EXPECT_EQ(extract(rar, ".rar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "sub" / "b.txt"), "beta");
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 2, "a.txt"}, ProgressCall{1, 2, "sub/b.txt"},
-                                            ProgressCall{2, 2, "Complete"}));
+    EXPECT_EQ(progress.members(), (std::vector<std::string>{"a.txt", "sub/b.txt"}));
+    EXPECT_TRUE(progress.moves_forward_to(rar.size()));
 }
 
 TEST_F(LibarchiveReaders, HardLinksMayOnlyShareFilesExtractedInside) {
@@ -318,9 +325,9 @@ TEST_F(RarFixtures, ExtractsRar4WithFoldersAndLinks) {
 #else
     EXPECT_EQ(fs::read_symlink(dest / "testlink"), "test.txt");
 #endif
-    ASSERT_EQ(progress.calls.size(), 6u);
-    EXPECT_EQ(progress.calls.front(), (ProgressCall{0, 5, "test.txt"}));
-    EXPECT_EQ(progress.calls.back(), (ProgressCall{5, 5, "Complete"}));
+    EXPECT_EQ(progress.members(),
+              (std::vector<std::string>{"test.txt", "testlink", "testdir/test.txt", "testdir", "testemptydir"}));
+    EXPECT_TRUE(progress.moves_forward_to(fs::file_size(archive)));
 }
 
 TEST_F(RarFixtures, DamagedStoredRar4MemberFails) {
@@ -335,7 +342,8 @@ TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {
     EXPECT_EQ(fs::file_size(dest / "LibarchiveAddingTest.html"), 20111u);
     EXPECT_EQ(extract_fixture("test_read_format_rar5_solid.rar"), "");
     EXPECT_EQ(fs::file_size(dest / "test6.bin"), 4096u);
-    EXPECT_EQ(progress.calls.back(), (ProgressCall{7, 7, "Complete"}));
+    EXPECT_EQ(progress.members().size(), 7u);
+    EXPECT_TRUE(progress.moves_forward_to(fs::file_size(archive)));
 }
 
 TEST_F(RarFixtures, KeepsNonAsciiNamesUnderTheCLocale) {
@@ -366,12 +374,13 @@ TEST_F(RarFixtures, EncryptedMembersAndHeadersAreReportedPlainly) {
     EXPECT_THAT(extract_fixture("test_read_format_rar5_encrypted.rar"), HasSubstr("Cannot extract 'b.txt': "));
 }
 
-TEST_F(RarFixtures, DamagedAndTruncatedArchivesFailBeforeWritingAnything) {
-    // Both break while the members are listed, before the destination exists.
-    EXPECT_THAT(extract_fixture("test_read_format_rar_invalid1.rar"), HasSubstr("Truncated input file"));
+TEST_F(RarFixtures, DamagedAndTruncatedArchivesFailNamingTheMember) {
+    // Read in one pass, they fail where the damage is, naming that member;
+    // the members before it stay.
+    EXPECT_THAT(extract_fixture("test_read_format_rar_invalid1.rar"), HasSubstr("Cannot extract 'test': "));
     EXPECT_THAT(extract_fixture("derived_rar5_truncated.rar"),
-                HasSubstr("The archive is damaged after 'test3.bin': Truncated input file"));
-    EXPECT_FALSE(fs::exists(dest));
+                HasSubstr("Cannot extract 'test3.bin': the archive is cut short"));
+    EXPECT_EQ(fs::file_size(dest / "test2.bin"), 4096u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "plain_zip_reader.h"
+#include "zip/plain_zip_reader.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include "progress_recorder.h"
 #include "random_access_file.h"
 #include "temp_folder.h"
-#include "zip_directory.h"
+#include "zip/zip_directory.h"
 
 namespace ok {
 namespace {

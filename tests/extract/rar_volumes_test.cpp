@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
-#include "rar_headers.h"
+#include "rar/rar_headers.h"
 #include "rar5_builder.h"
 
 namespace ok {
@@ -42,9 +42,11 @@ TEST_F(RarVolumes, AnyVolumeExtractsTheWholeSet) {
         EXPECT_EQ(extract_file(temp / opened), "");
         EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "one");
         EXPECT_EQ(testing::read_bytes(dest / "big.txt"), big_text());
-        // The split file counts once, across the set.
-        EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 2, "first.txt"}, ProgressCall{1, 2, "big.txt"},
-                                                ProgressCall{2, 2, "Complete"}));
+        // The split file counts once, and progress runs over the whole set.
+        EXPECT_EQ(progress.members(), (std::vector<std::string>{"first.txt", "big.txt"}));
+        std::uint64_t set_size = 0;
+        for (const char* volume : {"set.part1.rar", "set.part2.rar", "set.part3.rar"}) set_size += fs::file_size(temp / volume);
+        EXPECT_TRUE(progress.moves_forward_to(set_size));
     }
 }
 
@@ -100,11 +102,11 @@ protected:
 
 TEST_F(RarVolumeFixtures, Rar5SetsFromAnyVolume) {
     EXPECT_EQ(extract_file(fixture("test_read_format_rar5_multiarchive.part05.rar")), "");
-    EXPECT_EQ(progress.calls.back(), (ProgressCall{2, 2, "Complete"}));
+    EXPECT_EQ(progress.members().size(), 2u);
     // Solid, with its last file split across volumes that begin with service blocks.
     fs::remove_all(dest);
     EXPECT_EQ(extract_file(fixture("test_read_format_rar5_multiarchive_solid.part02.rar")), "");
-    EXPECT_EQ(progress.calls.back(), (ProgressCall{9, 9, "Complete"}));
+    EXPECT_EQ(progress.members().size(), 9u);
     EXPECT_EQ(fs::file_size(dest / "elf-Linux-ARMv7-ls"), 90808u);
 }
 
@@ -128,7 +130,7 @@ TEST_F(RarVolumeFixtures, OlderFileVersionsAreLeftOut) {
     // The archive keeps "bin/2to3" and its older version "bin/2to3;1".
     EXPECT_EQ(extract_file(fixture("test_read_format_rar5_extra_field_version.rar")), "");
     EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"bin/2to3"});
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 1, "bin/2to3"}, ProgressCall{1, 1, "Complete"}));
+    EXPECT_EQ(progress.members(), std::vector<std::string>{"bin/2to3"});
 }
 
 }  // namespace

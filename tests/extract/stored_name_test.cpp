@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "stored_name.h"
+#include "libarchive/stored_name.h"
 
 namespace ok {
 namespace {

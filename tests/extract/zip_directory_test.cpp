@@ -8,7 +8,7 @@
 #include "extraction_sandbox.h"
 #include "random_access_file.h"
 #include "raw_zip_builder.h"
-#include "zip_directory.h"
+#include "zip/zip_directory.h"
 
 namespace ok {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scoped_utf8_locale.h"
+#include "libarchive/scoped_utf8_locale.h"
 #include "utf8_path.h"
 
 namespace ok::testing {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "archive_handler.h"
+#include "libarchive/libarchive_source.h"
+
+namespace ok {
+
+// Extracts every member `source` gives below `dest`, in one pass over the
+// archive, through our member writer. Progress tells how far into the
+// archive the reading is: progress(bytes read, `archive_size`, name of the
+// member being written), before each member and as a large one is written,
+// then progress(size, size, "Complete"). `skip` leaves members out.
+// Throws ExtractionError; what was written before a failure stays.
+void extract_members(LibarchiveSource& source, const std::string& dest, std::uint64_t archive_size,
+                     const ProgressCallback& progress, const std::function<bool(const Member&)>& skip = {});
+
+}  // namespace ok

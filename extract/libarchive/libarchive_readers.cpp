@@ -1,0 +1,42 @@
+// 7z, and the formats libarchive reads whole for us (tar, cpio, ISO 9660,
+// CAB, LHA, XAR, and single compressed files), in-process, written through
+// our own member writer.
+
+#include <memory>
+
+#include "libarchive/libarchive_extraction.h"
+#include "random_access_file.h"
+#include "readers.h"
+
+namespace ok::detail {
+namespace {
+
+constexpr std::size_t READING_BLOCK = 64 * 1024;
+
+void extract_whole(const ArchiveInput& input, ArchiveFormat format, const std::string& dest,
+                   const ProgressCallback& progress) {
+    const auto file = std::make_shared<RandomAccessFile>(input.parts);
+    LibarchiveSource source(file, format, READING_BLOCK);
+    extract_members(source, dest, file->size(), progress);
+}
+
+}  // namespace
+
+void _extract_7z(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress) {
+    extract_whole(input, ArchiveFormat::seven_zip, dest, progress);
+}
+
+void _extract_libarchive(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress) {
+    extract_whole(input, ArchiveFormat::archive, dest, progress);
+}
+
+void _extract_compressed_file(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress) {
+    // The one file inside is named after the archive less its suffix
+    // (notes.txt.gz holds notes.txt).
+    const auto file = std::make_shared<RandomAccessFile>(input.parts);
+    LibarchiveSource source(file, ArchiveFormat::compressed_file, READING_BLOCK);
+    source.name_every_member(input.stem);
+    extract_members(source, dest, file->size(), progress);
+}
+
+}  // namespace ok::detail

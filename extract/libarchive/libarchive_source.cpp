@@ -1,0 +1,226 @@
+#include "libarchive/libarchive_source.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+
+#include "extraction_error.h"
+#include "libarchive/stored_name.h"
+#include "utf8_path.h"
+
+namespace ok {
+namespace {
+
+// libarchive's own reason. Some of its readers give none (a 7z archive that
+// ends inside its header, for one); the user still reads what happened.
+std::string libarchive_text(archive* handle, const char* without_reason = "the archive is cut short or damaged") {
+    const char* text = archive_error_string(handle);
+    return (text != nullptr && *text != '\0') ? text : without_reason;
+}
+
+constexpr const char* HEADER_UNREADABLE = "The archive is cut short or damaged: its header cannot be read.";
+
+void register_format(archive* handle, ArchiveFormat format) {
+    switch (format) {
+        case ArchiveFormat::zip:
+            archive_read_support_format_zip(handle);
+            return;
+        case ArchiveFormat::zip_streamed:
+            archive_read_support_format_zip_streamable(handle);
+            return;
+        case ArchiveFormat::seven_zip:
+            archive_read_support_format_7zip(handle);
+            return;
+        case ArchiveFormat::rar:
+            archive_read_support_format_rar(handle);
+            archive_read_support_format_rar5(handle);
+            return;
+        case ArchiveFormat::archive:
+            archive_read_support_format_tar(handle);
+            archive_read_support_format_gnutar(handle);
+            archive_read_support_format_cpio(handle);
+            archive_read_support_format_iso9660(handle);
+            archive_read_support_format_cab(handle);
+            archive_read_support_format_lha(handle);
+            archive_read_support_format_xar(handle);
+            break;
+        case ArchiveFormat::compressed_file:
+            archive_read_support_format_raw(handle);
+            break;
+    }
+    // Whatever compression wraps it, libarchive's own decoders or the
+    // libraries it was built with.
+    archive_read_support_filter_gzip(handle);
+    archive_read_support_filter_bzip2(handle);
+    archive_read_support_filter_xz(handle);
+    archive_read_support_filter_lzma(handle);
+    archive_read_support_filter_lzip(handle);
+    archive_read_support_filter_zstd(handle);
+    archive_read_support_filter_lz4(handle);
+    archive_read_support_filter_compress(handle);
+}
+
+// The three forms libarchive offers of one name.
+struct StoredText {
+    const char* (*narrow)(archive_entry*);
+    const char* (*utf8)(archive_entry*);
+    const wchar_t* (*wide)(archive_entry*);
+};
+constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8, archive_entry_pathname_w};
+constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8, archive_entry_symlink_w};
+constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8, archive_entry_hardlink_w};
+
+// A name or link target in UTF-8; nullopt when libarchive could not decode it.
+std::optional<std::string> stored_text(archive_entry* entry, const StoredText& forms) {
+#ifdef _WIN32
+    // libarchive keeps a name in UTF-8 or in UTF-16, whichever its format
+    // stores, and converts between them only through the local code page:
+    // ask for both before giving up.
+    if (const wchar_t* wide = forms.wide(entry)) {
+        if (std::optional<std::string> raw = decode_widened_name(wide)) return raw;
+        return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+    }
+    if (const char* utf8 = forms.utf8(entry)) return std::string(utf8);
+    return std::nullopt;
+#else
+    const char* narrow = forms.narrow(entry);
+    if (narrow == nullptr) return std::nullopt;
+    return decode_stored_name(narrow);
+#endif
+}
+
+// The ASCII characters of a name but its separators, which every form of
+// it shares: the raw bytes, libarchive's conversion, our decoding.
+std::string ascii_letters(std::string_view name) {
+    std::string letters;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x80 && c != '/' && c != '\\') letters += c;
+    return letters;
+}
+
+std::string ascii_letters(archive_entry* entry) {
+#ifdef _WIN32
+    const wchar_t* wide = archive_entry_pathname_w(entry);
+    std::string letters;
+    for (const wchar_t* c = wide; c != nullptr && *c != L'\0'; ++c)
+        if (*c < 0x80 && *c != L'/' && *c != L'\\') letters += static_cast<char>(*c);
+    return letters;
+#else
+    const char* narrow = archive_entry_pathname(entry);
+    return narrow != nullptr ? ascii_letters(narrow) : std::string();
+#endif
+}
+
+Member::Kind kind_of(archive_entry* entry) {
+    if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_utf8(entry) != nullptr ||
+        archive_entry_hardlink_w(entry) != nullptr)
+        return Member::Kind::hardlink;
+    switch (archive_entry_filetype(entry)) {
+        case AE_IFREG:
+            return Member::Kind::file;
+        case AE_IFDIR:
+            return Member::Kind::folder;
+        case AE_IFLNK:
+            return Member::Kind::symlink;
+        default:
+            return Member::Kind::other;
+    }
+}
+
+}  // namespace
+
+LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, ArchiveFormat format,
+                                   std::size_t block_size, const std::optional<BytePatch>& patch)
+    : _archive(archive_read_new()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    register_format(_archive, format);
+    _opened(open_file_for_libarchive(_archive, std::move(file), patch, block_size, &_delivered));
+    // libarchive reads any file as raw data: a compressed file must be.
+    if (format == ArchiveFormat::compressed_file && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE) {
+        archive_read_free(_archive);
+        _archive = nullptr;
+        throw ExtractionError("The file is not compressed in any way this program reads.");
+    }
+}
+
+void LibarchiveSource::_opened(int status) {
+    if (status != ARCHIVE_OK) {
+        const std::string text = libarchive_text(_archive, HEADER_UNREADABLE);
+        archive_read_free(_archive);
+        throw ExtractionError(text);
+    }
+}
+
+LibarchiveSource::~LibarchiveSource() {
+    if (_archive != nullptr) archive_read_free(_archive);
+}
+
+bool LibarchiveSource::next(Member& member) {
+    archive_entry* entry = nullptr;
+    const int status = archive_read_next_header(_archive, &entry);
+    if (status == ARCHIVE_EOF) return false;
+    if (status < ARCHIVE_WARN) {
+        if (archive_read_has_encrypted_entries(_archive) > 0)
+            throw ExtractionError("The archive is password-protected and cannot be extracted.");
+        // Moving on means reading past the previous member's data, so a
+        // damaged or cut-short archive often breaks just here.
+        if (!_previous_name.empty()) {
+            throw ExtractionError("The archive is damaged after " + shown_name(_previous_name) + ": " + libarchive_text(_archive));
+        }
+        throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+    }
+    std::optional<std::string> name = stored_text(entry, PATHNAME);
+    std::optional<std::uint32_t> known_crc;
+    if (_member_index < _known_names.size()) {
+        const KnownName& known = _known_names[_member_index];
+        const std::string letters = ascii_letters(entry);
+        const std::string_view up_to_nul(known.raw.data(), std::min(known.raw.find('\0'), known.raw.size()));
+        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name) ||
+             letters == ascii_letters(up_to_nul)) &&
+            (archive_entry_size_is_set(entry) == 0 ||
+             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size)) {
+            name = known.name;
+            known_crc = known.crc32;
+        }
+    }
+    ++_member_index;
+    if (!name) {
+        const char* text = archive_error_string(_archive);
+        if (text == nullptr || *text == '\0') throw ExtractionError("The archive is damaged: a member has no name.");
+        throw ExtractionError("A member's name cannot be read: " + std::string(text));
+    }
+
+    member = Member{};
+    member.name = _every_name ? *_every_name : *name;
+    member.kind = kind_of(entry);
+    if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
+        const bool hard = member.kind == Member::Kind::hardlink;
+        const std::optional<std::string> target = stored_text(entry, hard ? HARDLINK : SYMLINK);
+        if (!target) {
+            throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
+        }
+        member.link_target = *target;
+    }
+    if (archive_entry_size_is_set(entry) != 0)
+        member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
+    member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
+    if (archive_entry_mtime_is_set(entry) != 0) {
+        member.modified_seconds = archive_entry_mtime(entry);
+        member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
+    }
+    member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
+    member.crc32 = known_crc;
+    _previous_name = member.name;
+    return true;
+}
+
+std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member& member) {
+    const la_ssize_t got = archive_read_data(_archive, buffer, size);
+    if (got < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+    return static_cast<std::size_t>(got);
+}
+
+std::uint64_t LibarchiveSource::bytes_read() const { return _delivered; }
+
+}  // namespace ok

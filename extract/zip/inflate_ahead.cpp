@@ -1,0 +1,245 @@
+#include "zip/inflate_ahead.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+
+#include "zip/deflate64.h"
+#include "extraction_error.h"
+#include "zip/piece_inflater.h"
+#include "random_access_file.h"
+
+namespace ok {
+namespace {
+
+constexpr std::size_t READ_CHUNK = 1u << 20;
+
+std::string cannot(const ZipMember& member, const std::string& why) { return cannot_extract(member.name, why); }
+
+InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
+    InflateAhead::Piece piece;
+    piece.failure = cannot(member, why);
+    return piece;
+}
+
+}  // namespace
+
+InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members)
+    : _file(file), _members(members), _thread([this] { _run(); }) {}
+
+InflateAhead::~InflateAhead() {
+    {
+        const std::lock_guard<std::mutex> hold(_lock);
+        _stop = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+InflateAhead::Piece InflateAhead::take() {
+    std::unique_lock<std::mutex> hold(_lock);
+    _changed.wait(hold, [&] { return !_ready.empty(); });
+    Piece piece = std::move(_ready.front());
+    _ready.pop_front();
+    _held_bytes -= piece.data.size();
+    hold.unlock();
+    _changed.notify_all();
+    return piece;
+}
+
+bool InflateAhead::_give(Piece piece) {
+    std::unique_lock<std::mutex> hold(_lock);
+    // Always at least one piece in hand, so a large one cannot stall.
+    _changed.wait(hold, [&] {
+        return _stop || _ready.empty() ||
+               (_held_bytes + piece.data.size() <= BUDGET && _ready.size() < MOST_PIECES);
+    });
+    if (_stop) return false;
+    _held_bytes += piece.data.size();
+    _ready.push_back(std::move(piece));
+    hold.unlock();
+    _changed.notify_all();
+    return true;
+}
+
+void InflateAhead::_run() {
+    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
+    for (const ZipMember& member : _members) {
+        if (member.method == DEFLATE64 && !member.folder) {
+            _inflate_deflate64(member);
+        } else if (member.size > WHOLE_LIMIT && !member.folder) {
+            _inflate_in_pieces(member);
+        } else {
+            _give(decompressor == nullptr ? failed(member, "out of memory.") : _inflate_whole(decompressor, member));
+        }
+        const std::lock_guard<std::mutex> hold(_lock);
+        // Stop after a failure: the writer stops at that member.
+        if (_stop || (!_ready.empty() && !_ready.back().failure.empty())) break;
+    }
+    libdeflate_free_decompressor(decompressor);
+}
+
+InflateAhead::Piece InflateAhead::_inflate_whole(void* decompressor, const ZipMember& member) {
+    Piece piece;
+    if (member.folder) return piece;
+    try {
+        const std::uint64_t offset = zip_data_offset(_file, member);
+        // Sizes come from the directory; the file must really hold the bytes
+        // before any memory is given to them.
+        if (offset > _file.size() || member.compressed_size > _file.size() - offset)
+            return failed(member, "the archive is cut short.");
+        std::vector<char> packed(static_cast<std::size_t>(member.compressed_size));
+        if (!_file.read_at(offset, packed.data(), packed.size())) return failed(member, "the archive is cut short.");
+        if (member.method == 0) {
+            piece.data = std::move(packed);
+        } else {
+            piece.data.resize(static_cast<std::size_t>(member.size));
+            if (libdeflate_deflate_decompress(static_cast<libdeflate_decompressor*>(decompressor), packed.data(),
+                                              packed.size(), piece.data.data(), piece.data.size(),
+                                              nullptr) != LIBDEFLATE_SUCCESS)
+                return failed(member, "the compressed data is damaged.");
+        }
+        if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
+            return failed(member, "the data is damaged (its checksum does not match).");
+    } catch (const ExtractionError& error) {
+        piece = Piece{};
+        piece.failure = error.what();
+    }
+    return piece;
+}
+
+// Reads the member a chunk at a time and hands it on in pieces; the writer
+// checks the total size and the CRC-32 as it writes.
+void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
+    const auto give_piece = [&](std::vector<char>&& data, bool last) {
+        Piece piece;
+        piece.data = std::move(data);
+        piece.whole = false;
+        piece.last = last;
+        return _give(std::move(piece));
+    };
+    try {
+        std::uint64_t offset = zip_data_offset(_file, member);
+        std::uint64_t packed_left = member.compressed_size;
+        std::vector<unsigned char> packed(READ_CHUNK);
+        std::vector<char> out(PIECE);
+        std::size_t filled = 0;
+        std::uint64_t produced = 0;
+        PieceInflater inflater;
+        if (!inflater.ready()) {
+            _give(failed(member, "out of memory."));
+            return;
+        }
+        bool finished = false;
+        while (!finished) {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
+            if (want > 0 && !_file.read_at(offset, packed.data(), want)) {
+                _give(failed(member, "the archive is cut short."));
+                return;
+            }
+            offset += want;
+            packed_left -= want;
+            if (member.method == 0) {
+                out.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(want));
+                finished = packed_left == 0;
+                if (!give_piece(std::move(out), finished)) return;
+                out = std::vector<char>();
+                continue;
+            }
+            inflater.give_input(packed.data(), want);
+            bool output_full = false;  // more may be waiting inside the decoder
+            do {
+                const std::size_t input_before = inflater.input_left();
+                std::size_t now = 0;
+                const PieceInflater::Status status = inflater.inflate(out.data() + filled, out.size() - filled, now);
+                output_full = filled + now == out.size();
+                // (A decoder that neither reads nor writes would spin here forever.)
+                const bool stuck = now == 0 && !output_full && inflater.input_left() > 0 &&
+                                   inflater.input_left() == input_before;
+                if (status == PieceInflater::Status::damaged || stuck) {
+                    _give(failed(member, "the compressed data is damaged."));
+                    return;
+                }
+                filled += now;
+                produced += now;
+                if (produced > member.size) {
+                    _give(failed(member, "it holds more data than its stated size."));
+                    return;
+                }
+                finished = status == PieceInflater::Status::finished;
+                if (filled == out.size() || finished) {
+                    out.resize(filled);
+                    if (!give_piece(std::move(out), finished)) return;
+                    out = std::vector<char>(PIECE);
+                    filled = 0;
+                }
+            } while (!finished && (inflater.input_left() > 0 || output_full));
+            if (!finished && want == 0) {
+                _give(failed(member, "the compressed data ends too early."));
+                return;
+            }
+        }
+    } catch (const ExtractionError& error) {
+        Piece piece;
+        piece.failure = error.what();
+        _give(std::move(piece));
+    }
+}
+
+// Deflate64 members come in pieces from our own inflater, whatever their size.
+void InflateAhead::_inflate_deflate64(const ZipMember& member) {
+    try {
+        std::uint64_t offset = zip_data_offset(_file, member);
+        std::uint64_t packed_left = member.compressed_size;
+        std::uint64_t produced = 0;
+        bool cut_short = false;
+        bool stopped = false;
+        std::vector<char> out;
+        const auto hand_on = [&](bool last) {
+            Piece piece;
+            piece.data = std::move(out);
+            piece.whole = false;
+            piece.last = last;
+            out = std::vector<char>();
+            return _give(std::move(piece));
+        };
+        const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
+            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
+            if (want == 0) return 0;
+            if (!_file.read_at(offset, buffer, want)) {
+                cut_short = true;
+                return 0;
+            }
+            offset += want;
+            packed_left -= want;
+            return want;
+        };
+        const auto write = [&](const unsigned char* data, std::size_t size) {
+            produced += size;
+            if (produced > member.size) return false;
+            for (std::size_t done = 0; done < size;) {
+                const std::size_t take = std::min(size - done, PIECE - out.size());
+                out.insert(out.end(), data + done, data + done + take);
+                done += take;
+                if (out.size() == PIECE && !hand_on(false)) {
+                    stopped = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        if (inflate_deflate64(read, write)) {
+            hand_on(true);
+        } else if (!stopped) {
+            _give(failed(member, cut_short                 ? "the archive is cut short."
+                                 : produced > member.size ? "it holds more data than its stated size."
+                                                          : "the compressed data is damaged."));
+        }
+    } catch (const ExtractionError& error) {
+        Piece piece;
+        piece.failure = error.what();
+        _give(std::move(piece));
+    }
+}
+
+}  // namespace ok

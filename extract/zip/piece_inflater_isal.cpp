@@ -1,0 +1,39 @@
+#include <isa-l/igzip_lib.h>
+
+#include <cstdint>
+
+#include "zip/piece_inflater.h"
+
+namespace ok {
+
+struct PieceInflater::State {
+    inflate_state stream;
+};
+
+PieceInflater::PieceInflater() : _state(std::make_unique<State>()) {
+    isal_inflate_init(&_state->stream);
+    _state->stream.crc_flag = ISAL_DEFLATE;  // raw deflate, as ZIP stores it
+}
+
+PieceInflater::~PieceInflater() = default;
+
+bool PieceInflater::ready() const { return _state != nullptr; }
+
+void PieceInflater::give_input(const unsigned char* data, std::size_t size) {
+    _state->stream.next_in = const_cast<unsigned char*>(data);
+    _state->stream.avail_in = static_cast<std::uint32_t>(size);
+}
+
+std::size_t PieceInflater::input_left() const { return _state->stream.avail_in; }
+
+PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {
+    inflate_state& stream = _state->stream;
+    stream.next_out = reinterpret_cast<unsigned char*>(out);
+    stream.avail_out = static_cast<std::uint32_t>(size);
+    const int status = isal_inflate(&stream);
+    produced = size - stream.avail_out;
+    if (status < 0) return Status::damaged;
+    return stream.block_state == ISAL_BLOCK_FINISH ? Status::finished : Status::more;
+}
+
+}  // namespace ok

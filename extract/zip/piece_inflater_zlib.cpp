@@ -1,0 +1,40 @@
+#include <zlib.h>
+
+#include "zip/piece_inflater.h"
+
+namespace ok {
+
+struct PieceInflater::State {
+    z_stream stream{};
+    ~State() { inflateEnd(&stream); }
+};
+
+PieceInflater::PieceInflater() : _state(std::make_unique<State>()) {
+    // Negative window bits: raw deflate, as ZIP stores it.
+    if (inflateInit2(&_state->stream, -MAX_WBITS) != Z_OK) _state.reset();
+}
+
+PieceInflater::~PieceInflater() = default;
+
+bool PieceInflater::ready() const { return _state != nullptr; }
+
+void PieceInflater::give_input(const unsigned char* data, std::size_t size) {
+    _state->stream.next_in = const_cast<Bytef*>(data);
+    _state->stream.avail_in = static_cast<uInt>(size);
+}
+
+std::size_t PieceInflater::input_left() const { return _state->stream.avail_in; }
+
+PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {
+    z_stream& stream = _state->stream;
+    stream.next_out = reinterpret_cast<Bytef*>(out);
+    stream.avail_out = static_cast<uInt>(size);
+    const int status = ::inflate(&stream, Z_NO_FLUSH);
+    produced = size - stream.avail_out;
+    if (status == Z_STREAM_END) return Status::finished;
+    // Z_BUF_ERROR only says no progress was possible: more input is needed.
+    if (status == Z_OK || status == Z_BUF_ERROR) return Status::more;
+    return Status::damaged;
+}
+
+}  // namespace ok

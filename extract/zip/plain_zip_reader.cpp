@@ -1,0 +1,80 @@
+#include "zip/plain_zip_reader.h"
+
+#include <libdeflate.h>
+
+#include <vector>
+
+#include "destination_folder.h"
+#include "extraction_error.h"
+#include "file_metadata.h"
+#include "folder_times.h"
+#include "zip/inflate_ahead.h"
+#include "random_access_file.h"
+#include "utf8_path.h"
+#include "zip/zip_directory.h"
+
+namespace ok {
+namespace {
+
+[[noreturn]] void fail(const ZipMember& member, const std::string& why) {
+    throw ExtractionError(cannot_extract(member.name, why));
+}
+
+// Writes one member's pieces as they come. Whole members were checked by
+// the inflating thread; pieces are checked here, size and CRC-32, and what
+// was written before a failure stays, as with any reader.
+void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolder& destination) {
+    // A member found damaged before its first byte is never created.
+    InflateAhead::Piece piece = ahead.take();
+    if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+    OutputFile out = destination.create_file(member.name, extracted_file_permissions(member.permissions));
+    std::uint32_t crc = 0;
+    std::uint64_t written = 0;
+    for (;;) {
+        out.write(piece.data.data(), piece.data.size());
+        if (piece.whole) break;
+        crc = libdeflate_crc32(crc, piece.data.data(), piece.data.size());
+        written += piece.data.size();
+        if (piece.last) break;
+        piece = ahead.take();
+        if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+    }
+    out.close();
+    if (!piece.whole) {
+        if (written != member.size) {
+            fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
+                             std::to_string(member.size) + " bytes).");
+        }
+        if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
+    }
+    out.commit();
+    restore_modified_time(out.path(), member.modified_seconds);
+}
+
+}  // namespace
+
+void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directory, const std::string& dest,
+                       const ProgressCallback& progress) {
+    const std::vector<ZipMember>& members = directory.members;
+    const std::uint64_t total = members.size();
+    DestinationFolder destination(path_from_utf8(dest));
+    FolderTimes folder_times;
+    {
+        InflateAhead ahead(file, members);
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const ZipMember& member = members[i];
+            if (progress) progress(i, total, member.name);
+            if (member.folder) {
+                const InflateAhead::Piece piece = ahead.take();
+                if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+                folder_times.remember(destination.make_folder(member.name), member.modified_seconds);
+                continue;
+            }
+            write_member(ahead, member, destination);
+        }
+    }
+    folder_times.restore();
+    if (progress) progress(total, total, "Complete");
+}
+
+}  // namespace ok

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zip/code_page.h"
+#include "libarchive/file_callbacks.h"
+
+namespace ok {
+
+class RandomAccessFile;
+
+// One member as the ZIP central directory describes it.
+struct ZipMember {
+    std::string name;      // decoded to UTF-8
+    std::string raw_name;  // as stored, when that differs from name (else empty)
+    std::uint16_t method = 0;
+    std::uint32_t crc32 = 0;
+    std::uint64_t compressed_size = 0;
+    std::uint64_t size = 0;
+    std::uint64_t local_header_offset = 0;  // where it really is, past any stub before the archive
+    unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
+    std::int64_t modified_seconds = 0;
+    bool folder = false;
+    // The fast path can take it: not encrypted, stored, deflated or
+    // Deflate64, not a link, sizes that agree.
+    bool plain = false;
+};
+
+struct ZipDirectory {
+    std::vector<ZipMember> members;  // in the directory's order
+    CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
+    // The end record's directory size put right, when it was wrong: what
+    // libarchive must read in its place to find the directory we found.
+    std::optional<BytePatch> size_mend;
+    bool plain() const;  // every member is
+};
+
+// Reads the central directory (ZIP64 too). Names are decoded as one
+// archive: UTF-8 when flagged or valid UTF-8, the Info-ZIP Unicode path
+// when it matches, else the one legacy code page chosen from all names.
+// An end record whose directory size or offset is off (a self-extractor
+// stub before the archive, or a wrong size) is mended when an intact
+// directory stands at the corrected place, as Info-ZIP and 7-Zip do.
+// nullopt when no directory adds up: libarchive then reports the damage.
+// Throws ExtractionError when members overlap (see zip_directory.cpp).
+// An archive split by Info-ZIP is read as its parts laid end to end, with
+// `disk_starts` saying where each starts (see find_zip_directory).
+std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
+                                               const std::vector<std::uint64_t>& disk_starts = {});
+
+// Where a member's data starts, from its local header. Throws
+// ExtractionError naming the member when the header is missing or damaged.
+std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
+
+}  // namespace ok
