@@ -1,6 +1,7 @@
-# libarchive, which reads ZIP (beyond the fast path), 7z and RAR. The same
-# version and codecs on both builds (zlib, liblzma, bzip2, zstd), static,
-# with our patches on top of Debian's; no crypto, no tools. 3.8.9 (Debian
+# libarchive, which reads ZIP (beyond the fast path), 7z, RAR, tar, cpio,
+# ISO 9660, CAB, LHA and XAR. The same version and codecs on both builds
+# (zlib, liblzma, bzip2, zstd, lz4; Expat for XAR), static, with our
+# patches on top of Debian's; no crypto, no tools. 3.8.9 (Debian
 # 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
 # the README lists them.
 DEP_SOURCE=libarchive=3.8.9-1
@@ -13,8 +14,8 @@ _libarchive_configure() {
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
         -DENABLE_ZLIB=ON -DENABLE_LZMA=ON -DENABLE_BZip2=ON -DENABLE_ZSTD=ON \
         -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=OFF \
-        -DENABLE_LIBB2=OFF -DENABLE_LZ4=OFF -DENABLE_LZO=OFF \
-        -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_PCRE2POSIX=OFF \
+        -DENABLE_LIBB2=OFF -DENABLE_LZ4=ON -DENABLE_LZO=OFF \
+        -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=ON -DENABLE_WIN32_XMLLITE=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_PCRE2POSIX=OFF \
         -DPOSIX_REGEX_LIB=NONE -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_LIBGCC=OFF \
         -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_TEST=OFF -DENABLE_INSTALL=OFF \
         "$@" >/dev/null
@@ -41,9 +42,11 @@ dep_build_windows() {
     # Windows converts names itself: no iconv.
     _libarchive_configure "$src" "$src/build-mingw" \
         -DCMAKE_TOOLCHAIN_FILE="$OK_ROOT/cmake/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DENABLE_ICONV=OFF \
+        -DENABLE_ICONV=OFF -DCMAKE_C_FLAGS="-DXML_STATIC" \
         -DLIBLZMA_INCLUDE_DIR="$prefix/include" -DLIBLZMA_LIBRARY="$prefix/lib/liblzma.a" \
         -DBZIP2_INCLUDE_DIR="$prefix/include" -DBZIP2_LIBRARIES="$prefix/lib/libbz2.a" \
-        -DZSTD_INCLUDE_DIR="$prefix/include" -DZSTD_LIBRARY="$prefix/lib/libzstd.a"
+        -DZSTD_INCLUDE_DIR="$prefix/include" -DZSTD_LIBRARY="$prefix/lib/libzstd.a" \
+        -DLZ4_INCLUDE_DIR="$prefix/include" -DLZ4_LIBRARY="$prefix/lib/liblz4.a" \
+        -DEXPAT_INCLUDE_DIR="$prefix/include" -DEXPAT_LIBRARY="$prefix/lib/libexpat.a"
     _libarchive_install "$src" "$src/build-mingw" "$prefix"
 }
