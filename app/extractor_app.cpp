@@ -14,6 +14,7 @@
 #include "background_task.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
+#include "formats.h"
 #include "palette.h"
 
 namespace ok {
@@ -25,8 +26,20 @@ const QString EXTRACTING_TEXT = QString::fromUtf8("  Extracting …");
 QString filter_text() {
     QStringList choices;
     for (const ExtensionFilter& choice : EXT_FILTER)
-        choices << QString("%1 (%2)").arg(choice.description, choice.patterns);
+        choices << QString("%1 (%2)").arg(QString::fromStdString(choice.description), QString::fromStdString(choice.patterns));
     return choices.join(";;");
+}
+
+// "*.tar.gz *.tgz", and the same in capitals when `both_cases` (the
+// dialog matches letter case on Linux).
+std::string patterns_of(const Format& format, bool both_cases) {
+    std::string lower;
+    std::string upper;
+    for (const std::string_view extension : words_of(format.extensions)) {
+        lower += (lower.empty() ? "*" : " *") + std::string(extension);
+        upper += " *" + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())).toUpper().toStdString();
+    }
+    return both_cases ? lower + upper : lower;
 }
 
 QString guess(const QString& archive, const QString& mode) {
@@ -45,6 +58,17 @@ QString dropped_file(const QMimeData* data) {
 }
 
 }  // namespace
+
+std::vector<ExtensionFilter> extension_filters() {
+    std::vector<ExtensionFilter> filters{{"All supported archives", ""}};
+    for (const Format& format : FORMATS) {
+        const std::string both = patterns_of(format, true);
+        filters.front().patterns += (filters.front().patterns.empty() ? "" : " ") + both;
+        filters.push_back({std::string(format.display_name), patterns_of(format, false)});
+    }
+    filters.push_back({"All files", "*.*"});
+    return filters;
+}
 
 ExtractorApp::ExtractorApp(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
                            QWidget* parent)

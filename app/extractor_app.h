@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "progress_relay.h"
 #include "slim_progress_bar.h"
@@ -20,19 +21,14 @@ namespace ok {
 class ContextMenuControl;
 class Dialogs;
 
-// The file-type choices of the open-archive dialog, in order.
+// The file-type choices of the open-archive dialog, in order: every format
+// of the format table together, then each one, then all files.
 struct ExtensionFilter {
-    const char* description;
-    const char* patterns;
+    std::string description;
+    std::string patterns;
 };
-inline constexpr ExtensionFilter EXT_FILTER[] = {
-    {"All supported archives", "*.szip *.zip *.7z *.rar *.ZIP *.RAR *.7Z *.SZIP"},
-    {"SZIP archive", "*.szip"},
-    {"ZIP archive", "*.zip"},
-    {"7-Zip archive", "*.7z"},
-    {"RAR archive", "*.rar"},
-    {"All files", "*.*"},
-};
+std::vector<ExtensionFilter> extension_filters();
+inline const std::vector<ExtensionFilter> EXT_FILTER = extension_filters();
 
 // The main window: pick an archive and a destination, choose where the
 // output goes, extract on a worker thread with a live progress bar and

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "executable_path.h"
+#include "formats.h"
 #ifndef _WIN32
 #include "file_manager_entries.h"
 #endif
@@ -27,6 +28,12 @@ ContextMenuEnvironment current_user_environment(Registry& registry) {
 #endif
 
 }  // namespace
+
+std::vector<std::string> verb_extensions() {
+    std::vector<std::string> extensions;
+    for (const std::string_view suffix : last_suffixes()) extensions.emplace_back(suffix);
+    return extensions;
+}
 
 std::string _exe_path() { return program_beside_running_executable(APP_NAME); }
 
@@ -55,7 +62,7 @@ void install(const ContextMenuEnvironment& environment) {
     _open_or_create(registry, classes(PROG_ID) + "\\DefaultIcon")->set_string("", ico);
     _open_or_create(registry, classes(PROG_ID) + "\\shell\\open\\command")
         ->set_string("", "\"" + exe + "\" \"%1\"");
-    for (const char* extension : EXTENSIONS) {
+    for (const std::string& extension : verb_extensions()) {
         for (const Verb& verb : VERBS) {
             {
                 const auto key = _open_or_create(registry, verb_key(extension, verb));
@@ -72,11 +79,14 @@ void install(const ContextMenuEnvironment& environment) {
 
 void uninstall(const ContextMenuEnvironment& environment) {
     Registry& registry = environment.registry;
-    for (const char* extension : EXTENSIONS) {
+    for (const std::string& extension : verb_extensions()) {
         for (const Verb& verb : VERBS) {
             registry.delete_key(verb_key(extension, verb) + "\\command");
             registry.delete_key(verb_key(extension, verb));
         }
+        // The keys install made to hold them, when nothing else is in them.
+        registry.delete_if_empty(std::string(VERB_ROOT) + "\\" + extension + "\\shell");
+        registry.delete_if_empty(std::string(VERB_ROOT) + "\\" + extension);
     }
     // Only ".szip" is ours to remove whole; the other extensions' keys stay.
     for (const std::string& key : {

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "registry.h"
 
@@ -17,7 +18,11 @@ inline constexpr const char* EXT_ROOT = "Software\\Classes";
 // the extension names; verbs under the extension key itself are read only
 // when it names none (and ".zip" always does).
 inline constexpr const char* VERB_ROOT = "Software\\Classes\\SystemFileAssociations";
-inline constexpr std::array<const char*, 4> EXTENSIONS = {".szip", ".zip", ".7z", ".rar"};
+// The extensions the verbs are registered for: the last suffix of every
+// extension of the format table (Explorer knows a file by its last suffix
+// only: "backup.tar.gz" is a ".gz" file), and ".001", the first part of a
+// split set.
+std::vector<std::string> verb_extensions();
 inline constexpr const char* PROG_ID = "OmbrelKastavel.szipfile";
 
 struct Verb {
@@ -58,7 +63,8 @@ std::unique_ptr<RegistryKey> _open_or_create(Registry& registry, const std::stri
 void install(const ContextMenuEnvironment& environment);
 
 // Removes what install wrote, children before parents, skipping what is
-// missing; leaves ".zip", ".7z" and ".rar" themselves alone. Failures as for install.
+// missing; an extension's keys go too when nothing else is left in them
+// (".zip" and the like keep whatever others put there). Failures as for install.
 void uninstall(const ContextMenuEnvironment& environment);
 
 // Whether the ".szip" "Open with" verb is registered. Throws RegistryError

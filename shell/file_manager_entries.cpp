@@ -12,6 +12,7 @@
 
 #include "command_quoting.h"
 #include "context_menu.h"
+#include "formats.h"
 #include "file_change_set.h"
 #include "thunar_actions.h"
 
@@ -34,10 +35,28 @@ const std::array<LinuxVerb, 3> LINUX_VERBS = {{
     {"ombrelkastavel-extract-to", VERBS[2]},
 }};
 
-// The four types, as shared-mime-info names them (RAR has had two names).
-constexpr const char* MIME_TYPES = "application/x-szip;application/zip;application/x-7z-compressed;"
-                                   "application/vnd.rar;application/x-rar;";
-constexpr const char* THUNAR_PATTERNS = "*.szip;*.SZIP;*.zip;*.ZIP;*.7z;*.7Z;*.rar;*.RAR";
+// Every type of the format table, as shared-mime-info names them, each
+// followed by ";".
+std::string mime_types() {
+    std::string list;
+    for (const std::string_view type : all_mime_types()) list += std::string(type) + ";";
+    return list;
+}
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return result;
+}
+
+// Thunar matches names, not types: every extension of the table in either
+// letter case, and the first parts of split sets, which have no type.
+std::string thunar_patterns() {
+    std::string list;
+    for (const std::string_view extension : all_extensions())
+        list += "*" + std::string(extension) + ";*" + upper(extension) + ";";
+    return list + "*.001;*.z01;*.Z01";
+}
 
 // Everything we write, relative to the user's folders.
 struct Places {
@@ -67,7 +86,7 @@ std::string service_menu(const std::string& exe) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Service\n"
                        "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
-                       "MimeType=" + std::string(MIME_TYPES) + "\n"
+                       "MimeType=" + mime_types() + "\n"
                        "Actions=";
     for (const LinuxVerb& verb : LINUX_VERBS) text += std::string(verb.id) + ";";
     text += "\nX-KDE-Priority=TopLevel\n";
@@ -92,7 +111,7 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
            "Quote=double\n"
            "Icon-Name=" + key_file_value(icon_for(exe)) + "\n"
            "Selection=s\n"
-           "Mimetypes=" + std::string(MIME_TYPES) + "\n";
+           "Mimetypes=" + mime_types() + "\n";
 }
 
 // FileManager-Actions (Caja, PCManFM): %f is the path, shell-quoted, and the
@@ -106,7 +125,7 @@ std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
            "Profiles=main;\n"
            "\n[X-Action-Profile main]\n"
            "Name=" + key_file_value(verb.verb.label) + "\n"
-           "MimeTypes=" + std::string(MIME_TYPES) + "\n"
+           "MimeTypes=" + mime_types() + "\n"
            "SelectionCount==1\n"
            "Exec=" + key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f") + "\n";
 }
@@ -117,7 +136,7 @@ std::vector<ThunarAction> thunar_actions(const std::string& exe) {
     for (const LinuxVerb& verb : LINUX_VERBS) {
         actions.push_back({verb.id, verb.verb.label,
                            without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f", icon_for(exe),
-                           THUNAR_PATTERNS});
+                           thunar_patterns()});
     }
     return actions;
 }

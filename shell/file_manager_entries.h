@@ -1,7 +1,7 @@
 #pragma once
 
 // The right-click verbs on Linux: entries in the per-user folders that the
-// common file managers read, for the four archive types.
+// common file managers read, for every type of the format table.
 //
 //   KDE Dolphin          $XDG_DATA_HOME/kio/servicemenus/ombrelkastavel.desktop (executable)
 //   Xfce Thunar          $XDG_CONFIG_HOME/Thunar/uca.xml, our three actions merged in

@@ -46,6 +46,10 @@ public:
     // Deletes a key that has no subkeys: true when deleted, false when it did
     // not exist. Throws RegistryError otherwise (a key with subkeys included).
     virtual bool delete_key(const std::string& path) = 0;
+
+    // Deletes the key only when it holds nothing: no subkeys and no values.
+    // True when deleted. Throws RegistryError as delete_key does.
+    virtual bool delete_if_empty(const std::string& path) = 0;
 };
 
 #ifdef _WIN32

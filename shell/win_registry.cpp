@@ -87,6 +87,20 @@ bool WinRegistry::delete_key(const std::string& path) {
     return true;
 }
 
+bool WinRegistry::delete_if_empty(const std::string& path) {
+    HKEY key = nullptr;
+    const LONG status = RegOpenKeyExW(_root, wide_from_utf8(path).c_str(), 0, KEY_READ, &key);
+    if (status == ERROR_FILE_NOT_FOUND) return false;
+    if (status != ERROR_SUCCESS) throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
+    DWORD subkeys = 0;
+    DWORD values = 0;
+    const LONG queried = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+                                          nullptr, nullptr, nullptr);
+    RegCloseKey(key);
+    if (queried != ERROR_SUCCESS) throw_registry_error("Cannot read 'HKEY_CURRENT_USER\\" + path + "'", queried);
+    return subkeys == 0 && values == 0 && delete_key(path);
+}
+
 std::unique_ptr<Registry> open_current_user_registry() { return std::make_unique<WinRegistry>(HKEY_CURRENT_USER); }
 
 }  // namespace ok::shell

@@ -16,6 +16,7 @@ public:
     std::unique_ptr<RegistryKey> open_or_create(const std::string& path) override;
     bool key_exists(const std::string& path) override;
     bool delete_key(const std::string& path) override;
+    bool delete_if_empty(const std::string& path) override;
 
 private:
     HKEY _root;

@@ -14,6 +14,7 @@
 #include "lanczos.h"
 #include "palette.h"
 #include "szip_builder.h"
+#include "formats.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
 
@@ -83,10 +84,15 @@ private slots:
         window.set_mode("here");
         window._browse_archive();
         QCOMPARE(window.destination_entry()->text(), guess("/in/a.7z", "here"));
-        QCOMPARE(dialogs.shown.first(),
-                 QString("open_file|Select archive|All supported archives (*.szip *.zip *.7z *.rar *.ZIP *.RAR "
-                         "*.7Z *.SZIP);;SZIP archive (*.szip);;ZIP archive (*.zip);;7-Zip archive (*.7z);;"
-                         "RAR archive (*.rar);;All files (*.*)"));
+        // Every format of the table: all together (either letter case), then each, then all files.
+        const QStringList choices = dialogs.shown.first().split(";;");
+        QVERIFY(choices.first().startsWith("open_file|Select archive|All supported archives (*.szip *.SZIP *.zip"));
+        QVERIFY(choices.first().contains("*.tar.gz *.tgz *.TAR.GZ *.TGZ"));
+        QCOMPARE(choices.mid(1, 5), (QStringList{"SZIP archive (*.szip)", "ZIP archive (*.zip)", "7-Zip archive (*.7z)",
+                                                  "RAR archive (*.rar)", "Tar archive (*.tar)"}));
+        QVERIFY(choices.contains("Tar archive (gzip) (*.tar.gz *.tgz)"));
+        QCOMPARE(choices.size(), static_cast<qsizetype>(FORMATS.size()) + 2);
+        QCOMPARE(choices.last(), QString("All files (*.*)"));
         window.set_mode("subdir");
         window._mode_changed();
         QCOMPARE(window.destination_entry()->text(), guess("/in/a.7z", "subdir"));

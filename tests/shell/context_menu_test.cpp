@@ -42,7 +42,7 @@ private:
     std::unique_ptr<testing::RegistryUnderTest> _under_test;
 };
 
-TEST_P(ContextMenu, InstallWritesTheFileTypeAndTwelveVerbs) {
+TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
     EXPECT_FALSE(is_installed(registry()));
     install(environment());
     EXPECT_TRUE(is_installed(registry()));
@@ -56,7 +56,12 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTwelveVerbs) {
     EXPECT_EQ(store().value("Software\\Classes\\OmbrelKastavel.szipfile\\shell\\open\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" \"%1\"");
 
-    for (const char* extension : EXTENSIONS) {
+    // Every format of the table, by the last suffix Explorer knows it by.
+    const std::vector<std::string> extensions = verb_extensions();
+    for (const char* expected : {".szip", ".zip", ".7z", ".rar", ".tar", ".gz", ".tgz", ".bz2", ".xz", ".zst", ".iso",
+                                 ".cab", ".lzh", ".lha", ".cpio", ".xar", ".z", ".001"})
+        EXPECT_THAT(extensions, ::testing::Contains(expected));
+    for (const std::string& extension : extensions) {
         for (const Verb& verb : VERBS) {
             const std::string key = SFA + "\\" + extension + "\\shell\\" + verb.key;
             SCOPED_TRACE(key);
@@ -96,6 +101,10 @@ TEST_P(ContextMenu, UninstallRemovesOursAndLeavesOthers) {
     EXPECT_FALSE(store().exists(SFA + "\\.rar\\shell\\OmbrelKastavel.extract_here"));
     EXPECT_EQ(store().value("Software\\Classes\\.zip", ""), "Other.zipfile");
     EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\Other.verb", ""), "Other verb");
+    // The keys install made for an extension go with our verbs; nothing of ours is left.
+    EXPECT_FALSE(store().exists(SFA + "\\.tgz"));
+    EXPECT_FALSE(store().exists(SFA + "\\.rar"));
+    EXPECT_TRUE(store().exists(SFA + "\\.zip\\shell"));
 }
 
 TEST_P(ContextMenu, UninstallWithNothingRegisteredCompletes) {

@@ -174,6 +174,15 @@ std::unique_ptr<RegistryKey> FileRegistry::open_or_create(const std::string& pat
 
 bool FileRegistry::key_exists(const std::string& path) { return load().contains(fold(path)); }
 
+bool FileRegistry::delete_if_empty(const std::string& path) {
+    const Keys keys = load();
+    const auto found = keys.find(fold(path));
+    if (found == keys.end() || !found->second.values.empty()) return false;
+    const auto first_child = keys.lower_bound(found->first + "\\");
+    if (first_child != keys.end() && first_child->first.starts_with(found->first + "\\")) return false;
+    return delete_key(path);
+}
+
 bool FileRegistry::delete_key(const std::string& path) {
     Keys keys = load();
     const auto found = keys.find(fold(path));

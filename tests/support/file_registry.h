@@ -28,6 +28,7 @@ public:
     std::unique_ptr<RegistryKey> open_or_create(const std::string& path) override;
     bool key_exists(const std::string& path) override;
     bool delete_key(const std::string& path) override;
+    bool delete_if_empty(const std::string& path) override;
 
     // Every key now in the file. Throws RegistryError when it cannot be read.
     Keys load() const;
