@@ -56,12 +56,12 @@ std::string archive_extension(const std::string& archive_path) {
 }
 
 void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
-    const std::optional<FormatMatch> match = format_of(file_name_of(src));
+    const std::string name = file_name_of(src);  // (the match's views point into it)
+    const std::optional<FormatMatch> match = format_of(name);
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
     detail::ArchiveInput input;
     input.path = path_from_utf8(src);
     input.extension = match->extension;
-    const std::string name = file_name_of(src);
     input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
     const bool zip = match->format->reader == ReaderKind::zip;
     if (zip && (match->part_suffix.size() == 4 && (match->part_suffix[1] | 0x20) == 'z')) {

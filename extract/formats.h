@@ -74,7 +74,8 @@ struct FormatMatch {
     std::string_view part_suffix;
 };
 
-// The format a file name says: the longest extension of the table it ends
+// The format a file name says (the match's part suffix is a view into
+// `file_name`, which must outlive it): the longest extension of the table it ends
 // with, letter case ignored, after a part number ".001" if there is one
 // (the format of "name.7z.001" is 7z); an Info-ZIP part "name.z01" is ZIP;
 // an old-style RAR volume "name.r00" is RAR. nullopt for any other name,

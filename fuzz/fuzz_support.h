@@ -14,13 +14,28 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "archive_handler.h"
+#include "formats.h"
 #include "extraction_error.h"
 
 namespace ok::fuzzing {
 
 namespace fs = std::filesystem;
+
+// The extensions the "archives" target reads its input under, chosen by
+// the input's first byte: 0 .zip, 1 .7z, 2 .rar, then every other extension
+// of the format table but .szip, then the first part of a split set.
+inline std::vector<std::string> archive_extensions() {
+    std::vector<std::string> list = {".zip", ".7z", ".rar"};
+    for (const std::string_view extension : all_extensions()) {
+        const std::string text(extension);
+        if (text != ".szip" && text != ".zip" && text != ".7z" && text != ".rar") list.push_back(text);
+    }
+    list.push_back(".tar.gz.001");
+    return list;
+}
 
 [[noreturn]] inline void broken(const std::string& what) {
     std::fprintf(stderr, "INVARIANT BROKEN: %s\n", what.c_str());

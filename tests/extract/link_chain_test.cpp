@@ -29,11 +29,29 @@ Item file(std::string name) { return {Item::file, std::move(name), "data"}; }
 Item link(std::string name, std::string target) { return {Item::symlink, std::move(name), std::move(target)}; }
 Item hard(std::string name, std::string target) { return {Item::hardlink, std::move(name), std::move(target)}; }
 
-enum class Format { zip, seven_zip, rar5 };
+enum class Format { zip, seven_zip, rar5, tar };
 
-void PrintTo(Format format, std::ostream* out) {
-    *out << (format == Format::zip ? "zip" : format == Format::seven_zip ? "7z" : "rar5");
+const char* name_of(Format format) {
+    switch (format) {
+        case Format::zip: return "zip";
+        case Format::seven_zip: return "7z";
+        case Format::rar5: return "rar5";
+        case Format::tar: return "tar";
+    }
+    return "";
 }
+
+const char* extension_of(Format format) {
+    switch (format) {
+        case Format::zip: return ".zip";
+        case Format::seven_zip: return ".7z";
+        case Format::rar5: return ".rar";
+        case Format::tar: return ".tar";
+    }
+    return "";
+}
+
+void PrintTo(Format format, std::ostream* out) { *out << name_of(format); }
 
 struct ChainCase {
     const char* label;
@@ -59,10 +77,13 @@ std::string archive_of(Format format, const std::vector<Item>& items) {
         }
         return rar.bytes();
     }
-    ArchiveBuilder builder(format == Format::zip ? ArchiveBuilder::Format::zip : ArchiveBuilder::Format::seven_zip);
+    ArchiveBuilder builder(format == Format::zip         ? ArchiveBuilder::Format::zip
+                           : format == Format::seven_zip ? ArchiveBuilder::Format::seven_zip
+                                                         : ArchiveBuilder::Format::tar_pax);
     for (const Item& item : items) {
         if (item.kind == Item::file) builder.file(item.name, item.text);
         if (item.kind == Item::symlink) builder.symlink(item.name, item.text);
+        if (item.kind == Item::hardlink) builder.hardlink(item.name, item.text);
     }
     return builder.bytes();
 }
@@ -102,14 +123,14 @@ class LinkChains : public ::testing::Test,
 
 TEST_P(LinkChains, NoLinkLeadsOutside) {
     const auto& [format, chain] = GetParam();
-    if (format != Format::rar5 && has(chain, Item::hardlink)) GTEST_SKIP() << "only RAR5 archives of ours hold hard links";
+    if ((format == Format::zip || format == Format::seven_zip) && has(chain, Item::hardlink))
+        GTEST_SKIP() << "ZIP and 7z hold no hard links";
 #ifdef _WIN32
     // Windows: symbolic links become files holding their targets; only hard links are made.
     if (has(chain, Item::symlink)) GTEST_SKIP() << "no symbolic links are made on Windows";
 #endif
     testing::write_bytes(temp / "secret.txt", "beside the destination");
-    const char* extension = format == Format::zip ? ".zip" : format == Format::seven_zip ? ".7z" : ".rar";
-    const std::string failure = extract(archive_of(format, chain.items), extension);
+    const std::string failure = extract(archive_of(format, chain.items), extension_of(format));
     if (*chain.refused == '\0') {
         EXPECT_EQ(failure, "");
     } else {
@@ -121,14 +142,10 @@ TEST_P(LinkChains, NoLinkLeadsOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkChains,
-                         ::testing::Combine(::testing::Values(Format::zip, Format::seven_zip, Format::rar5),
+                         ::testing::Combine(::testing::Values(Format::zip, Format::seven_zip, Format::rar5, Format::tar),
                                             ::testing::ValuesIn(CHAIN_CASES)),
                          [](const auto& test) {
-                             const Format format = std::get<0>(test.param);
-                             return std::string(format == Format::zip         ? "zip_"
-                                                : format == Format::seven_zip ? "7z_"
-                                                                              : "rar5_") +
-                                    std::get<1>(test.param).label;
+                             return std::string(name_of(std::get<0>(test.param))) + "_" + std::get<1>(test.param).label;
                          });
 
 #ifndef _WIN32

@@ -4,6 +4,7 @@
 #include <archive_entry.h>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 
 namespace ok::testing {
 
-// Builds ZIP and 7z archives in memory with libarchive's writer, hostile
-// names and links included (which real archivers refuse to make).
+// Builds archives in memory with libarchive's writer, hostile names and
+// links included (which real archivers refuse to make): ZIP, 7z, tar in
+// each of its header formats, cpio and ISO 9660, any of them compressed.
 class ArchiveBuilder {
 public:
-    enum class Format { zip, seven_zip };
+    // raw: one compressed file, the first item's data (with compressed()).
+    enum class Format { zip, seven_zip, tar_pax, tar_ustar, tar_gnu, tar_v7, cpio, iso, raw };
 
     explicit ArchiveBuilder(Format format, std::string options = {}, std::string passphrase = {})
         : _format(format), _options(std::move(options)), _passphrase(std::move(passphrase)) {}
@@ -35,15 +38,44 @@ public:
         _items.push_back({AE_IFLNK, name, {}, target, 0777, 1700000000});
         return *this;
     }
+    // A hard link to the member `target` (tar and cpio).
+    ArchiveBuilder& hardlink(const std::string& name, const std::string& target) {
+        _items.push_back({AE_IFREG, name, {}, target, 0644, 1700000000, true});
+        return *this;
+    }
+    // A sparse file (tar): `data` whole, of which only `length` bytes at
+    // `offset` are stored, the rest being holes of zeros.
+    ArchiveBuilder& sparse(const std::string& name, const std::string& data, std::uint64_t offset, std::uint64_t length) {
+        _items.push_back({AE_IFREG, name, data, {}, 0644, 1700000000, false, Region{offset, length}});
+        return *this;
+    }
+    // A FIFO or device node (AE_IFIFO, AE_IFCHR, AE_IFBLK).
+    ArchiveBuilder& special(const std::string& name, unsigned type) {
+        _items.push_back({type, name, {}, {}, 0644, 1700000000});
+        return *this;
+    }
+    // Compressed with libarchive's filter `name` ("gzip", "xz", "zstd", …).
+    ArchiveBuilder& compressed(std::string filter) {
+        _filter = std::move(filter);
+        return *this;
+    }
 
     std::string bytes() const {
         const ScopedUtf8Locale utf8;  // names are given in UTF-8
         archive* writer = archive_write_new();
-        if (_format == Format::zip) {
-            archive_write_set_format_zip(writer);
-        } else {
-            archive_write_set_format_7zip(writer);
+        switch (_format) {
+            case Format::zip: archive_write_set_format_zip(writer); break;
+            case Format::seven_zip: archive_write_set_format_7zip(writer); break;
+            case Format::tar_pax: archive_write_set_format_pax_restricted(writer); break;
+            case Format::tar_ustar: archive_write_set_format_ustar(writer); break;
+            case Format::tar_gnu: archive_write_set_format_gnutar(writer); break;
+            case Format::tar_v7: archive_write_set_format_v7tar(writer); break;
+            case Format::cpio: archive_write_set_format_cpio_newc(writer); break;
+            case Format::iso: archive_write_set_format_iso9660(writer); break;
+            case Format::raw: archive_write_set_format_raw(writer); break;
         }
+        if (!_filter.empty() && archive_write_add_filter_by_name(writer, _filter.c_str()) != ARCHIVE_OK)
+            throw std::runtime_error(archive_error_string(writer));
         if (!_options.empty() && archive_write_set_options(writer, _options.c_str()) != ARCHIVE_OK)
             throw std::runtime_error(archive_error_string(writer));
 #ifdef _WIN32
@@ -72,8 +104,13 @@ public:
 #else
             if (item.type == AE_IFLNK) archive_entry_set_symlink_utf8(entry, item.target.c_str());
 #endif
+            if (item.hard) archive_entry_set_hardlink_utf8(entry, item.target.c_str());
             archive_entry_set_size(entry, static_cast<la_int64_t>(item.data.size()));
-            if (archive_write_header(writer, entry) != ARCHIVE_OK)
+            if (item.sparse) {
+                archive_entry_sparse_add_entry(entry, static_cast<la_int64_t>(item.sparse->offset),
+                                               static_cast<la_int64_t>(item.sparse->length));
+            }
+            if (archive_write_header(writer, entry) < ARCHIVE_WARN)
                 throw std::runtime_error(archive_error_string(writer));
             if (!item.data.empty()) archive_write_data(writer, item.data.data(), item.data.size());
             archive_entry_free(entry);
@@ -91,8 +128,16 @@ private:
         std::string target;
         unsigned mode;
         std::int64_t mtime;
+        bool hard = false;
+        struct Region {
+            std::uint64_t offset;
+            std::uint64_t length;
+        };
+        std::optional<Region> sparse = std::nullopt;  // the stored part of a sparse file
     };
+    using Region = Item::Region;
     Format _format;
+    std::string _filter;
     std::string _options;
     std::string _passphrase;
     std::vector<Item> _items;

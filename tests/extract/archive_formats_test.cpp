@@ -1,0 +1,291 @@
+// The formats read through libarchive beside ZIP, 7z and RAR: tar in each
+// header format and compression, cpio, ISO 9660, single compressed files,
+// split sets; what each holds comes out whole, and hostile ones are held to
+// the same rules as every other format.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "archive_builder.h"
+#include "extraction_sandbox.h"
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ArchiveBuilder;
+using Format = ArchiveBuilder::Format;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const std::string LONG_NAME = "folder/" + std::string(150, 'n') + ".txt";  // beyond ustar's 100 bytes
+
+std::string text_of(std::size_t size) {
+    std::string text;
+    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
+    text.resize(size);
+    return text;
+}
+
+// An archive of a small tree: a folder, a file, a name longer than 100
+// bytes (where the format can hold one) and a symbolic link.
+std::string tree(Format format, const std::string& filter, bool long_name) {
+    ArchiveBuilder builder(format);
+    builder.folder("folder/").file("folder/a.txt", text_of(20000)).symlink("folder/link", "a.txt");
+    if (long_name) builder.file(LONG_NAME, "long");
+    if (!filter.empty()) builder.compressed(filter);
+    return builder.bytes();
+}
+
+struct FormatCase {
+    const char* extension;
+    Format format;
+    const char* filter;
+    bool long_name;
+};
+
+void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.extension; }
+
+const FormatCase FORMAT_CASES[] = {
+    {".tar", Format::tar_pax, "", true},        {".tar", Format::tar_gnu, "", true},
+    {".tar", Format::tar_ustar, "", false},     {".tar", Format::tar_v7, "", false},
+    {".tar.gz", Format::tar_pax, "gzip", true}, {".tgz", Format::tar_gnu, "gzip", true},
+    {".tar.bz2", Format::tar_pax, "bzip2", true}, {".tar.xz", Format::tar_pax, "xz", true},
+    {".tar.zst", Format::tar_pax, "zstd", true}, {".tar.lz4", Format::tar_pax, "lz4", true},
+    {".tar.lzma", Format::tar_pax, "lzma", true}, {".tar.lz", Format::tar_pax, "lzip", true},
+    {".tar.Z", Format::tar_pax, "compress", true}, {".cpio", Format::cpio, "", true},
+    {".iso", Format::iso, "", false},
+};
+
+class ArchiveFormats : public ::testing::TestWithParam<FormatCase>, public testing::ExtractionSandbox {};
+
+TEST_P(ArchiveFormats, ExtractWholeInOnePass) {
+    const FormatCase& row = GetParam();
+    const std::string bytes = tree(row.format, row.filter, row.long_name);
+    EXPECT_EQ(extract(bytes, row.extension), "");
+    EXPECT_EQ(testing::read_bytes(dest / "folder" / "a.txt"), text_of(20000));
+    if (row.long_name) {
+        EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(LONG_NAME)), "long");
+    }
+#ifndef _WIN32
+    EXPECT_EQ(fs::read_symlink(dest / "folder" / "link"), "a.txt");
+#endif
+    EXPECT_TRUE(progress.moves_forward_to(bytes.size()));
+    EXPECT_THAT(progress.members(), ::testing::Contains("folder/a.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ArchiveFormats, ::testing::ValuesIn(FORMAT_CASES), [](const auto& row) {
+    std::string name = std::string(row.param.extension + 1) + "_" + std::to_string(static_cast<int>(row.param.format));
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
+
+struct CompressedFileCase {
+    const char* extension;
+    const char* filter;
+};
+
+class CompressedFiles : public ::testing::TestWithParam<CompressedFileCase>, public testing::ExtractionSandbox {};
+
+TEST_P(CompressedFiles, HoldOneFileNamedAfterTheArchive) {
+    const std::string data = text_of(300000);
+    const auto bytes = ArchiveBuilder(Format::raw).file("data", data).compressed(GetParam().filter).bytes();
+    archive = temp / (std::string("notes.txt") + GetParam().extension);
+    testing::write_bytes(archive, bytes);
+    EXPECT_EQ(extract_file(archive), "");
+    EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(testing::read_bytes(dest / "notes.txt"), data);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CompressedFiles,
+                         ::testing::Values(CompressedFileCase{".gz", "gzip"}, CompressedFileCase{".bz2", "bzip2"},
+                                           CompressedFileCase{".xz", "xz"}, CompressedFileCase{".zst", "zstd"},
+                                           CompressedFileCase{".lz4", "lz4"}, CompressedFileCase{".lzma", "lzma"},
+                                           CompressedFileCase{".lz", "lzip"}, CompressedFileCase{".Z", "compress"}),
+                         [](const auto& row) { return std::string(row.param.filter); });
+
+class OtherFormats : public ::testing::Test, public testing::ExtractionSandbox {};
+
+TEST_F(OtherFormats, AFileNamedAsCompressedThatIsNotSaysSo) {
+    EXPECT_EQ(extract("just some text", ".gz"), "The file is not compressed in any way this program reads.");
+    EXPECT_FALSE(fs::exists(dest));
+}
+
+TEST_F(OtherFormats, SparseTarMembersComeOutWithTheirHoles) {
+    std::string image(3 << 20, '\0');
+    image.replace(2 << 20, 13, "data at 2 MiB");
+    const auto tar = ArchiveBuilder(Format::tar_pax).sparse("disk.img", image, 2 << 20, 13).bytes();
+    EXPECT_EQ(extract(tar, ".tar"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "disk.img"), image);
+    EXPECT_LT(tar.size(), 100000u);  // the holes were not stored
+}
+
+TEST_F(OtherFormats, SplitSetsReadAsOneArchiveFromAnyPart) {
+    const std::string tar = tree(Format::tar_pax, "gzip", true);
+    const std::size_t third = tar.size() / 3;
+    for (int part = 0; part < 3; ++part) {
+        const std::size_t from = static_cast<std::size_t>(part) * third;
+        testing::write_bytes(temp / ("set.tar.gz.00" + std::to_string(part + 1)),
+                             tar.substr(from, part == 2 ? std::string::npos : third));
+    }
+    for (const char* given : {"set.tar.gz.001", "set.tar.gz.003"}) {
+        SCOPED_TRACE(given);
+        fs::remove_all(dest);
+        archive = temp / given;
+        EXPECT_EQ(extract_file(archive), "");
+        EXPECT_EQ(testing::read_bytes(dest / "folder" / "a.txt"), text_of(20000));
+        EXPECT_TRUE(progress.moves_forward_to(tar.size()));
+    }
+    // A missing part in the middle is named before anything is written.
+    fs::remove(temp / "set.tar.gz.002");
+    fs::remove_all(dest);
+    EXPECT_EQ(extract_file(temp / "set.tar.gz.003"), "The archive is split into parts, and its part 'set.tar.gz.002' is missing.");
+    EXPECT_FALSE(fs::exists(dest));
+}
+
+TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
+    // Info-ZIP's layout: the parts' offsets count from each part, and the
+    // last part (.zip) holds the directory. Made here by cutting one
+    // archive of stored members at a member boundary and rewriting the
+    // directory's disk numbers and offsets as zip -s writes them.
+    const std::string first(5000, 'a');
+    const std::string second(7000, 'b');
+    const std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("a.bin", first).file("b.bin", second).bytes();
+    const std::size_t cut = zip.find(std::string("PK\x03\x04", 4), 4);  // b.bin's local header
+    const std::size_t directory = zip.find(std::string("PK\x01\x02", 4));
+    std::string part1 = zip.substr(0, cut);
+    std::string last = zip.substr(cut);
+    const auto put16 = [](std::string& bytes, std::size_t at, std::uint32_t value) {
+        bytes[at] = static_cast<char>(value & 0xFF);
+        bytes[at + 1] = static_cast<char>(value >> 8);
+    };
+    const auto put32 = [&](std::string& bytes, std::size_t at, std::uint32_t value) {
+        put16(bytes, at, value & 0xFFFF);
+        put16(bytes, at + 2, value >> 16);
+    };
+    // Records: a.bin on disk 0 at 0, b.bin on disk 1 at 0; the directory on disk 1.
+    const std::size_t second_record = last.find(std::string("PK\x01\x02", 4), directory - cut + 4);
+    put16(last, second_record + 34, 1);
+    put32(last, second_record + 42, 0);
+    const std::size_t end = last.rfind(std::string("PK\x05\x06", 4));
+    put16(last, end + 4, 1);                                            // this disk
+    put16(last, end + 6, 1);                                            // the directory's disk
+    put16(last, end + 8, 1);                                            // records on this disk
+    put32(last, end + 16, static_cast<std::uint32_t>(directory - cut));  // the directory's offset on it
+    testing::write_bytes(temp / "site.z01", part1);
+    testing::write_bytes(temp / "site.zip", last);
+    for (const char* given : {"site.zip", "site.z01"}) {
+        SCOPED_TRACE(given);
+        fs::remove_all(dest);
+        EXPECT_EQ(extract_file(temp / given), "");
+        EXPECT_EQ(testing::read_bytes(dest / "a.bin"), first);
+        EXPECT_EQ(testing::read_bytes(dest / "b.bin"), second);
+    }
+    fs::remove(temp / "site.z01");
+    EXPECT_EQ(extract_file(temp / "site.zip"), "");  // without parts beside it, a whole archive
+}
+
+// Hostile tar archives: every rule the other formats keep.
+struct HostileTar {
+    const char* label;
+    std::function<std::string()> archive;
+    const char* failure;  // "" when it extracts
+    std::function<void(const fs::path& dest)> check;
+};
+
+void PrintTo(const HostileTar& row, std::ostream* out) { *out << row.label; }
+
+const HostileTar HOSTILE_TARS[] = {
+    {"absolute_name", [] { return ArchiveBuilder(Format::tar_pax).file("/tmp/ombrelkastavel-evil", "x").bytes(); },
+     "Refused to extract '/tmp/ombrelkastavel-evil'", {}},
+    {"climbing_name", [] { return ArchiveBuilder(Format::tar_gnu).file("a/../../evil.txt", "x").bytes(); },
+     "Refused to extract 'a/../../evil.txt'", {}},
+    {"file_written_through_a_link",
+     [] { return ArchiveBuilder(Format::tar_pax).folder("real/").symlink("via", "real").file("via/x.txt", "x").bytes(); },
+     "Refused to extract 'via/x.txt'", [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "real" / "x.txt")); }},
+    {"link_out_then_file_through_it",
+     [] { return ArchiveBuilder(Format::tar_pax).symlink("out", "../..").file("out/x.txt", "x").bytes(); },
+     "Refused to extract 'out'", {}},
+    {"hard_link_to_outside", [] { return ArchiveBuilder(Format::tar_pax).hardlink("h", "../secret.txt").bytes(); },
+     "Refused to extract 'h'", {}},
+    {"hard_link_to_a_later_member",
+     [] { return ArchiveBuilder(Format::tar_pax).hardlink("h", "later.txt").file("later.txt", "x").bytes(); },
+     "was not extracted before it", {}},
+    {"devices_and_fifos_are_skipped",
+     [] {
+         return ArchiveBuilder(Format::tar_pax).special("fifo", AE_IFIFO).special("tty", AE_IFCHR)
+             .special("disk", AE_IFBLK).file("after.txt", "kept").bytes();
+     },
+     "",
+     [](const fs::path& dest) {
+         EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"after.txt"});
+     }},
+    {"set_id_bits_are_dropped", [] { return ArchiveBuilder(Format::tar_ustar).file("run", "#!/bin/sh\n", 06755).bytes(); },
+     "",
+     [](const fs::path& dest) {
+#ifdef __unix__
+         struct stat info {};
+         ASSERT_EQ(::stat((dest / "run").c_str(), &info), 0);
+         EXPECT_FALSE(info.st_mode & (S_ISUID | S_ISGID));
+         EXPECT_TRUE(info.st_mode & S_IXUSR);
+#endif
+     }},
+    {"a_member_twice_the_later_wins",
+     [] { return ArchiveBuilder(Format::tar_pax).file("twice.txt", "first").file("twice.txt", "second").bytes(); }, "",
+     [](const fs::path& dest) { EXPECT_EQ(testing::read_bytes(dest / "twice.txt"), "second"); }},
+    {"a_link_then_a_file_of_the_same_name",
+     [] { return ArchiveBuilder(Format::tar_pax).symlink("x", "../../etc/passwd").file("x", "file").bytes(); },
+     "Refused to extract 'x'", {}},
+    {"declared_size_far_beyond_the_data",
+     [] {
+         std::string tar = ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
+         tar.replace(124, 12, std::string("77777777777\0", 12));  // 8 GiB less one, in octal
+         std::uint32_t sum = 0;
+         tar.replace(148, 8, "        ");
+         for (std::size_t i = 0; i < 512; ++i) sum += static_cast<unsigned char>(tar[i]);
+         char checksum[8];
+         std::snprintf(checksum, sizeof checksum, "%06o", sum);
+         tar.replace(148, 7, std::string(checksum, 6) + '\0');
+         return tar.substr(0, 512 + 1000);
+     },
+     "Cannot extract 'big.bin'",
+     [](const fs::path& dest) { EXPECT_LE(fs::file_size(dest / "big.bin"), 1000u); }},
+};
+
+class HostileTars : public ::testing::TestWithParam<HostileTar>, public testing::ExtractionSandbox {};
+
+TEST_P(HostileTars, KeepEveryRule) {
+    const HostileTar& row = GetParam();
+    testing::write_bytes(temp / "secret.txt", "beside the destination");
+    const std::string failure = extract(row.archive(), ".tar");
+    if (*row.failure == '\0') {
+        EXPECT_EQ(failure, "");
+    } else {
+        EXPECT_THAT(failure, HasSubstr(row.failure));
+    }
+    if (row.check) row.check(dest);
+    EXPECT_THAT(links_leading_outside(), IsEmpty());
+    EXPECT_THAT(escaped(), ::testing::ElementsAre("secret.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileTars, ::testing::ValuesIn(HOSTILE_TARS),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+TEST_F(OtherFormats, IsoRockRidgeLinksAndDeepFoldersKeepTheRules) {
+    // Rock Ridge keeps links; folders deeper than ISO 9660's eight levels are
+    // relocated in the image and must come back in place.
+    std::string deep = "d1/d2/d3/d4/d5/d6/d7/d8/d9/d10/";
+    const auto iso = ArchiveBuilder(Format::iso)
+                         .file(deep + "deep.txt", "deep")
+                         .symlink("inside", deep + "deep.txt")
+                         .symlink("outside", "../../../etc/passwd")
+                         .bytes();
+    EXPECT_THAT(extract(iso, ".iso"), HasSubstr("Refused to extract 'outside'"));
+    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(deep + "deep.txt")), "deep");
+    EXPECT_THAT(links_leading_outside(), IsEmpty());
+    EXPECT_THAT(escaped(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ok
