@@ -144,6 +144,34 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
     }
 }
 
+namespace {
+
+la_ssize_t read_decoded(archive* handle, void* data, const void** buffer) {
+    try {
+        const std::vector<unsigned char>& piece = static_cast<DecodedStream*>(data)->next();
+        *buffer = piece.data();
+        return static_cast<la_ssize_t>(piece.size());
+    } catch (const ExtractionError& error) {
+        archive_set_error(handle, EIO, "%s", error.what());
+        return -1;
+    }
+}
+
+int close_decoded(archive*, void* data) {
+    delete static_cast<DecodedStream*>(data);
+    return ARCHIVE_OK;
+}
+
+}  // namespace
+
+LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, ArchiveFormat format)
+    : _archive(archive_read_new()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    register_format(_archive, format);
+    _stream = stream.get();
+    _opened(archive_read_open(_archive, stream.release(), nullptr, read_decoded, close_decoded));
+}
+
 void LibarchiveSource::_opened(int status) {
     if (status != ARCHIVE_OK) {
         const std::string text = libarchive_text(_archive, HEADER_UNREADABLE);
@@ -221,6 +249,8 @@ std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member&
     return static_cast<std::size_t>(got);
 }
 
-std::uint64_t LibarchiveSource::bytes_read() const { return _delivered; }
+std::uint64_t LibarchiveSource::bytes_read() const {
+    return _stream != nullptr ? _stream->compressed_read() : _delivered;
+}
 
 }  // namespace ok

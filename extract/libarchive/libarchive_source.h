@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "libarchive/decoded_stream.h"
 #include "libarchive/file_callbacks.h"
 #include "libarchive/scoped_utf8_locale.h"
 
@@ -49,6 +50,8 @@ public:
     // file's own (see file_callbacks.h).
     LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, ArchiveFormat format,
                      std::size_t block_size = 64 * 1024, const std::optional<BytePatch>& patch = std::nullopt);
+    // The same, reading the plain bytes `stream` decodes (see decoded_stream.h).
+    LibarchiveSource(std::unique_ptr<DecodedStream> stream, ArchiveFormat format);
 
     // Names to use in place of libarchive's, in the order libarchive gives
     // the members: each one is taken when the member's ASCII letters and
@@ -90,6 +93,7 @@ private:
     std::optional<std::string> _every_name;
     std::size_t _member_index = 0;
     std::uint64_t _delivered = 0;  // bytes handed to libarchive
+    const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
 };
 
 }  // namespace ok

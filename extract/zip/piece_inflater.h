@@ -22,6 +22,8 @@ public:
 
     // The next compressed bytes; they must stay in place until used up.
     void give_input(const unsigned char* data, std::size_t size);
+    // How many of them are not taken yet; once the stream has finished, the
+    // bytes after its end (the last ones given).
     std::size_t input_left() const;
 
     // Inflates into out[0, size): `more` when it stopped for want of input

@@ -24,7 +24,15 @@ void PieceInflater::give_input(const unsigned char* data, std::size_t size) {
     _state->stream.avail_in = static_cast<std::uint32_t>(size);
 }
 
-std::size_t PieceInflater::input_left() const { return _state->stream.avail_in; }
+std::size_t PieceInflater::input_left() const {
+    // ISA-L reads input ahead into a bit buffer. Once the stream has ended,
+    // the whole bytes left there are not the stream's: they are what follows
+    // it (a gzip trailer), and count as not taken.
+    const inflate_state& stream = _state->stream;
+    if (stream.block_state == ISAL_BLOCK_FINISH)
+        return stream.avail_in + static_cast<std::size_t>(stream.read_in_length) / 8;
+    return stream.avail_in;
+}
 
 PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {
     inflate_state& stream = _state->stream;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "libarchive/stream_decoders.h"
+#include "random_access_file.h"
+
+namespace ok {
+
+// The plain bytes of a compressed file (a .tar.gz, a .xz), decoded on a
+// thread of its own ahead of the one that reads them, so that decoding and
+// writing the members use both cores. At most BUDGET bytes wait decoded;
+// the decoding stops with the object.
+class DecodedStream {
+public:
+    static constexpr std::size_t PIECE = 1u << 20;
+    static constexpr std::size_t BUDGET = 16 * PIECE;
+
+    // The stream of `file`; nullptr when its compression is none of ours
+    // (libarchive's own filters then read it).
+    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file);
+
+    DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder);
+    ~DecodedStream();
+    DecodedStream(const DecodedStream&) = delete;
+    DecodedStream& operator=(const DecodedStream&) = delete;
+
+    // The next decoded piece, valid until the next call; empty at the end.
+    // Throws ExtractionError when the data is damaged.
+    const std::vector<unsigned char>& next();
+
+    // How many bytes of the compressed file have been decoded so far.
+    std::uint64_t compressed_read() const { return _compressed_read.load(); }
+
+private:
+    void _run();
+    bool _give(std::vector<unsigned char> piece);
+
+    std::shared_ptr<const RandomAccessFile> _file;
+    std::unique_ptr<StreamDecoder> _decoder;
+    std::atomic<std::uint64_t> _compressed_read{0};
+
+    std::mutex _lock;
+    std::condition_variable _changed;
+    std::deque<std::vector<unsigned char>> _ready;
+    std::size_t _held = 0;
+    bool _ended = false;  // every piece is in _ready
+    std::string _failure;
+    bool _stop = false;
+    std::vector<unsigned char> _current;
+    std::thread _thread;
+};
+
+}  // namespace ok
