@@ -2,12 +2,14 @@
 """Times our extraction against peer tools on the benchmark corpora.
 
     run_bench.py --work DIR --driver EXE --program EXE [--rounds N] [--scale S] [--markdown FILE]
+                 [--only EXTENSION ...]
 
 Every tool extracts every archive it can read into a fresh folder in RAM
 (/dev/shm), several rounds, tools alternating within a round. Reports the
 median wall time, median CPU time (user + system) and median peak memory,
-each time also as a ratio to `7zz x` on the same archive (for .szip, which
-7zz cannot read, to `cp -r` of the same files).
+each time also as a ratio: to `7zz x` on the same archive for ZIP and 7z, to
+GNU tar on the same archive for the tar family, and to `cp -r` of the same
+files for .szip, which neither reads.
 """
 import argparse
 import datetime
@@ -43,15 +45,47 @@ def prepare(work, scale):
         run([sys.executable, os.path.join(HERE, "szip_pack.py"), source, os.path.join(archives, corpus + ".szip")])
         run(["zip", "-q", "-r", os.path.join(archives, corpus + ".zip"), "."], cwd=source)
         run(["7zz", "a", "-bd", "-bso0", os.path.join(archives, corpus + ".7z"), "."], cwd=source)
-        run(["tar", "-cf", os.path.join(archives, corpus + ".tar"), "."], cwd=source)
+        tar = os.path.join(archives, corpus + ".tar")
+        run(["tar", "-cf", tar, "."], cwd=source)
+        # Compressed as each tool's defaults do; xz on two threads, which
+        # writes several blocks (what a decoder on threads can share out).
+        with open(tar + ".gz", "wb") as out:
+            run(["gzip", "-6", "-c", tar], stdout=out)
+        run(["xz", "-T2", "-6", "-k", "-f", tar])
+        run(["zstd", "-q", "-3", "-f", tar, "-o", tar + ".zst"])
     open(marker, "w").close()
     return corpora, archives
 
 
+EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst")
+# GNU tar's own way with each, which the tar family's ratios are to.
+GNU_TAR = {".tar": [], ".tar.gz": ["-z"], ".tar.xz": ["-J"], ".tar.zst": ["--zstd"]}
+
+
+def extension_of(archive):
+    return next(e for e in sorted(EXTENSIONS, key=len, reverse=True) if archive.endswith(e))
+
+
+def tar_tools(archive, extension):
+    tools = [("GNU tar", lambda out: ["tar"] + GNU_TAR[extension] + ["-xf", archive, "-C", out], 0.0),
+             ("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0)]
+    if extension != ".tar.zst":  # (unar reads no Zstandard)
+        tools.append(("unar", lambda out: ["unar", "-q", "-f", "-D", "-o", out, archive], 0.0))
+    if extension == ".tar":
+        tools.append(("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-o" + out, archive], 0.0))
+    else:
+        # 7-Zip takes two steps: the compression, then the tar inside.
+        tools.append(("7zz x, two steps", lambda out: [
+            "bash", "-c", f"7zz x -so '{archive}' | 7zz x -si -ttar -bd -bso0 -y -o'{out}'"], 0.0))
+    return tools
+
+
 def tools_for(archive, corpus_dir, args):
     """(name, command builder taking the output folder, seconds to subtract)."""
-    extension = os.path.splitext(archive)[1]
+    extension = extension_of(archive)
     tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
+    if extension in GNU_TAR:
+        return tools + tar_tools(archive, extension)
     if extension in (".szip", ".zip"):
         # Every file replaces the one an earlier run left (each written under a
         # temporary name and renamed over it once whole); that run is untimed.
@@ -112,13 +146,14 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--markdown")
+    parser.add_argument("--only", nargs="*", default=list(EXTENSIONS))
     args = parser.parse_args()
 
     corpora, archives = prepare(args.work, args.scale)
     scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
     rows = []
     for corpus in ("many-small", "few-large"):
-        for extension in (".szip", ".zip", ".7z"):
+        for extension in [e for e in EXTENSIONS if e in args.only]:
             archive = os.path.join(archives, corpus + extension)
             tools = tools_for(archive, os.path.join(corpora, corpus), args)
             samples = {name: [] for name, _, _ in tools}
@@ -128,7 +163,7 @@ def main():
                     samples[name].append(measure(command_for, subtract, scratch))
             medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
                        for name, values in samples.items()}
-            reference = "7zz x" if "7zz x" in medians else "cp -r (floor)"
+            reference = "GNU tar" if "GNU tar" in medians else "7zz x" if "7zz x" in medians else "cp -r (floor)"
             for name, (wall, cpu, rss) in medians.items():
                 rows.append((corpus + extension, name, wall, wall / medians[reference][0], cpu, rss, reference))
                 print(f"{corpus + extension:18} {name:16} {wall:7.3f} s  {wall / medians[reference][0]:5.2f}x "
@@ -139,7 +174,9 @@ def main():
                      platform.processor())
     lines = [f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores ({cpu_model}), "
              f"{args.rounds} rounds, medians, extracting into RAM (`/dev/shm`); scale {args.scale}.",
-             "Ratio: to `7zz x` on the same archive; for `.szip` (which 7zz cannot read), to `cp -r` of the same files.",
+             "Ratio: to `7zz x` on the same archive for ZIP and 7z; to GNU tar on the same archive for the tar family",
+             "(`tar -xf`, `-xzf`, `-xJf`, `--zstd -xf`); for `.szip` (which neither reads), to `cp -r` of the same files.",
+             "`.tar.xz` was made with `xz -T2` (several blocks); 7-Zip reads a compressed tar in two steps, piped.",
              "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers;",
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
