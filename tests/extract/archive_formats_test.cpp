@@ -223,7 +223,7 @@ const HostileTar HOSTILE_TARS[] = {
      }},
     {"set_id_bits_are_dropped", [] { return ArchiveBuilder(Format::tar_ustar).file("run", "#!/bin/sh\n", 06755).bytes(); },
      "",
-     [](const fs::path& dest) {
+     []([[maybe_unused]] const fs::path& dest) {
 #ifdef __unix__
          struct stat info {};
          ASSERT_EQ(::stat((dest / "run").c_str(), &info), 0);
