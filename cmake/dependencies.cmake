@@ -39,13 +39,16 @@ ok_dependency(LIBBZ2 bz2)
 ok_dependency(LIBZSTD zstd)
 ok_dependency(LIBLZ4 lz4)
 ok_dependency(LIBEXPAT expat)
+if(NOT WIN32)
+  ok_dependency(LIBNETTLE nettle)
+endif()
 
 add_library(LibArchive::LibArchive STATIC IMPORTED)
 set_target_properties(LibArchive::LibArchive PROPERTIES
     IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libarchive.a"
     INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include"
     INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC
-    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBEXPAT};ZLIB::ZLIB")
+    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBEXPAT};${OK_LIBNETTLE};ZLIB::ZLIB")
 if(WIN32)
   # (Its temporary file names come from the system's random numbers.)
   set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)

@@ -7,7 +7,7 @@ OK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 OK_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev liblz4-dev libexpat1-dev
-    libuchardet-dev libxml2-dev
+    nettle-dev libuchardet-dev libxml2-dev
     libcli11-dev libgtest-dev libgmock-dev fonts-open-sans
     dpkg-dev  # apt-get source, for the libraries scripts/build-deps makes
 )

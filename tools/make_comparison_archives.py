@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-"""Makes ZIP and 7z archives of one small tree with the archivers a user's
-archives come from: 7zz, Info-ZIP zip, bsdtar and Python's zipfile, each with
-the methods and options it offers, for scripts/compare-extractors.
+"""Makes archives of one small tree with the archivers a user's archives come
+from, for scripts/compare-extractors: ZIP and 7z by 7zz, Info-ZIP zip (split
+ones too), bsdtar and Python's zipfile, each with the methods and options it
+offers; tar by GNU tar in each of its formats and compressions and by
+bsdtar; cpio and XAR by bsdtar; ISO 9660 images by genisoimage (Rock Ridge,
+Joliet); cabinets by gcab; single compressed files; and sets split in plain
+pieces with split.
 
     make_comparison_archives.py OUT_DIR
 
@@ -125,6 +129,69 @@ def add_tree(archive, tree):
         archive.write(path, path.relative_to(tree).as_posix())
 
 
+COMPRESSORS = {"gz": ["gzip", "-c"], "bz2": ["bzip2", "-c"], "xz": ["xz", "-T2", "-c"], "zst": ["zstd", "-q", "-c"],
+               "lz4": ["lz4", "-q", "-c"], "lzma": ["xz", "--format=lzma", "-c"], "lz": ["lzip", "-c"],
+               "Z": ["compress", "-c"]}
+
+
+def compressed(source, target, kind):
+    with open(target, "wb") as out:
+        subprocess.run(COMPRESSORS[kind] + [str(source)], check=True, stdout=out, stderr=subprocess.DEVNULL)
+
+
+def with_gnu_tar(tree, out):
+    for tar_format in ("gnu", "oldgnu", "pax", "ustar", "v7"):
+        tar = out / f"gnutar-{tar_format}.tar"
+        # (v7 and ustar cannot store every name of the tree: the ones they can.)
+        subprocess.run(["tar", f"--format={tar_format}", "-cf", str(tar), "."], cwd=tree,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    tar = out / "gnutar-gnu.tar"
+    for kind in COMPRESSORS:
+        if kind == "Z" and not shutil.which("compress"):
+            continue
+        compressed(tar, out / f"gnutar-gnu.tar.{kind}", kind)
+    # A sparse file.
+    sparse = tree.parent / (tree.name + "-sparse")
+    shutil.rmtree(sparse, ignore_errors=True)
+    sparse.mkdir()
+    with open(sparse / "disk.img", "wb") as image:
+        image.seek(8 << 20)
+        image.write(b"data after a hole")
+        image.truncate(12 << 20)
+    run(["tar", "--sparse", "-cf", str(out / "gnutar-sparse.tar"), "."], sparse)
+
+
+def with_bsdtar_others(tree, out):
+    for name, options in {"bsdtar-pax.tar.gz": ["--format", "pax", "-z"], "bsdtar-ustar.tar.xz": ["--format", "ustar", "-J"],
+                          "bsdtar-newc.cpio": ["--format", "newc"], "bsdtar-odc.cpio": ["--format", "odc"],
+                          "bsdtar.xar": ["--format", "xar"], "bsdtar.iso": ["--format", "iso9660"]}.items():
+        subprocess.run(["bsdtar", "-cf", str(out / name), *options, "."], cwd=tree,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def with_images_and_cabinets(tree, out):
+    run(["genisoimage", "-quiet", "-R", "-J", "-o", str(out / "genisoimage-rock-ridge-joliet.iso"), "."], tree)
+    run(["genisoimage", "-quiet", "-o", str(out / "genisoimage-plain.iso"), "."], tree)
+    files = sorted(str(p.relative_to(tree)) for p in tree.rglob("*") if p.is_file() and not p.is_symlink())
+    run(["gcab", "-c", "-n", str(out / "gcab-stored.cab"), *files], tree)
+    run(["gcab", "-c", "-z", "-n", str(out / "gcab-mszip.cab"), *files], tree)
+
+
+def with_splits(tree, out):
+    run(["zip", "-q", "-r", "-y", "-s", "64k", str(out / "zip-split.zip"), "."], tree)
+    for name, source in {"split-7z.7z": out / "7zz-lzma2.7z", "split-zip.zip": out / "zip-deflate.zip",
+                         "split-tar.tar.gz": out / "gnutar-gnu.tar.gz"}.items():
+        run(["split", "-b", "100k", "-d", "-a", "3", "--numeric-suffixes=1", str(source), str(out / (name + "."))], out)
+
+
+def with_single_files(tree, out):
+    source = tree / "large.log"
+    for kind in COMPRESSORS:
+        if kind == "Z" and not shutil.which("compress"):
+            continue
+        compressed(source, out / f"large.log.{kind}", kind)
+
+
 def main():
     out = Path(sys.argv[1]).resolve()
     shutil.rmtree(out, ignore_errors=True)
@@ -137,6 +204,11 @@ def main():
     with_info_zip(tree, out)
     with_bsdtar(tree, out)
     with_zipfile(tree, out)
+    with_gnu_tar(tree, out)
+    with_bsdtar_others(tree, out)
+    with_images_and_cabinets(tree, out)
+    with_splits(tree, out)
+    with_single_files(tree, out)
     print(f"{len(list(out.iterdir()))} archives in {out}")
 
 

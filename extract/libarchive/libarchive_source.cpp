@@ -200,6 +200,7 @@ bool LibarchiveSource::next(Member& member) {
     }
     std::optional<std::string> name = stored_text(entry, PATHNAME);
     std::optional<std::uint32_t> known_crc;
+    bool known_symlink = false;
     if (_member_index < _known_names.size()) {
         const KnownName& known = _known_names[_member_index];
         const std::string letters = ascii_letters(entry);
@@ -210,6 +211,7 @@ bool LibarchiveSource::next(Member& member) {
              static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size)) {
             name = known.name;
             known_crc = known.crc32;
+            known_symlink = known.symlink;
         }
     }
     ++_member_index;
@@ -239,6 +241,20 @@ bool LibarchiveSource::next(Member& member) {
     }
     member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
     member.crc32 = known_crc;
+    if (known_symlink && member.kind == Member::Kind::file) {
+        // A link's target is its data; no real one is longer than this.
+        std::string target(4096, '\0');
+        std::size_t got = 0;
+        while (got < target.size()) {
+            const la_ssize_t now = archive_read_data(_archive, target.data() + got, target.size() - got);
+            if (now < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+            if (now == 0) break;
+            got += static_cast<std::size_t>(now);
+        }
+        target.resize(got);
+        member.kind = Member::Kind::symlink;
+        member.link_target = target;
+    }
     _previous_name = member.name;
     return true;
 }

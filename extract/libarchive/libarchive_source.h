@@ -63,6 +63,9 @@ public:
         std::string name;  // decoded
         std::uint64_t size = 0;
         std::uint32_t crc32 = 0;
+        // The directory says it is a symbolic link: read from one local
+        // header to the next, libarchive sees a file holding the target.
+        bool symlink = false;
     };
     void use_names(std::vector<KnownName> names) { _known_names = std::move(names); }
     // Every member gets `name` (a single compressed file, whose stream

@@ -156,6 +156,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.modified_seconds = unix_time.value_or(from_dos_time(u16(entry + 12), u16(entry + 14)));
 
     const bool link = (unix_mode & 0170000) == 0120000;
+    member.symlink = link;
     // Stored, deflate, and Deflate64, which libarchive cannot read.
     const bool method_known = member.method == 0 || member.method == 8 || member.method == 9;
     member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known && !link &&

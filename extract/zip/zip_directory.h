@@ -24,6 +24,7 @@ struct ZipMember {
     unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
     std::int64_t modified_seconds = 0;
     bool folder = false;
+    bool symlink = false;                   // a Unix symbolic link, its target as its data
     // The fast path can take it: not encrypted, stored, deflated or
     // Deflate64, not a link, sizes that agree.
     bool plain = false;

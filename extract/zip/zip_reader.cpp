@@ -27,7 +27,7 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
     std::vector<LibarchiveSource::KnownName> names;
     for (const ZipMember* member : members) {
         const std::string& raw = member->raw_name.empty() ? member->name : member->raw_name;
-        names.push_back({raw, member->name, member->size, member->crc32});
+        names.push_back({raw, member->name, member->size, member->crc32, member->symlink});
     }
     return names;
 }

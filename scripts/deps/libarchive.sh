@@ -1,7 +1,8 @@
 # libarchive, which reads ZIP (beyond the fast path), 7z, RAR, tar, cpio,
 # ISO 9660, CAB, LHA and XAR. The same version and codecs on both builds
-# (zlib, liblzma, bzip2, zstd, lz4; Expat for XAR), static, with our
-# patches on top of Debian's; no crypto, no tools. 3.8.9 (Debian
+# (zlib, liblzma, bzip2, zstd, lz4; Expat for XAR, whose checksums take the
+# system's hashes: Nettle on Linux, CNG on Windows), static, with our
+# patches on top of Debian's; no tools. 3.8.9 (Debian
 # 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
 # the README lists them.
 DEP_SOURCE=libarchive=3.8.9-1
@@ -13,7 +14,7 @@ _libarchive_configure() {
     cmake -S "$src" -B "$build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
         -DENABLE_ZLIB=ON -DENABLE_LZMA=ON -DENABLE_BZip2=ON -DENABLE_ZSTD=ON \
-        -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=OFF \
+        -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF \
         -DENABLE_LIBB2=OFF -DENABLE_LZ4=ON -DENABLE_LZO=OFF \
         -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=ON -DENABLE_WIN32_XMLLITE=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_PCRE2POSIX=OFF \
         -DPOSIX_REGEX_LIB=NONE -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_LIBGCC=OFF \
@@ -33,7 +34,7 @@ _libarchive_install() {
 dep_build_linux() {
     local src=$1 prefix=$2
     # The codecs are Debian's shared libraries; iconv is glibc's.
-    _libarchive_configure "$src" "$src/build" -DENABLE_ICONV=ON
+    _libarchive_configure "$src" "$src/build" -DENABLE_ICONV=ON -DENABLE_NETTLE=ON -DENABLE_CNG=OFF
     _libarchive_install "$src" "$src/build" "$prefix"
 }
 
@@ -42,7 +43,7 @@ dep_build_windows() {
     # Windows converts names itself: no iconv.
     _libarchive_configure "$src" "$src/build-mingw" \
         -DCMAKE_TOOLCHAIN_FILE="$OK_ROOT/cmake/mingw-w64.cmake" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-        -DENABLE_ICONV=OFF -DCMAKE_C_FLAGS="-DXML_STATIC" \
+        -DENABLE_ICONV=OFF -DENABLE_NETTLE=OFF -DENABLE_CNG=ON -DCMAKE_C_FLAGS="-DXML_STATIC" \
         -DLIBLZMA_INCLUDE_DIR="$prefix/include" -DLIBLZMA_LIBRARY="$prefix/lib/liblzma.a" \
         -DBZIP2_INCLUDE_DIR="$prefix/include" -DBZIP2_LIBRARIES="$prefix/lib/libbz2.a" \
         -DZSTD_INCLUDE_DIR="$prefix/include" -DZSTD_LIBRARY="$prefix/lib/libzstd.a" \

@@ -203,7 +203,8 @@ const HostileTar HOSTILE_TARS[] = {
      "Refused to extract 'a/../../evil.txt'", {}},
     {"file_written_through_a_link",
      [] { return ArchiveBuilder(Format::tar_pax).folder("real/").symlink("via", "real").file("via/x.txt", "x").bytes(); },
-     "Refused to extract 'via/x.txt'", [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "real" / "x.txt")); }},
+     // (On Windows the link is a file holding its target: no folder to write into.)
+     "'via/x.txt'", [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "real" / "x.txt")); }},
     {"link_out_then_file_through_it",
      [] { return ArchiveBuilder(Format::tar_pax).symlink("out", "../..").file("out/x.txt", "x").bytes(); },
      "Refused to extract 'out'", {}},

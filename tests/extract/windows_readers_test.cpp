@@ -139,8 +139,9 @@ TEST_P(WindowsNames, NamesOutsideTheCodePageReachTheDiskExactly) {
     EXPECT_EQ(found, expected);
     // Readers that name each member on the way name it as stored.
     if (GetParam() != Reader::seven_zip) {
-        ASSERT_GE(progress.calls.size(), members.size());
-        for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(progress.calls[i].name, members[i].name);
+        const std::vector<std::string> named = progress.members();
+        ASSERT_GE(named.size(), members.size());
+        for (std::size_t i = 0; i < members.size(); ++i) EXPECT_EQ(named[i], members[i].name);
     }
 }
 
