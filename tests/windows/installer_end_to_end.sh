@@ -40,6 +40,8 @@ for round in install upgrade; do
         -a -n "$(value "$uninstall_key" Publisher)" -a -n "$(value "$uninstall_key" EstimatedSize)"
     check "$round: the right-click verbs, starting the installed program" bash -c \
         "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_to\command' /ve)' == *'Programs\\OmbrelKastavel\\OmbrelKastavel.exe\" --extract-to \"%1\"'* ]]"
+    check "$round: the verbs of the new formats too" bash -c \
+        "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.tgz\shell\OmbrelKastavel.extract_here\command' /ve)' == *'--extract-here'* ]]"
     rm -rf "$work/sample"
     timeout 120 wine64 "$installed/OmbrelKastavel.exe" --extract-to "$(windows_path "$work/sample.szip")" >/dev/null 2>&1
     check "$round: the installed program extracts" test "$(cat "$work/sample/a.txt" 2>/dev/null)" = abc
@@ -52,6 +54,10 @@ for _ in $(seq 120); do [ ! -e "$installed" ] && break; sleep 0.5; done
 check "uninstall removes every file and the folder" test ! -e "$installed"
 check "uninstall removes the shortcut" test ! -e "$programs/OmbrelKastavel.lnk"
 check "uninstall leaves no key of ours" test "$(ours_in_registry)" -eq 0
+for extension in .tgz .gz .iso .001; do
+    check "uninstall removes the keys made for $extension" bash -c \
+        "! wine64 reg query 'HKCU\\Software\\Classes\\SystemFileAssociations\\$extension' >/dev/null 2>&1"
+done
 
 mkdir -p "$work/unpacked"
 (cd "$work/unpacked" && unzip -q "$portable")

@@ -4,7 +4,7 @@
 # and beside the archive, a failure that ends in the "Extraction error" box
 # (dismissed by a key), a Japanese archive name in a folder named with "é",
 # and the "Extract here" verb's own command line read back from the registry
-# and run as Explorer runs it.
+# and run as Explorer runs it, on a ZIP, a .tar.gz and a split 7z set.
 #   program_end_to_end.sh BIN_DIR      (WINEPREFIX and DISPLAY as scripts/wine-session.sh sets them)
 set -uo pipefail
 bin=$1
@@ -90,8 +90,34 @@ cp "$work/in/sample.zip" "$work/verb/from explorer.zip"
 line=${command//%1/$(windows_path "$work/verb/from explorer.zip")}
 timeout 120 wine64 "$bin/run_command_line.exe" "$line" >/dev/null 2>&1
 check "the registered command extracts beside the archive (exit $?)" test "$(cat "$work/verb/a.txt" 2>/dev/null)" = alpha
+# The same for the new formats: a .tar.gz (Explorer knows it as a ".gz"
+# file) and a 7z set split in plain pieces, opened from its first part.
+verb_line() {
+    wine_reg_query "HKCU\\Software\\Classes\\SystemFileAssociations\\$1\\shell\\OmbrelKastavel.extract_here\\command" /ve |
+        sed -n 's/^ *(Default) *REG_SZ *//p'
+}
+mkdir -p "$work/tree/docs" "$work/targz" "$work/split"
+printf 'alpha' >"$work/tree/a.txt"
+printf 'beta' >"$work/tree/docs/b.txt"
+tar -czf "$work/targz/backup.tar.gz" -C "$work/tree" .
+7zz a -bd -bso0 "$work/tree.7z" "$work/tree/." >/dev/null
+split -b 120 -d -a 3 --numeric-suffixes=1 "$work/tree.7z" "$work/split/movie.7z."
+for case in "targz/backup.tar.gz .gz" "split/movie.7z.001 .001"; do
+    set -- $case
+    command=$(verb_line "$2")
+    check "the verb is registered for $2" test -n "$command"
+    line=${command//%1/$(windows_path "$work/$1")}
+    timeout 120 wine64 "$bin/run_command_line.exe" "$line" >/dev/null 2>&1
+    check "the registered command extracts $1 beside it" \
+        test "$(cat "$work/$(dirname "$1")/a.txt" 2>/dev/null)$(cat "$work/$(dirname "$1")/docs/b.txt" 2>/dev/null)" = alphabeta
+done
+
 timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1
 left=$(wine_reg_query 'HKCU\Software\Classes' /s /f OmbrelKastavel | grep -c '^HKEY')
 check "nothing of ours is left in the registry ($left keys)" test "$left" -eq 0
+for extension in .gz .tgz .001 .iso; do
+    check "the keys made for $extension are gone" bash -c \
+        "! wine64 reg query 'HKCU\\Software\\Classes\\SystemFileAssociations\\$extension' >/dev/null 2>&1"
+done
 
 finish "Windows program under Wine"
