@@ -34,7 +34,7 @@ ensure_packages() {
 # build_preset NAME [CMAKE-ARGUMENT…]: builds the libraries the preset
 # needs (scripts/build-deps; quick when they are there), then configures and
 # builds the CMake preset NAME; without arguments it configures only the
-# first time.
+# first time. OK_BUILD_TARGETS, when set, names the only targets to build.
 build_preset() {
     local preset=$1
     shift
@@ -46,5 +46,8 @@ build_preset() {
     if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ]; then
         cmake --preset "$preset" -DOK_DEPS_PREFIX="$deps" "$@" >/dev/null || return 1
     fi
-    cmake --build --preset "$preset"
+    local targets=()
+    # shellcheck disable=SC2206
+    [ -n "${OK_BUILD_TARGETS:-}" ] && targets=(--target ${OK_BUILD_TARGETS})
+    cmake --build --preset "$preset" "${targets[@]}"
 }
