@@ -5,6 +5,7 @@
 
 #include "extraction_error.h"
 #include "formats.h"
+#include "lone_folder.h"
 #include "readers.h"
 #include "split_sets.h"
 #include "utf8_path.h"
@@ -55,7 +56,8 @@ std::string archive_extension(const std::string& archive_path) {
     return extension;
 }
 
-void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress) {
+void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress,
+                     const ExtractionOptions& options) {
     const std::string name = file_name_of(src);  // (the match's views point into it)
     const std::optional<FormatMatch> match = format_of(name);
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
@@ -75,7 +77,11 @@ void extract_archive(const std::string& src, const std::string& dest, const Prog
     } else {
         input.parts = {input.path};
     }
+    input.stop = options.stop;
+    std::error_code error;
+    const bool destination_was_there = std::filesystem::exists(path_from_utf8(dest), error);
     reader_for(match->format->reader)(input, dest, progress);
+    if (options.no_doubled_folder && !destination_was_there) lift_lone_folder(path_from_utf8(dest));
 }
 
 std::string guess_extract_dir(const std::string& archive_path, const std::string& mode) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,36 @@ namespace ok {
 using ProgressCallback =
     std::function<void(std::uint64_t done, std::uint64_t total, const std::string& name)>;
 
+// How an extraction goes beyond the archive and its destination.
+struct ExtractionOptions {
+    // Asked to stop, the extraction ends within a piece of data (a read
+    // buffer, a member): the member being written is removed when it was
+    // new, or left as it was when it was to be replaced; every complete
+    // member stays; no temporary file of ours is left. It then throws
+    // ExtractionStopped.
+    std::stop_token stop;
+    // "Extract to folder": when `dest` did not exist before and everything
+    // the archive holds lies in one folder of `dest`'s own name (photos.zip
+    // holding photos/…), that level is not repeated: photos/… rather than
+    // photos/photos/…. Not when anything else stands at the top, the
+    // extraction failed or stopped, or a link would then lead outside.
+    bool no_doubled_folder = false;
+};
+
+// The extraction ended because it was asked to (not a failure).
+class ExtractionStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "The extraction was stopped."; }
+};
+
 // Extracts the archive at `src` (UTF-8 path) below the folder `dest`, choosing
 // the reader by the file's extension, any letter case, as the format table
 // says (formats.h); a part of a split set extracts the whole set. Nothing is
 // ever written outside `dest`. Throws ExtractionError whose text is for the
-// user; what was written before a failure stays on disk.
-void extract_archive(const std::string& src, const std::string& dest,
-                     const ProgressCallback& progress = {});
+// user; what was written before a failure stays on disk. Throws
+// ExtractionStopped when `options.stop` asked it to stop.
+void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress = {},
+                     const ExtractionOptions& options = {});
 
 // The default destination for an archive: its own folder for mode "here",
 // otherwise a sub-folder named after the archive less the extension it is

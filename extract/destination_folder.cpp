@@ -145,6 +145,20 @@ void OutputFile::close() {
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
 }
 
+void OutputFile::discard() noexcept {
+    const int descriptor = std::exchange(_descriptor, -1);
+    if (descriptor >= 0) close_descriptor(descriptor);
+    std::error_code ignored;
+    if (_replacing) {
+        if (!_temporary.empty()) fs::remove(_temporary, ignored);
+        _temporary.clear();
+        _replacing = false;
+    } else if (!_path.empty()) {
+        fs::remove(_path, ignored);
+    }
+    _path.clear();
+}
+
 void OutputFile::commit() {
     close();
     if (!_replacing) return;

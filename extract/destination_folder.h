@@ -36,6 +36,11 @@ public:
     // place. Call it once the member is known to be whole.
     void commit();
 
+    // Takes the file back, for an extraction that stops halfway through
+    // it: a new file is removed, a replacement dropped (the earlier file
+    // stays as it was). Never throws.
+    void discard() noexcept;
+
     // Copies up to `size` bytes of the file `source` from `offset` inside the
     // kernel; returns how many it copied (0 where it cannot: another file
     // system, an old kernel, Windows), so the caller copies the rest itself.

@@ -30,9 +30,9 @@ std::string key_of(const std::vector<std::string>& components, std::size_t count
 
 std::string key_of(const std::vector<std::string>& components) { return key_of(components, components.size()); }
 
-// A link's text as the file system reads it: "/" separates, "." and empty
-// components fall away. On Windows "\" separates too.
-std::vector<std::string> split_link_text(const std::string& text) {
+}  // namespace
+
+std::vector<std::string> link_text_components(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
@@ -48,6 +48,8 @@ std::vector<std::string> split_link_text(const std::string& text) {
     }
     return parts;
 }
+
+namespace {
 
 bool is_absolute_text(const std::string& text) {
 #ifdef _WIN32
@@ -101,7 +103,7 @@ LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const s
             return walk;
         }
         at.pop_back();
-        const std::vector<std::string> parts = split_link_text(link_text);
+        const std::vector<std::string> parts = link_text_components(link_text);
         pending.insert(pending.begin(), parts.begin(), parts.end());
     }
     return walk;

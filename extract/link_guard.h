@@ -9,6 +9,10 @@
 
 namespace ok {
 
+// A link's text as the file system reads it, in components: "/" separates
+// ("\" too on Windows); "." and empty components fall away.
+std::vector<std::string> link_text_components(const std::string& text);
+
 // Judges symbolic links by where they lead on disk, not by their text: a
 // chain of links that each look inside ("d/up" -> "..", then "escape" ->
 // "d/up/..") can lead out together. A link's target is walked component by

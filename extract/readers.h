@@ -4,6 +4,7 @@
 // the reader the format table names for the archive.
 
 #include <filesystem>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ struct ArchiveInput {
     std::string_view extension;               // the table's extension it matched (".tar.gz")
     std::string stem;                          // the file name less that extension and any part number
     bool info_zip_split = false;               // parts of a ZIP archive split by Info-ZIP (name.z01 … name.zip)
+    std::stop_token stop;                      // checked between pieces (see stop_check.h)
 };
 
 void _extract_szip(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress);

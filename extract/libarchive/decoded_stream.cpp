@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
+#include "archive_handler.h"
 #include "extraction_error.h"
 
 namespace ok {
 
-std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file) {
+std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop) {
     unsigned char start[6] = {};
     const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), sizeof start));
     if (!file->read_at(0, start, size)) return nullptr;
     std::unique_ptr<StreamDecoder> decoder = decoder_for(start, size);
     if (!decoder) return nullptr;
-    return std::make_unique<DecodedStream>(std::move(file), std::move(decoder));
+    return std::make_unique<DecodedStream>(std::move(file), std::move(decoder), std::move(stop));
 }
 
-DecodedStream::DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder)
-    : _file(std::move(file)), _decoder(std::move(decoder)), _thread([this] { _run(); }) {}
+DecodedStream::DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder,
+                             std::stop_token stop)
+    : _file(std::move(file)), _decoder(std::move(decoder)), _asked_to_stop(std::move(stop)), _thread([this] { _run(); }) {}
 
 DecodedStream::~DecodedStream() {
     {
@@ -29,8 +31,9 @@ DecodedStream::~DecodedStream() {
 
 bool DecodedStream::_give(std::vector<unsigned char> piece) {
     std::unique_lock<std::mutex> hold(_lock);
-    _changed.wait(hold, [&] { return _stop || _held + piece.size() <= BUDGET || _ready.empty(); });
-    if (_stop) return false;
+    const bool room =
+        _changed.wait(hold, _asked_to_stop, [&] { return _stop || _held + piece.size() <= BUDGET || _ready.empty(); });
+    if (_stop || !room) return false;
     _held += piece.size();
     _ready.push_back(std::move(piece));
     hold.unlock();
@@ -96,7 +99,7 @@ void DecodedStream::_run() {
 
 const std::vector<unsigned char>& DecodedStream::next() {
     std::unique_lock<std::mutex> hold(_lock);
-    _changed.wait(hold, [&] { return !_ready.empty() || _ended; });
+    if (!_changed.wait(hold, _asked_to_stop, [&] { return !_ready.empty() || _ended; })) throw ExtractionStopped();
     if (!_ready.empty()) {
         _current = std::move(_ready.front());
         _ready.pop_front();

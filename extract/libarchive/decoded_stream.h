@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,15 +27,18 @@ public:
 
     // The stream of `file`; nullptr when its compression is none of ours
     // (libarchive's own filters then read it).
-    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file);
+    // `stop` ends the decoding between pieces.
+    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop = {});
 
-    DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder);
+    DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder,
+                  std::stop_token stop = {});
     ~DecodedStream();
     DecodedStream(const DecodedStream&) = delete;
     DecodedStream& operator=(const DecodedStream&) = delete;
 
     // The next decoded piece, valid until the next call; empty at the end.
-    // Throws ExtractionError when the data is damaged.
+    // Throws ExtractionError when the data is damaged, ExtractionStopped
+    // when asked to stop.
     const std::vector<unsigned char>& next();
 
     // How many bytes of the compressed file have been decoded so far.
@@ -49,7 +53,8 @@ private:
     std::atomic<std::uint64_t> _compressed_read{0};
 
     std::mutex _lock;
-    std::condition_variable _changed;
+    std::condition_variable_any _changed;  // (wakes on a stop request too)
+    std::stop_token _asked_to_stop;
     std::deque<std::vector<unsigned char>> _ready;
     std::size_t _held = 0;
     bool _ended = false;  // every piece is in _ready

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "archive_handler.h"
@@ -13,8 +14,10 @@ namespace ok {
 // archive the reading is: progress(bytes read, `archive_size`, name of the
 // member being written), before each member and as a large one is written,
 // then progress(size, size, "Complete"). `skip` leaves members out.
-// Throws ExtractionError; what was written before a failure stays.
+// Throws ExtractionError; what was written before a failure stays. `stop`
+// is heard between pieces of data (see ExtractionOptions::stop).
 void extract_members(LibarchiveSource& source, const std::string& dest, std::uint64_t archive_size,
-                     const ProgressCallback& progress, const std::function<bool(const Member&)>& skip = {});
+                     const ProgressCallback& progress, const std::stop_token& stop = {},
+                     const std::function<bool(const Member&)>& skip = {});
 
 }  // namespace ok

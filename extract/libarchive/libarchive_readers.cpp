@@ -16,8 +16,9 @@ constexpr std::size_t READING_BLOCK = 64 * 1024;
 // gzip, xz and Zstandard are decoded by our own decoders on a second core
 // (faster than libarchive's, see decoded_stream.h); libarchive reads what
 // they give, and decodes every other compression itself.
-std::unique_ptr<LibarchiveSource> open_source(const std::shared_ptr<const RandomAccessFile>& file, ArchiveFormat format) {
-    if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(file))
+std::unique_ptr<LibarchiveSource> open_source(const std::shared_ptr<const RandomAccessFile>& file, ArchiveFormat format,
+                                              const std::stop_token& stop) {
+    if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(file, stop))
         return std::make_unique<LibarchiveSource>(std::move(stream), format);
     return std::make_unique<LibarchiveSource>(file, format, READING_BLOCK);
 }
@@ -25,8 +26,8 @@ std::unique_ptr<LibarchiveSource> open_source(const std::shared_ptr<const Random
 void extract_whole(const ArchiveInput& input, ArchiveFormat format, const std::string& dest,
                    const ProgressCallback& progress) {
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
-    const std::unique_ptr<LibarchiveSource> source = open_source(file, format);
-    extract_members(*source, dest, file->size(), progress);
+    const std::unique_ptr<LibarchiveSource> source = open_source(file, format, input.stop);
+    extract_members(*source, dest, file->size(), progress, input.stop);
 }
 
 }  // namespace
@@ -43,9 +44,9 @@ void _extract_compressed_file(const ArchiveInput& input, const std::string& dest
     // The one file inside is named after the archive less its suffix
     // (notes.txt.gz holds notes.txt).
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
-    const std::unique_ptr<LibarchiveSource> source = open_source(file, ArchiveFormat::compressed_file);
+    const std::unique_ptr<LibarchiveSource> source = open_source(file, ArchiveFormat::compressed_file, input.stop);
     source->name_every_member(input.stem);
-    extract_members(*source, dest, file->size(), progress);
+    extract_members(*source, dest, file->size(), progress, input.stop);
 }
 
 }  // namespace ok::detail

@@ -147,11 +147,13 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
 namespace {
 
 la_ssize_t read_decoded(archive* handle, void* data, const void** buffer) {
+    // (No exception may cross libarchive's C: a stop is a failure there,
+    // which the caller, seeing the stop request, takes as the stop.)
     try {
         const std::vector<unsigned char>& piece = static_cast<DecodedStream*>(data)->next();
         *buffer = piece.data();
         return static_cast<la_ssize_t>(piece.size());
-    } catch (const ExtractionError& error) {
+    } catch (const std::exception& error) {
         archive_set_error(handle, EIO, "%s", error.what());
         return -1;
     }

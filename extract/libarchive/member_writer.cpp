@@ -2,6 +2,7 @@
 
 #include "extraction_error.h"
 #include "file_metadata.h"
+#include "stop_check.h"
 
 namespace fs = std::filesystem;
 
@@ -12,7 +13,8 @@ constexpr std::size_t COPY_CHUNK = 1 << 20;
 
 }  // namespace
 
-MemberWriter::MemberWriter(DestinationFolder& destination) : _destination(destination) {}
+MemberWriter::MemberWriter(DestinationFolder& destination, std::stop_token stop)
+    : _destination(destination), _stop(std::move(stop)) {}
 
 void MemberWriter::write(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some) {
     switch (member.kind) {
@@ -49,10 +51,23 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member,
     const bool empty = member.size && *member.size == 0 && member.crc32;
     if (empty && *member.crc32 != 0)
         throw ExtractionError(cannot_extract(member.name, "the data is damaged (its checksum does not match)."));
-    while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
-        out.write(_buffer.data(), got);
-        written += got;
-        if (written_some) written_some();
+    try {
+        while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
+            out.write(_buffer.data(), got);
+            written += got;
+            if (written_some) written_some();
+            stop_if_asked(_stop);
+        }
+    } catch (const ExtractionStopped&) {
+        out.discard();
+        throw;
+    } catch (const ExtractionError&) {
+        // (A stop reaches libarchive's readers as a failure to read.)
+        if (_stop.stop_requested()) {
+            out.discard();
+            throw ExtractionStopped();
+        }
+        throw;
     }
     out.close();
     // libarchive may end a cut-short member quietly: the count tells.

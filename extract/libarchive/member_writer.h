@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <vector>
 
 #include "destination_folder.h"
@@ -17,7 +18,9 @@ namespace ok {
 // modification times; never applies owners or set-id bits.
 class MemberWriter {
 public:
-    explicit MemberWriter(DestinationFolder& destination);
+    // `stop` is heard between pieces of a file's data: the file is then
+    // taken back (OutputFile::discard) and ExtractionStopped thrown.
+    explicit MemberWriter(DestinationFolder& destination, std::stop_token stop = {});
 
     // Writes the member `source` stands on; `written_some` is called after
     // each piece of a file's data. Throws ExtractionError naming it (a
@@ -32,6 +35,7 @@ private:
     void _write_file(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some);
 
     DestinationFolder& _destination;
+    std::stop_token _stop;
     std::vector<char> _buffer;
     FolderTimes _folder_times;
 };

@@ -11,6 +11,7 @@
 #include "extraction_error.h"
 #include "input_file.h"
 #include "readers.h"
+#include "stop_check.h"
 #include "utf8_path.h"
 #include "utf8_validation.h"
 
@@ -24,6 +25,7 @@ constexpr std::array<char, 4> SZIP_MAGIC = {'S', 'Z', 'I', 'P'};
 constexpr std::uint32_t MAX_NAME_BYTES = 64 * 1024;
 constexpr std::size_t COPY_CHUNK = 1 << 20;
 constexpr std::uint64_t DIRECT_COPY_MIN = 1 << 20;
+constexpr std::uint64_t DIRECT_COPY_STEP = 32 << 20;
 
 [[noreturn]] void fail_cut_short(const std::string& where) {
     throw ExtractionError("The archive is cut short: it ends inside " + where + ".");
@@ -53,12 +55,21 @@ std::string read_name(InputFile& in, std::uint64_t entry_number) {
 
 // Copies up to `size` bytes and returns how many were there. The size field
 // is never trusted for memory: the buffer is one chunk whatever it claims.
-std::uint64_t copy_data(InputFile& in, OutputFile& out, std::uint64_t size,
-                        std::vector<char>& buffer) {
+std::uint64_t copy_data(InputFile& in, OutputFile& out, std::uint64_t size, std::vector<char>& buffer,
+                        const std::stop_token& stop) {
     // Large entries go file to file in the kernel; small ones are not worth
     // the extra calls.
-    std::uint64_t copied = size >= DIRECT_COPY_MIN ? in.copy_directly(out, size) : 0;
+    // (In steps, so that a stop is heard within one of them.)
+    std::uint64_t copied = 0;
+    while (size >= DIRECT_COPY_MIN && copied < size) {
+        stop_if_asked(stop);
+        const std::uint64_t step = std::min<std::uint64_t>(size - copied, DIRECT_COPY_STEP);
+        const std::uint64_t moved = in.copy_directly(out, step);
+        copied += moved;
+        if (moved < step) break;  // no in-kernel copy here, or the end: read the rest
+    }
     while (copied < size) {
+        stop_if_asked(stop);
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, buffer.size()));
         const std::size_t got = in.read_some(buffer.data(), want);
@@ -85,9 +96,16 @@ void _extract_szip(const ArchiveInput& input, const std::string& dest, const Pro
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::string name = read_name(in, i + 1ull);
             const auto size = read_little_endian<std::uint64_t>(in, "the data size of " + shown_name(name));
+            stop_if_asked(input.stop);
             if (progress) progress(i, count, name);
             OutputFile out = destination.create_file(name);
-            const std::uint64_t copied = copy_data(in, out, size, buffer);
+            std::uint64_t copied = 0;
+            try {
+                copied = copy_data(in, out, size, buffer, input.stop);
+            } catch (const ExtractionStopped&) {
+                out.discard();
+                throw;
+            }
             out.close();
             // The bytes that are there stay on disk, but a cut-short entry
             // must never pass for a complete extraction.

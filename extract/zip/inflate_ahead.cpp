@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "zip/deflate64.h"
+#include "archive_handler.h"
 #include "extraction_error.h"
 #include "zip/piece_inflater.h"
 #include "random_access_file.h"
@@ -24,8 +25,8 @@ InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
 
 }  // namespace
 
-InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members)
-    : _file(file), _members(members), _thread([this] { _run(); }) {}
+InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop)
+    : _file(file), _members(members), _asked_to_stop(std::move(stop)), _thread([this] { _run(); }) {}
 
 InflateAhead::~InflateAhead() {
     {
@@ -38,7 +39,7 @@ InflateAhead::~InflateAhead() {
 
 InflateAhead::Piece InflateAhead::take() {
     std::unique_lock<std::mutex> hold(_lock);
-    _changed.wait(hold, [&] { return !_ready.empty(); });
+    if (!_changed.wait(hold, _asked_to_stop, [&] { return !_ready.empty(); })) throw ExtractionStopped();
     Piece piece = std::move(_ready.front());
     _ready.pop_front();
     _held_bytes -= piece.data.size();
@@ -50,11 +51,11 @@ InflateAhead::Piece InflateAhead::take() {
 bool InflateAhead::_give(Piece piece) {
     std::unique_lock<std::mutex> hold(_lock);
     // Always at least one piece in hand, so a large one cannot stall.
-    _changed.wait(hold, [&] {
+    const bool room = _changed.wait(hold, _asked_to_stop, [&] {
         return _stop || _ready.empty() ||
                (_held_bytes + piece.data.size() <= BUDGET && _ready.size() < MOST_PIECES);
     });
-    if (_stop) return false;
+    if (_stop || !room) return false;
     _held_bytes += piece.data.size();
     _ready.push_back(std::move(piece));
     hold.unlock();
@@ -74,7 +75,7 @@ void InflateAhead::_run() {
         }
         const std::lock_guard<std::mutex> hold(_lock);
         // Stop after a failure: the writer stops at that member.
-        if (_stop || (!_ready.empty() && !_ready.back().failure.empty())) break;
+        if (_stop || _asked_to_stop.stop_requested() || (!_ready.empty() && !_ready.back().failure.empty())) break;
     }
     libdeflate_free_decompressor(decompressor);
 }

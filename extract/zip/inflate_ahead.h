@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,13 +39,14 @@ public:
         std::string failure;     // the text of the failure, when there was one
     };
 
-    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members);
+    // `stop` ends the work between pieces, as the object's end does.
+    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop = {});
     ~InflateAhead();
     InflateAhead(const InflateAhead&) = delete;
     InflateAhead& operator=(const InflateAhead&) = delete;
 
     // The next piece, in stored order: a member's pieces up to its last,
-    // then the next member's.
+    // then the next member's. Throws ExtractionStopped when asked to stop.
     Piece take();
 
 private:
@@ -59,10 +61,11 @@ private:
     const RandomAccessFile& _file;
     const std::vector<ZipMember>& _members;
     std::mutex _lock;
-    std::condition_variable _changed;
+    std::condition_variable_any _changed;  // (wakes on a stop request too)
     std::deque<Piece> _ready;
     std::uint64_t _held_bytes = 0;
     bool _stop = false;
+    std::stop_token _asked_to_stop;
     std::thread _thread;
 };
 

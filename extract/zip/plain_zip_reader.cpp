@@ -10,6 +10,7 @@
 #include "folder_times.h"
 #include "zip/inflate_ahead.h"
 #include "random_access_file.h"
+#include "stop_check.h"
 #include "utf8_path.h"
 #include "zip/zip_directory.h"
 
@@ -23,21 +24,28 @@ namespace {
 // Writes one member's pieces as they come. Whole members were checked by
 // the inflating thread; pieces are checked here, size and CRC-32, and what
 // was written before a failure stays, as with any reader.
-void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolder& destination) {
+void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolder& destination,
+                  const std::stop_token& stop) {
     // A member found damaged before its first byte is never created.
     InflateAhead::Piece piece = ahead.take();
     if (!piece.failure.empty()) throw ExtractionError(piece.failure);
     OutputFile out = destination.create_file(member.name, extracted_file_permissions(member.permissions));
     std::uint32_t crc = 0;
     std::uint64_t written = 0;
-    for (;;) {
-        out.write(piece.data.data(), piece.data.size());
-        if (piece.whole) break;
-        crc = libdeflate_crc32(crc, piece.data.data(), piece.data.size());
-        written += piece.data.size();
-        if (piece.last) break;
-        piece = ahead.take();
-        if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+    try {
+        for (;;) {
+            out.write(piece.data.data(), piece.data.size());
+            if (piece.whole) break;
+            crc = libdeflate_crc32(crc, piece.data.data(), piece.data.size());
+            written += piece.data.size();
+            if (piece.last) break;
+            stop_if_asked(stop);
+            piece = ahead.take();
+            if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+        }
+    } catch (const ExtractionStopped&) {
+        out.discard();
+        throw;
     }
     out.close();
     if (!piece.whole) {
@@ -54,15 +62,16 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
 }  // namespace
 
 void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directory, const std::string& dest,
-                       const ProgressCallback& progress) {
+                       const ProgressCallback& progress, const std::stop_token& stop) {
     const std::vector<ZipMember>& members = directory.members;
     const std::uint64_t total = members.size();
     DestinationFolder destination(path_from_utf8(dest));
     FolderTimes folder_times;
     {
-        InflateAhead ahead(file, members);
+        InflateAhead ahead(file, members, stop);
         for (std::size_t i = 0; i < members.size(); ++i) {
             const ZipMember& member = members[i];
+            stop_if_asked(stop);
             if (progress) progress(i, total, member.name);
             if (member.folder) {
                 const InflateAhead::Piece piece = ahead.take();
@@ -70,7 +79,7 @@ void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directo
                 folder_times.remember(destination.make_folder(member.name), member.modified_seconds);
                 continue;
             }
-            write_member(ahead, member, destination);
+            write_member(ahead, member, destination, stop);
         }
     }
     folder_times.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "archive_handler.h"
@@ -13,8 +14,9 @@ struct ZipDirectory;
 // are plain (nothing encrypted, stored or deflated members, no links):
 // libdeflate on a second core ahead of the writer, ISA-L or zlib streaming
 // the largest members. Behaves as the general reader does: progress before
-// each member, "Complete" at the end, ExtractionError naming the member.
+// each member, "Complete" at the end, ExtractionError naming the member;
+// asked to stop, ExtractionStopped (see ExtractionOptions::stop).
 void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directory, const std::string& dest,
-                       const ProgressCallback& progress);
+                       const ProgressCallback& progress, const std::stop_token& stop = {});
 
 }  // namespace ok
