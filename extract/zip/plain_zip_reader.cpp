@@ -73,6 +73,7 @@ void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directo
             const ZipMember& member = members[i];
             stop_if_asked(stop);
             if (progress) progress(i, total, member.name);
+            stop_if_asked(stop);  // (the progress call is where a stop is often asked for)
             if (member.folder) {
                 const InflateAhead::Piece piece = ahead.take();
                 if (!piece.failure.empty()) throw ExtractionError(piece.failure);
