@@ -15,8 +15,8 @@ constexpr const char* BARE_MARKER = "\x01(bare)";
 ExtractOption read_option(const CLI::Option* option) {
     ExtractOption result;
     result.given = option->count() > 0;
-    if (result.given && !option->results().empty() && option->results().back() != BARE_MARKER)
-        result.value = option->results().back();
+    for (const std::string& value : option->results())
+        if (value != BARE_MARKER) result.values.push_back(value);
     return result;
 }
 
@@ -33,6 +33,14 @@ std::string usage_line() {
 }
 
 }  // namespace
+
+bool ExtractOption::present() const {
+    if (!given) return false;
+    if (values.empty()) return true;
+    for (const std::string& value : values)
+        if (!value.empty()) return true;
+    return false;
+}
 
 std::string local_path_of(const std::string& argument) {
     constexpr std::string_view SCHEME = "file://";
@@ -64,11 +72,13 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     CommandLine args;
     std::string archive;
     auto* here = parser.add_option("--extract-here", "Extract into the folder that holds the archive")
-                     ->expected(0, 1)
+                     ->expected(0, -1)
+                     ->allow_extra_args()
                      ->type_name("ARCHIVE")
                      ->default_str(BARE_MARKER);
     auto* to = parser.add_option("--extract-to", "Extract into a sub-folder named after the archive")
-                   ->expected(0, 1)
+                   ->expected(0, -1)
+                   ->allow_extra_args()
                    ->type_name("ARCHIVE")
                    ->default_str(BARE_MARKER);
     auto* positional = parser.add_option("archive", archive, "Archive to open");
@@ -80,6 +90,16 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     if (positional->count() > 0) args.archive = archive;
     args.extract_here = read_option(here);
     args.extract_to = read_option(to);
+    // An option whose first value is empty text holds that value alone, as
+    // it always did: what follows it is the positional archive.
+    for (ExtractOption* option : {&args.extract_here, &args.extract_to}) {
+        if (option->values.size() < 2 || !option->values.front().empty()) continue;
+        if (args.archive || option->values.size() > 2)
+            return UsageError{usage_line() + "\n" + APP_NAME + ": error: The following argument was not expected: " +
+                              option->values.back() + "\n"};
+        args.archive = option->values.back();
+        option->values.resize(1);
+    }
     return args;
 }
 
@@ -87,22 +107,31 @@ LaunchPlan plan_launch(const CommandLine& args,
                        const std::function<bool(const std::string&)>& is_file) {
     LaunchPlan plan;
     if (args.extract_here.present() || args.extract_to.present()) {
-        // The archive comes from the first option that carries a value (even
+        // The archives come from the first option that carries a value (even
         // an empty one), else from the positional path.
-        if (args.extract_here.value) {
-            plan.archive = local_path_of(*args.extract_here.value);
-        } else if (args.extract_to.value) {
-            plan.archive = local_path_of(*args.extract_to.value);
+        std::vector<std::string> archives;
+        if (!args.extract_here.values.empty()) {
+            archives = args.extract_here.values;
+        } else if (!args.extract_to.values.empty()) {
+            archives = args.extract_to.values;
         } else if (args.archive) {
-            plan.archive = local_path_of(*args.archive);
+            archives = {*args.archive};
         }
-        if (plan.archive.empty() || !is_file(plan.archive)) {
-            plan.kind = LaunchPlan::Kind::archive_missing;
-            return plan;
+        for (std::string& archive : archives) archive = local_path_of(archive);
+        // Among several, an empty value names nothing at all.
+        if (archives.size() > 1) std::erase(archives, std::string());
+        if (archives.size() <= 1) {
+            plan.archive = archives.empty() ? "" : archives.front();
+            if (plan.archive.empty() || !is_file(plan.archive)) {
+                plan.kind = LaunchPlan::Kind::archive_missing;
+                return plan;
+            }
         }
         plan.kind = LaunchPlan::Kind::silent_extraction;
         plan.mode = args.extract_here.present() ? "here" : "subdir";
-        plan.destination = guess_extract_dir(plan.archive, plan.mode);
+        for (const std::string& archive : archives)
+            plan.jobs.push_back({archive, guess_extract_dir(archive, plan.mode), plan.mode == "subdir"});
+        plan.archive.clear();
         return plan;
     }
     plan.kind = LaunchPlan::Kind::main_window;

@@ -4,16 +4,20 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "extraction_job.h"
 
 namespace ok {
 
-// "--extract-here" / "--extract-to": absent, given bare, or given a value.
+// "--extract-here" / "--extract-to": absent, given bare, or given one
+// value or several (a file manager hands over every selected archive).
 struct ExtractOption {
     bool given = false;
-    std::optional<std::string> value;  // nullopt when given without a value
+    std::vector<std::string> values;  // empty when given without a value
 
     // Present: given bare, or with a value that is not empty text.
-    bool present() const { return given && (!value || !value->empty()); }
+    bool present() const;
 };
 
 struct CommandLine {
@@ -34,9 +38,12 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 struct LaunchPlan {
     enum class Kind { main_window, silent_extraction, archive_missing };
     Kind kind = Kind::main_window;
-    std::string archive;      // silent: the archive; main window: the preload, "" for none
-    std::string mode;         // silent: "here" or "subdir"
-    std::string destination;  // silent: where the archive goes
+    std::string archive;  // main window: the preload, "" for none; missing: the archive asked for
+    std::string mode;     // silent: "here" or "subdir"
+    // Silent: every archive asked for, in order, each with its destination.
+    // One archive must exist; among several, a missing one is the queue's
+    // to report, with the others.
+    std::vector<ExtractionJob> jobs;
 };
 
 // The local path a file: URI names (file:///home/a%20b.zip, as some file

@@ -1,5 +1,6 @@
 #include "extractor_app.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -11,7 +12,6 @@
 #include "app_info.h"
 #include "appearance.h"
 #include "archive_handler.h"
-#include "background_task.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
 #include "formats.h"
@@ -161,18 +161,34 @@ void ExtractorApp::_start_extract() {
     _open_btn->setEnabled(false);
     _bar->set_value(0.0);
     _set_status(QString::fromUtf8("Starting …"), QColor(CLR_SUB));
-    start_background_task([this, archive = archive.toStdString(), destination = destination.toStdString()] {
-        _work(archive, destination);
+    // (The last worker has ended: _running was set back last thing.)
+    if (_worker.joinable()) _worker.join();
+    // "Extract to sub-folder" does not double a folder the archive holds.
+    const bool no_doubled_folder = mode() == "subdir";
+    _worker = std::jthread([this, archive = archive.toStdString(), destination = destination.toStdString(),
+                            no_doubled_folder](std::stop_token stop) {
+        _work(archive, destination, no_doubled_folder, stop);
     });
 }
 
-void ExtractorApp::_work(const std::string& archive, const std::string& destination) {
+void ExtractorApp::stop_extraction() {
+    _worker.request_stop();
+    if (_worker.joinable()) _worker.join();
+}
+
+void ExtractorApp::closeEvent(QCloseEvent* event) {
+    stop_extraction();
+    QWidget::closeEvent(event);
+}
+
+void ExtractorApp::_work(const std::string& archive, const std::string& destination, bool no_doubled_folder,
+                         std::stop_token stop) {
     const QString dest = QString::fromStdString(destination);
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
         _relay.report(done, total, name);
     };
     try {
-        extract_archive(archive, destination, progress);
+        extract_archive(archive, destination, progress, {stop, no_doubled_folder});
         _relay.flush();
         _post([this] { _bar->set_value(1.0); });
         _set_status(QString::fromUtf8("Done  →  ") + dest, QColor(CLR_SUCCESS));
@@ -180,6 +196,9 @@ void ExtractorApp::_work(const std::string& archive, const std::string& destinat
             _open_btn->setEnabled(true);
             _dialogs.information(this, "Done", "Extracted to:\n" + dest);
         });
+    } catch (const ExtractionStopped&) {
+        // The window is closing: nothing more to show.
+        _relay.flush();
     } catch (const std::exception& failure) {
         _relay.flush();
         const QString text = QString::fromStdString(failure.what());

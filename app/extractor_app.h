@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <atomic>
 #include <functional>
+#include <stop_token>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -62,11 +64,16 @@ public:
     double progress_value() const { return _bar->value(); }
     bool running() const { return _running.load(); }
 
+    // Stops a running extraction and waits for its worker (within a piece of
+    // data): what it was writing is taken back, complete members stay.
+    void stop_extraction();
+
 signals:
     // Every status text as it is shown, in order.
     void status_shown(const QString& text);
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -79,7 +86,8 @@ private:
     QLineEdit* _path_row(QWidget* parent, const QString& label, const std::function<void()>& browse,
                          const QString& placeholder = QString());
 
-    void _work(const std::string& archive, const std::string& destination);
+    void _work(const std::string& archive, const std::string& destination, bool no_doubled_folder,
+               std::stop_token stop);
     void _post(std::function<void()> step);
     void _show_status(const QString& message, const QColor& colour);
 
@@ -97,6 +105,9 @@ private:
     QPushButton* _open_btn = nullptr;
     ToggleSwitch* _menu_switch = nullptr;
     ProgressRelay _relay;
+    // The one extraction at a time; owned, so that it never outlives the
+    // window (stopped and joined on the way out).
+    std::jthread _worker;
 };
 
 }  // namespace ok

@@ -1,11 +1,10 @@
 // The program's entry point: reads the command line, then runs exactly one
-// window until it closes.
+// window until it closes, or hands its archives to the instance that is
+// already extracting.
 
 #include <QApplication>
 #include <QMessageBox>
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -19,10 +18,11 @@
 
 #include "app_info.h"
 #include "appearance.h"
-#include "background_task.h"
 #include "command_line.h"
 #include "dialogs.h"
+#include "instance_channel.h"
 #include "silent_progress_window.h"
+#include "termination_signals.h"
 #include "main_window.h"
 #include "utf8_path.h"
 
@@ -51,6 +51,17 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
     return arguments;
 }
 
+// The jobs with absolute paths: they may be handed to an instance started
+// from another folder.
+std::vector<ok::ExtractionJob> absolute_jobs(std::vector<ok::ExtractionJob> jobs) {
+    for (ok::ExtractionJob& job : jobs) {
+        std::error_code ignored;
+        job.archive = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.archive), ignored));
+        job.destination = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.destination), ignored));
+    }
+    return jobs;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,26 +82,33 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(ok::VERSION);
     ok::apply_appearance(application);
     ok::QtDialogs dialogs;
+    ok::close_windows_on_termination_signals();
 
     std::unique_ptr<QWidget> window;
+    std::unique_ptr<ok::InstanceChannel> channel;
     switch (plan.kind) {
         case ok::LaunchPlan::Kind::archive_missing:
             dialogs.error(nullptr, ok::APP_NAME, "Archive file not found.");
             return 1;
-        case ok::LaunchPlan::Kind::silent_extraction:
-            window = std::make_unique<ok::SilentProgressWindow>(plan.archive, plan.destination, dialogs);
+        case ok::LaunchPlan::Kind::silent_extraction: {
+            const std::vector<ok::ExtractionJob> jobs = absolute_jobs(plan.jobs);
+            // One window for every archive chosen together: a file manager
+            // that starts one process per file meets the first one here.
+            if (const auto place = ok::user_channel_place()) {
+                channel = std::make_unique<ok::InstanceChannel>(*place);
+                if (channel->claim(jobs) == ok::InstanceChannel::Claim::handed_off) return 0;
+            }
+            auto silent = std::make_unique<ok::SilentProgressWindow>(jobs, dialogs);
+            if (channel) channel->on_jobs = [queue = silent.get()](auto more) { return queue->enqueue(std::move(more)); };
+            window = std::move(silent);
             break;
+        }
         case ok::LaunchPlan::Kind::main_window:
             window = ok::make_main_window(plan.archive, dialogs);
             break;
     }
     window->show();
     const int status = QApplication::exec();
-    // A worker still running (the window was closed by hand) must not see
-    // the window torn down under it: end at once.
-    if (ok::background_task_running()) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
+    if (channel) channel->close();
     return status;
 }

@@ -13,7 +13,7 @@ endif()
 
 # What a Qt program needs beside it on Windows: Qt's DLLs, its plugins in
 # their folders, and the MinGW-w64 runtime that Qt's DLLs were built against.
-set(OK_QT_RUNTIME_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+set(OK_QT_RUNTIME_DLLS Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll)
 set(OK_QT_PLUGINS platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll)
 file(GLOB OK_MINGW_RUNTIME_DLLS
      /usr/lib/gcc/x86_64-w64-mingw32/*-posix/libstdc++-6.dll

@@ -49,6 +49,13 @@ std::unique_ptr<RegistryKey> _open_or_create(Registry& registry, const std::stri
     return registry.open_or_create(path);
 }
 
+std::string multi_select_model(const Verb& verb) {
+    // Explorer hides a verb without this past 15 selected files, and starts
+    // one process per file: the extractions take up to 100 (the program
+    // gathers them into one window); "Open with" shows for one file alone.
+    return verb.extra_argument.empty() ? "Single" : "Player";
+}
+
 void install(const ContextMenuEnvironment& environment) {
     Registry& registry = environment.registry;
     const std::string& exe = environment.exe;
@@ -68,6 +75,7 @@ void install(const ContextMenuEnvironment& environment) {
                 const auto key = _open_or_create(registry, verb_key(extension, verb));
                 key->set_string("", verb.label);
                 key->set_string("Icon", ico);
+                key->set_string("MultiSelectModel", multi_select_model(verb));
             }
             _open_or_create(registry, verb_key(extension, verb) + "\\command")
                 ->set_string("", verb_command(exe, verb));

@@ -50,6 +50,10 @@ struct ContextMenuEnvironment {
 std::string _exe_path();
 // The executable's first icon resource: exe followed by ",0".
 std::string _icon_path(const std::string& exe);
+// Explorer's MultiSelectModel of a verb: "Player" for the extractions,
+// "Single" for "Open with".
+std::string multi_select_model(const Verb& verb);
+
 // `"{exe}" {extra} "%1"`, or `"{exe}" "%1"` for a verb without an argument.
 std::string verb_command(const std::string& exe, const Verb& verb);
 

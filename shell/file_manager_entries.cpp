@@ -23,16 +23,21 @@ namespace fs = std::filesystem;
 namespace ok::shell {
 namespace {
 
-// The verbs as file managers show them: an id of ours, the label, and the
-// program's argument before the file (none for "Open with").
+// The verbs as file managers show them: an id of ours, the label, the
+// program's argument before the files (none for "Open with"), and whether
+// every selected file goes to one command (the extractions, which take
+// several archives) or the verb shows for one file alone.
 struct LinuxVerb {
     const char* id;
     const Verb& verb;
+    bool many_files;
+
+    const char* path_code() const { return many_files ? " %F" : " %f"; }
 };
 const std::array<LinuxVerb, 3> LINUX_VERBS = {{
-    {"ombrelkastavel-open", VERBS[0]},
-    {"ombrelkastavel-extract-here", VERBS[1]},
-    {"ombrelkastavel-extract-to", VERBS[2]},
+    {"ombrelkastavel-open", VERBS[0], false},
+    {"ombrelkastavel-extract-here", VERBS[1], true},
+    {"ombrelkastavel-extract-to", VERBS[2], true},
 }};
 
 // Every type of the format table, as shared-mime-info names them, each
@@ -81,7 +86,7 @@ std::string arguments(const Verb& verb) { return verb.extra_argument.empty() ? "
 std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / "icon_extractor.ico").string(); }
 
 // Dolphin: one service menu, its Exec lines read by freedesktop.org's
-// desktop entry rules (%f is the file, passed as one argument).
+// desktop entry rules (%f is the file, %F every file, one argument each).
 std::string service_menu(const std::string& exe) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Service\n"
@@ -94,7 +99,7 @@ std::string service_menu(const std::string& exe) {
         text += "\n[Desktop Action " + std::string(verb.id) + "]\n"
                 "Name=" + key_file_value(verb.verb.label) + "\n"
                 "Icon=" + key_file_value(icon_for(exe)) + "\n"
-                "Exec=" + key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + " %f") + "\n";
+                "Exec=" + key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + verb.path_code()) + "\n";
     }
     return text;
 }
@@ -102,6 +107,7 @@ std::string service_menu(const std::string& exe) {
 // Nemo puts the path where %F stands, in the quotes Quote= names, and splits
 // the line as a shell would; a path holding that quote would break it, so
 // the file goes as its URI (%U), which has no quotes, blanks or "$" left.
+// (%U is every selected file's URI, each quoted.)
 std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Nemo Action]\n"
            "Active=true\n"
@@ -110,12 +116,12 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
            "Exec=" + key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") + "\n"
            "Quote=double\n"
            "Icon-Name=" + key_file_value(icon_for(exe)) + "\n"
-           "Selection=s\n"
+           "Selection=" + std::string(verb.many_files ? "notnone" : "s") + "\n"
            "Mimetypes=" + mime_types() + "\n";
 }
 
-// FileManager-Actions (Caja, PCManFM): %f is the path, shell-quoted, and the
-// line is split as a shell would.
+// FileManager-Actions (Caja, PCManFM): %f is the path, %F every path, each
+// shell-quoted, and the line is split as a shell would.
 std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Desktop Entry]\n"
            "Type=Action\n"
@@ -126,17 +132,18 @@ std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
            "\n[X-Action-Profile main]\n"
            "Name=" + key_file_value(verb.verb.label) + "\n"
            "MimeTypes=" + mime_types() + "\n"
-           "SelectionCount==1\n"
-           "Exec=" + key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f") + "\n";
+           "SelectionCount=" + std::string(verb.many_files ? ">0" : "=1") + "\n"
+           "Exec=" + key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code()) + "\n";
 }
 
-// Thunar runs the command with /bin/sh -c, %f shell-quoted.
+// Thunar runs the command with /bin/sh -c, %f (or each file of %F)
+// shell-quoted; a command with %F shows for any number of files.
 std::vector<ThunarAction> thunar_actions(const std::string& exe) {
     std::vector<ThunarAction> actions;
     for (const LinuxVerb& verb : LINUX_VERBS) {
         actions.push_back({verb.id, verb.verb.label,
-                           without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + " %f", icon_for(exe),
-                           thunar_patterns()});
+                           without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(),
+                           icon_for(exe), thunar_patterns(), verb.many_files ? "" : "1-1"});
     }
     return actions;
 }

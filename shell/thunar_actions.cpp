@@ -68,7 +68,7 @@ std::string action_text(const ThunarAction& action) {
            "\t<unique-id>" + xml_escaped(action.unique_id) + "</unique-id>\n"
            "\t<command>" + xml_escaped(action.command) + "</command>\n"
            "\t<description>" + xml_escaped(action.name) + "</description>\n"
-           "\t<range>1-1</range>\n"
+           "\t<range>" + xml_escaped(action.range) + "</range>\n"
            "\t<patterns>" + xml_escaped(action.patterns) + "</patterns>\n"
            "\t<other-files/>\n"
            "</action>";

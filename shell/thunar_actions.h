@@ -20,6 +20,7 @@ struct ThunarAction {
     std::string command;
     std::string icon;
     std::string patterns;
+    std::string range;  // "1-1" for one file alone; "" for any number
 };
 
 // A uca.xml that cannot be read, or that an edit would leave ill-formed.

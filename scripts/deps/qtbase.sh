@@ -1,4 +1,4 @@
-# Qt's Core, Gui, Widgets and Test for MinGW-w64, shared (the Windows program
+# Qt's Core, Gui, Widgets, Test and Network (for its local sockets alone) for MinGW-w64, shared (the Windows program
 # deploys the DLLs beside it, as Qt's LGPL asks of a program that does not
 # publish its own objects). The same 6.4.2 as Debian 12's host tools (moc,
 # rcc, uic), which a cross build runs. Platform plugins: windows and
@@ -32,7 +32,9 @@ TOOLCHAIN
     "$src/configure" -prefix "$prefix/qt" -xplatform win32-g++ -device-option CROSS_COMPILE=$MINGW_HOST- \
         -qt-host-path /usr -release -shared -opensource -confirm-license -nomake examples -nomake tests \
         -no-opengl -no-dbus -no-icu -no-pkg-config -no-libjpeg -qt-zlib -qt-libpng -qt-freetype -qt-harfbuzz \
-        -qt-pcre -qt-doubleconversion -no-feature-sql -no-feature-network -no-feature-xml \
+        -qt-pcre -qt-doubleconversion -no-feature-sql -no-feature-xml \
+        -feature-localserver -no-feature-ssl -no-openssl -no-feature-http -no-feature-networkproxy \
+        -no-feature-udpsocket -no-feature-dnslookup -no-feature-gssapi -no-feature-sspi \
         -no-feature-printsupport -no-feature-concurrent -no-feature-zstd -no-feature-vulkan \
         -no-feature-tabletevent -no-feature-androiddeployqt -no-feature-direct2d1_1 \
         -no-feature-graphicsview -no-feature-pdf -no-feature-textodfwriter -no-feature-textmarkdownreader \

@@ -37,10 +37,13 @@ TEST_P(Launch, FollowsTheCommandLine) {
         return EXISTING_FILES.contains(path);
     });
     EXPECT_EQ(plan.kind, c.kind);
-    EXPECT_EQ(plan.archive, c.archive);
     EXPECT_EQ(plan.mode, c.mode);
     if (c.kind == Kind::silent_extraction) {
-        EXPECT_EQ(plan.destination, guess_extract_dir(c.archive, c.mode));
+        const ExtractionJob job{c.archive, guess_extract_dir(c.archive, c.mode), c.mode == "subdir"};
+        EXPECT_EQ(plan.jobs, std::vector<ExtractionJob>{job});
+    } else {
+        EXPECT_EQ(plan.archive, c.archive);
+        EXPECT_TRUE(plan.jobs.empty());
     }
 }
 
@@ -70,6 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "file://server/in/a.zip", ""},
         LaunchCase{"malformed uri", {"--extract-to", "file:///in/a%2.zip"}, Kind::archive_missing, "file:///in/a%2.zip", ""}));
 
+// A file manager hands every selected archive to one command: each becomes
+// a job, in order; a missing one among several is left for the queue to
+// report, so the run is not refused for it.
+TEST(Launch, TakesSeveralArchivesInOrder) {
+    const auto plan_for = [](std::vector<const char*> argv) {
+        argv.insert(argv.begin(), "OmbrelKastavel");
+        const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
+        EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed));
+        return plan_launch(std::get<CommandLine>(parsed),
+                           [](const std::string& path) { return EXISTING_FILES.contains(path); });
+    };
+    const LaunchPlan to = plan_for({"--extract-to", "/in/b.zip", "/in/none.zip", "", "file:///in/a.zip"});
+    EXPECT_EQ(to.kind, Kind::silent_extraction);
+    EXPECT_EQ(to.jobs, (std::vector<ExtractionJob>{{"/in/b.zip", guess_extract_dir("/in/b.zip", "subdir"), true},
+                                                   {"/in/none.zip", guess_extract_dir("/in/none.zip", "subdir"), true},
+                                                   {"/in/a.zip", guess_extract_dir("/in/a.zip", "subdir"), true}}));
+    const LaunchPlan here = plan_for({"--extract-here", "/in/a.zip", "/in/b.zip", "--extract-to"});
+    EXPECT_EQ(here.mode, "here");
+    EXPECT_EQ(here.jobs, (std::vector<ExtractionJob>{{"/in/a.zip", "/in", false}, {"/in/b.zip", "/in", false}}));
+    // Given twice, an option adds to its archives.
+    EXPECT_EQ(plan_for({"--extract-here", "/in/a.zip", "--extract-here", "/in/b.zip"}).jobs,
+              (std::vector<ExtractionJob>{{"/in/a.zip", "/in", false}, {"/in/b.zip", "/in", false}}));
+    // Nothing left to extract once the empty values are gone.
+    EXPECT_EQ(plan_for({"--extract-here", "", ""}).kind, Kind::main_window);
+    EXPECT_EQ(plan_for({"--extract-here", "", "", "--extract-to"}).kind, Kind::archive_missing);
+}
+
 class UsageErrors : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
@@ -89,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Table, UsageErrors,
                                            std::vector<std::string>{"--help"},
                                            std::vector<std::string>{"--bogus"},
                                            std::vector<std::string>{"a.zip", "b.zip"},
-                                           std::vector<std::string>{"--extract-to", "a", "--extract-to", "b"}));
+                                           std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"}));
 
 }  // namespace
 }  // namespace ok

@@ -206,6 +206,31 @@ private slots:
         QCOMPARE(dialogs.shown.size(), 1);
     }
 
+    // Closing the window mid-extraction stops the worker before the window
+    // goes: what was written is whole, and nothing is written after.
+    void closing_stops_the_extraction() {
+        testing::TempFolder temp;
+        testing::SzipBuilder many(20000);
+        for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
+        testing::write_bytes(temp / "many.szip", many.bytes());
+        ExtractorApp window(q(temp / "many.szip"), dialogs, context_menu);
+        window.show();
+        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        window._start_extract();
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, 10000);  // "Starting …", then a member
+        window.close();
+        QVERIFY(!window.running());
+        const auto count = [&] {
+            return std::distance(fs::directory_iterator(temp / "many"), fs::directory_iterator());
+        };
+        const auto after_close = count();
+        QVERIFY(after_close < 20000);
+        for (const auto& entry : fs::directory_iterator(temp / "many")) QCOMPARE(fs::file_size(entry), std::uintmax_t{16});
+        QTest::qWait(300);
+        QCOMPARE(count(), after_close);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     void switch_registers_and_flips_back_on_failure() {
         ExtractorApp window("", dialogs, context_menu);
         window.context_menu_switch()->click();

@@ -8,6 +8,7 @@ program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+private_runtime_folder "$work"
 
 # An SZIP archive of two entries, one in a sub-folder.
 szip() {
@@ -38,6 +39,26 @@ check "zip --extract-to exits 0" test $? -eq 0
 check "zip member extracted" test "$(head -n 1 "$work/in folder/notes/docs/readme.txt" 2>/dev/null)" = "zip works"
 check "zip member whole" test "$(wc -l <"$work/in folder/notes/docs/readme.txt" 2>/dev/null)" -eq 20
 
+# Asked to end mid-extraction (a logout, Ctrl+C): the window closes as if
+# clicked, the extraction stops, and what was written is whole.
+python3 - "$work/many.szip" <<'PY'
+import struct, sys
+with open(sys.argv[1], "wb") as out:
+    out.write(b"SZIP" + struct.pack("<I", 20000))
+    for i in range(20000):
+        name = f"f{i}".encode()
+        out.write(struct.pack("<I", len(name)) + name + struct.pack("<Q", 16) + b"sixteen bytes ..")
+PY
+QT_QPA_PLATFORM=offscreen "$program" --extract-to "$work/many.szip" 2>/dev/null &
+pid=$!
+for _ in $(seq 200); do [ -n "$(ls -A "$work/many" 2>/dev/null)" ] && break; sleep 0.01; done
+kill -TERM $pid
+wait $pid
+check "SIGTERM mid-extraction ends with status 0" test $? -eq 0
+written=$(find "$work/many" -type f | wc -l)
+check "SIGTERM stopped the extraction ($written of 20000 files)" test "$written" -lt 20000
+check "every file written is whole" test -z "$(find "$work/many" -type f ! -size 16c)"
+
 # A usage error: status 2, the usage line on stderr, no window at all (no
 # display either, so a window would abort the program).
 env -u DISPLAY -u QT_QPA_PLATFORM "$program" -h 2>"$work/usage.txt" >/dev/null
@@ -61,7 +82,44 @@ run_with_box() {  # run_with_box TITLE EXPECTED_STATUS ARGS...
     check "box '$title' then status $expected (got $status)" test "$status" -eq "$expected"
 }
 
+# Five archives chosen together, by a file manager that starts one process
+# per file 50 ms apart: one window, which the later processes hand their
+# archives to. Prints the windows seen, the boxes pressed and the statuses.
+run_five() {  # run_five ARCHIVE...
+    xvfb-run -a bash -c '
+        program=$1; shift
+        pids=()
+        for archive in "$@"; do "$program" --extract-to "$archive" 2>/dev/null & pids+=($!); sleep 0.05; done
+        windows="" boxes=""
+        while kill -0 "${pids[@]}" 2>/dev/null || jobs -r | grep -q .; do
+            windows+=" $(xdotool search --onlyvisible --name "Extracting" 2>/dev/null | tr "\n" " ")"
+            for box in $(xdotool search --onlyvisible --name "^Extraction error\$" 2>/dev/null); do
+                case " $boxes " in *" $box "*) ;; *)
+                    boxes+=" $box"; sleep 0.3; xdotool windowfocus --sync "$box" key --window "$box" Return 2>/dev/null ;;
+                esac
+            done
+            sleep 0.05
+        done
+        statuses=""
+        for pid in "${pids[@]}"; do wait "$pid"; statuses+="$?"; done
+        echo "windows=$(printf "%s\n" $windows | sort -u | grep -c .) boxes=$(printf "%s\n" $boxes | grep -c .) statuses=$statuses"
+    ' _ "$program" "$@"
+}
+
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    mkdir "$work/five"
+    for n in 1 2 3 4 5; do szip >"$work/five/p$n.szip"; done
+    result=$(run_five "$work"/five/p{1,2,3,4,5}.szip)
+    check "five processes, one window, no box, all 0 ($result)" test "$result" = "windows=1 boxes=0 statuses=00000"
+    for n in 1 2 3 4 5; do
+        check "p$n.szip extracted" test "$(cat "$work/five/p$n/docs/b.txt" 2>/dev/null)" = hi
+    done
+    printf 'not an archive' >"$work/five/p3.szip"
+    rm -rf "$work"/five/p?/
+    result=$(run_five "$work"/five/p{1,2,3,4,5}.szip)
+    check "one failure among five: one box, all 0 ($result)" test "$result" = "windows=1 boxes=1 statuses=00000"
+    check "the others extracted" test "$(cat "$work"/five/p{1,2,4,5}/a.txt 2>/dev/null)" = abcabcabcabc
+
     run_with_box OmbrelKastavel 1 --extract-here "$work/missing.szip"
     run_with_box OmbrelKastavel 1 --extract-to "$work"
     printf 'text' >"$work/notes.txt"

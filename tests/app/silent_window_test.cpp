@@ -87,6 +87,94 @@ private slots:
         QCOMPARE(testing::read_bytes(temp / "cut" / "big.bin"), std::string("1234"));
     }
 
+    // Several archives in one window, one after the other, each with its
+    // place; the failures are told once, when the queue is done.
+    void works_through_a_queue_and_sums_up_its_failures() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "bad.szip", "PK not szip");
+        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::write_bytes(temp / "three.szip", testing::SzipBuilder(1).entry("c.txt", "3").bytes());
+        const auto job = [&](const char* name, const char* folder) {
+            return ExtractionJob{(temp / name).string(), (temp / folder).string()};
+        };
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window({job("one.szip", "one"), job("bad.szip", "bad"), job("gone.szip", "gone"),
+                                     job("two.szip", "two")},
+                                    dialogs);
+        QSignalSpy shown(&window, &SilentProgressWindow::archive_shown);
+        window.show();
+        QCOMPARE(window.place_text(), QString("1 of 4"));
+        // A later instance's archive joins the end of the queue.
+        QVERIFY(window.enqueue({job("three.szip", "three")}));
+        QCOMPARE(window.place_text(), QString("1 of 5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+        QStringList places;
+        for (const QList<QVariant>& call : shown) places << call.at(0).toString() + " " + call.at(1).toString();
+        places.removeDuplicates();
+        QCOMPARE(places, (QStringList{"one.szip 1 of 5", "bad.szip 2 of 5", "gone.szip 3 of 5", "two.szip 4 of 5",
+                                      "three.szip 5 of 5"}));
+        QCOMPARE(dialogs.shown, QStringList{QString::fromUtf8(
+                                    "error|Extraction error|2 of 5 archives could not be extracted:\n"
+                                    "\n• bad.szip – Not a valid SZIP file."
+                                    "\n• gone.szip – Archive file not found.")});
+        QCOMPARE(testing::read_bytes(temp / "one" / "a.txt"), std::string("1"));
+        QCOMPARE(testing::read_bytes(temp / "two" / "b.txt"), std::string("2"));
+        QCOMPARE(testing::read_bytes(temp / "three" / "c.txt"), std::string("3"));
+        // Done: a later instance must start its own window.
+        QVERIFY(!window.enqueue({job("one.szip", "again")}));
+    }
+
+    // While it lingers after its last archive, the window takes more work
+    // instead of closing.
+    void carries_on_with_archives_that_come_as_it_lingers() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window((temp / "one.szip").string(), (temp / "one").string(), dialogs);
+        window.show();
+        QCOMPARE(window.place_text(), QString());  // one archive: no place shown
+        QTRY_COMPARE_WITH_TIMEOUT(window.progress_value(), 1.0, 10000);
+        QVERIFY(window.isVisible());
+        QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "two").string()}}));
+        QCOMPARE(window.place_text(), QString("2 of 2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+        QCOMPARE(testing::read_bytes(temp / "two" / "b.txt"), std::string("2"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // Closing mid-extraction stops the worker before the window goes: the
+    // members written are whole, nothing more is written after, and the
+    // rest of the queue is dropped without a word.
+    void closing_stops_the_extraction_and_drops_the_queue() {
+        testing::TempFolder temp;
+        testing::SzipBuilder many(20000);
+        for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
+        testing::write_bytes(temp / "many.szip", many.bytes());
+        testing::write_bytes(temp / "next.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window({{(temp / "many.szip").string(), (temp / "many").string()},
+                                     {(temp / "next.szip").string(), (temp / "next").string()}},
+                                    dialogs);
+        QSignalSpy statuses(&window, &SilentProgressWindow::status_shown);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 10000);
+        window.close();
+        const auto written = [&] {
+            std::vector<std::filesystem::path> files;
+            for (const auto& entry : std::filesystem::directory_iterator(temp / "many")) files.push_back(entry.path());
+            return files;
+        };
+        const auto after_close = written();
+        QVERIFY(after_close.size() < 20000);
+        for (const auto& file : after_close) QCOMPARE(std::filesystem::file_size(file), std::uintmax_t{16});
+        QTest::qWait(300);
+        QCOMPARE(written().size(), after_close.size());
+        QVERIFY(!std::filesystem::exists(temp / "next"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     // A style sheet's progress chunk turns square at low values; ours must
     // keep the round left end at 1 %.
     void progress_bar_stays_rounded_at_low_values() {

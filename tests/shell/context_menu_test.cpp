@@ -68,8 +68,11 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
             EXPECT_EQ(store().value(key, ""), verb.label);
             EXPECT_EQ(store().value(key, "Icon"), EXE + ",0");
             EXPECT_EQ(store().value(key + "\\command", ""), verb_command(EXE, verb));
+            EXPECT_EQ(store().value(key, "MultiSelectModel"), multi_select_model(verb));
         }
     }
+    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.extract_here", "MultiSelectModel"), "Player");
+    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.open", "MultiSelectModel"), "Single");
     EXPECT_EQ(store().value(SFA + "\\.rar\\shell\\OmbrelKastavel.extract_to\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" --extract-to \"%1\"");
     EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\OmbrelKastavel.open", ""), "Open with OmbrelKastavel");

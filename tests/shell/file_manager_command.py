@@ -2,17 +2,22 @@
 """Runs one of our installed right-click entries on a file the way its file
 manager does, so a test can see the file arrive intact:
 
-    file_manager_command.py dolphin|thunar|nemo|caja DATA_HOME CONFIG_HOME VERB FILE
+    file_manager_command.py dolphin|thunar|nemo|caja DATA_HOME CONFIG_HOME VERB FILE...
 
-VERB is open, extract-here or extract-to. Each file manager's own rules:
+VERB is open, extract-here or extract-to; several FILEs are a selection of
+several files, which the entry must take (or refuse: exit status 3). Each
+file manager's own rules:
   dolphin  Exec of the service menu's action, read by freedesktop.org's
-           desktop entry rules; %f becomes one argument
-  thunar   <command> of uca.xml; %f becomes the path in single quotes, and
-           /bin/sh -c runs the line
-  caja     (and PCManFM) Exec of the FileManager-Actions file; %f becomes the
-           path in single quotes, and the line is split as a shell would
-  nemo     Exec of the .nemo_action; %U becomes the file's URI in the quotes
-           Quote= names, and the line is split as a shell would
+           desktop entry rules; %f becomes one argument, %F one per file
+  thunar   <command> of uca.xml; %f becomes the path in single quotes, %F
+           each path so, blank-separated; /bin/sh -c runs the line; <range>
+           min-max limits the number of files
+  caja     (and PCManFM) Exec of the FileManager-Actions file; %f and %F as
+           for Thunar, and the line is split as a shell would; SelectionCount
+           limits the number of files
+  nemo     Exec of the .nemo_action; %U becomes each file's URI in the quotes
+           Quote= names, and the line is split as a shell would; Selection=s
+           is for one file alone
 """
 
 import configparser
@@ -44,7 +49,7 @@ def read_key_file(path, group):
     return {key: key_file_value(value) for key, value in parser[group].items()}
 
 
-def desktop_exec_arguments(line, path):
+def desktop_exec_arguments(line, paths):
     """Splits an Exec value by freedesktop.org's desktop entry rules."""
     arguments, current, quoted, i, started = [], [], False, 0, False
     while i < len(line):
@@ -66,7 +71,10 @@ def desktop_exec_arguments(line, path):
         elif c == "%" and i + 1 < len(line):
             code = line[i + 1]
             if code == "f":
-                arguments.append(path)
+                arguments.append(paths[0])
+                started = False
+            elif code == "F":
+                arguments.extend(paths)
                 started = False
             elif code == "%":
                 current.append("%")
@@ -81,27 +89,43 @@ def desktop_exec_arguments(line, path):
     return arguments
 
 
+def shell_paths(line, paths):
+    """%f and %F as Thunar and FileManager-Actions fill them in."""
+    if "%F" not in line and len(paths) > 1:
+        sys.exit(3)
+    return line.replace("%F", " ".join(shlex.quote(p) for p in paths)).replace("%f", shlex.quote(paths[0]))
+
+
 def main():
-    manager, data_home, config_home, verb, path = sys.argv[1:6]
+    manager, data_home, config_home, verb = sys.argv[1:5]
+    paths = sys.argv[5:]
     data_home, config_home = pathlib.Path(data_home), pathlib.Path(config_home)
     verb_id = "ombrelkastavel-" + verb
     if manager == "dolphin":
         entry = read_key_file(data_home / "kio/servicemenus/ombrelkastavel.desktop", "Desktop Action " + verb_id)
-        command = desktop_exec_arguments(entry["Exec"], path)
+        if "%F" not in entry["Exec"] and len(paths) > 1:
+            return 3
+        command = desktop_exec_arguments(entry["Exec"], paths)
     elif manager == "thunar":
         actions = ElementTree.parse(config_home / "Thunar/uca.xml").getroot()
         action = next(a for a in actions.iter("action") if a.findtext("unique-id") == verb_id)
-        line = action.findtext("command").replace("%f", shlex.quote(path)).replace("%%", "%")
-        command = ["/bin/sh", "-c", line]
+        low, _, high = (action.findtext("range") or "").partition("-")
+        if high and not int(low) <= len(paths) <= int(high):
+            return 3
+        command = ["/bin/sh", "-c", shell_paths(action.findtext("command"), paths).replace("%%", "%")]
     elif manager == "caja":
         entry = read_key_file(data_home / f"file-manager/actions/{verb_id}.desktop", "X-Action-Profile main")
-        command = shlex.split(entry["Exec"].replace("%f", shlex.quote(path)).replace("%%", "%"))
+        if entry["SelectionCount"] == "=1" and len(paths) > 1:
+            return 3
+        command = shlex.split(shell_paths(entry["Exec"], paths).replace("%%", "%"))
     elif manager == "nemo":
         entry = read_key_file(data_home / f"nemo/actions/{verb_id}.nemo_action", "Nemo Action")
+        if entry["Selection"] == "s" and len(paths) > 1:
+            return 3
         quote = {"double": '"', "single": "'", "backtick": "`"}.get(entry.get("Quote", ""), "")
         # As GLib's g_file_get_uri escapes a path: these stay as they are.
-        uri = "file://" + urllib.parse.quote(path, safe="/!$&'()*+,;=:@")
-        command = shlex.split(entry["Exec"].replace("%U", quote + uri + quote))
+        uris = ["file://" + urllib.parse.quote(p, safe="/!$&'()*+,;=:@") for p in paths]
+        command = shlex.split(entry["Exec"].replace("%U", " ".join(quote + uri + quote for uri in uris)))
     else:
         sys.exit(f"unknown file manager {manager}")
     return subprocess.run(command).returncode

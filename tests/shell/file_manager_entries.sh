@@ -10,6 +10,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+private_runtime_folder "$work"
 
 # The program where its path is as awkward as a path gets.
 programs="$work/it's \"our\" \$HOME \`x\` é"
@@ -45,12 +46,23 @@ folder="$work/in \"q\" it's \$USER \`date\` ü"
 mkdir -p "$folder"
 archive="$folder/ä 'b' \"c\" \$(echo x) \`y\`.szip"
 printf 'SZIP\x01\x00\x00\x00\x05\x00\x00\x00a.txt\x03\x00\x00\x00\x00\x00\x00\x00abc' >"$archive"
+second="$folder/second one.szip"
+cp "$archive" "$second"
 for manager in dolphin thunar caja nemo; do
     QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
         "$manager" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" extract-to "$archive" 2>/dev/null
     check "$manager: Extract to folder gets the file intact" \
         test "$(cat "${archive%.szip}/a.txt" 2>/dev/null)" = abc
     rm -rf "${archive%.szip}"
+    # Two archives selected: one command takes both.
+    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
+        "$manager" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" extract-to "$archive" "$second" 2>/dev/null
+    check "$manager: Extract to folder takes two selected archives" \
+        test "$(cat "${archive%.szip}/a.txt" "${second%.szip}/a.txt" 2>/dev/null)" = abcabc
+    rm -rf "${archive%.szip}" "${second%.szip}"
+    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
+        "$manager" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" open "$archive" "$second" 2>/dev/null
+    check "$manager: Open shows for one file alone" test $? -eq 3
 done
 QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
     thunar "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" extract-here "$archive" 2>/dev/null

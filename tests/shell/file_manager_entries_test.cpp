@@ -60,13 +60,13 @@ TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAs
     struct stat info {};
     ASSERT_EQ(stat(service_menu.c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR) << "KDE runs only executable service menus";
-    EXPECT_THAT(read_bytes(service_menu), HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %f\n"));
+    EXPECT_THAT(read_bytes(service_menu), HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %F\n"));
     for (const char* verb : {"open", "extract-here", "extract-to"}) {
         EXPECT_TRUE(fs::exists(temp / "data" / "nemo" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".nemo_action")));
         EXPECT_TRUE(fs::exists(temp / "data" / "file-manager" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".desktop")));
     }
     EXPECT_THAT(read_bytes(uca_xml()),
-                HasSubstr("<command>'/opt/Ombrel Kastavel/OmbrelKastavel' --extract-to %f</command>"));
+                HasSubstr("<command>'/opt/Ombrel Kastavel/OmbrelKastavel' --extract-to %F</command>"));
     EXPECT_TRUE(fs::exists(temp / "data" / "mime" / "packages" / "ombrelkastavel-szip.xml"));
 
     uninstall_file_manager_entries(folders());

@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 check "status before install" test "$("$tool" --status)" = "Not installed"
 check "install line" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
 check "status after install" test "$("$tool" --status)" = "Installed"
-check "verbs start the main program" grep -qxF "Exec=\"$(dirname "$tool")/OmbrelKastavel\" --extract-to %f" "$service_menu"
+check "verbs start the main program" grep -qxF "Exec=\"$(dirname "$tool")/OmbrelKastavel\" --extract-to %F" "$service_menu"
 check "uninstall line" test "$("$tool" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
 check "status after uninstall" test "$("$tool" --status)" = "Not installed"
 

@@ -1,6 +1,9 @@
 # Sourced by the end-to-end scripts:
 #   check DESCRIPTION COMMAND...   counts a pass, or reports the failure
 #   finish NAME                    prints the tally; its status is the script's
+#   private_runtime_folder DIR     gives the programs run from here a runtime
+#                                  folder of their own (so that no instance of
+#                                  another test, or the user's, takes their work)
 passes=0
 failures=0
 check() {
@@ -16,4 +19,8 @@ check() {
 finish() {
     echo "$1: $passes passed, $failures failed"
     [ "$failures" -eq 0 ]
+}
+private_runtime_folder() {
+    export XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <functional>
+#include <vector>
+
+#include "channel_place.h"
+#include "extraction_job.h"
+
+namespace ok {
+
+// Lets the instance that is extracting take the archives of those started
+// after it (a file manager starts one process per selected file): the later
+// instance hands its jobs over and ends, the first one queues them.
+class InstanceChannel : public QObject {
+    Q_OBJECT
+public:
+    enum class Claim {
+        handed_off,  // a running instance took the jobs: nothing left to do here
+        first,       // this instance extracts, and listens for later ones
+        alone,       // no channel could be had: this instance extracts by itself
+    };
+
+    // How long a later instance waits on an earlier one before taking over
+    // from it (a stale, hung or dead instance never blocks a new one).
+    static constexpr int CONNECT_TIMEOUT_MS = 1000;
+    static constexpr int REPLY_TIMEOUT_MS = 3000;
+
+    explicit InstanceChannel(ChannelPlace place, QObject* parent = nullptr);
+
+    // Hands `jobs` to the running instance, or becomes the one that runs.
+    // One process at a time decides, under the place's lock file.
+    Claim claim(const std::vector<ExtractionJob>& jobs);
+
+    // Takes a later instance's jobs; returns false once this instance
+    // takes no more work, which then stops listening (the later instance
+    // becomes the first in turn).
+    std::function<bool(std::vector<ExtractionJob>)> on_jobs;
+
+    void close();
+
+private:
+    bool _hand_off(const std::vector<ExtractionJob>& jobs);
+    void _serve(QLocalSocket* socket);
+
+    ChannelPlace _place;
+    QLocalServer _server;
+};
+
+}  // namespace ok

@@ -1,0 +1,147 @@
+#include <QLocalServer>
+#include <QTest>
+#include <QThread>
+#include <cstring>
+
+#include "instance_channel.h"
+#include "temp_folder.h"
+
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
+namespace ok {
+
+using Claim = InstanceChannel::Claim;
+
+class InstanceChannelTest : public QObject {
+    Q_OBJECT
+
+    // A place of the test's own: the real user's channel is never touched.
+    // (On Windows the pipe name is global: the folder's name makes it ours.)
+    static ChannelPlace place_in(const testing::TempFolder& folder) {
+        return channel_place_in(QString::fromStdString(folder.path().string()));
+    }
+
+    static std::vector<ExtractionJob> jobs(std::initializer_list<const char*> archives) {
+        std::vector<ExtractionJob> result;
+        for (const char* archive : archives) result.push_back({archive, std::string(archive) + ".out", true});
+        return result;
+    }
+
+    // A later instance claims on a thread of its own (it waits on the
+    // answer) while this thread's event loop lets the first one serve it.
+    static Claim claim_from_another_instance(const ChannelPlace& place, const std::vector<ExtractionJob>& asked) {
+        Claim claim = Claim::alone;
+        std::unique_ptr<QThread> later(QThread::create([&] { claim = InstanceChannel(place).claim(asked); }));
+        later->start();
+        while (!later->wait(5)) QCoreApplication::processEvents();
+        return claim;
+    }
+
+private slots:
+    void later_instances_hand_their_jobs_to_the_first_in_order() {
+        testing::TempFolder folder;
+        InstanceChannel first(place_in(folder));
+        std::vector<ExtractionJob> received;
+        first.on_jobs = [&](std::vector<ExtractionJob> more) {
+            received.insert(received.end(), more.begin(), more.end());
+            return true;
+        };
+        QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip", "c 7z/ü.7z"})), Claim::handed_off);
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"d.zip"})), Claim::handed_off);
+        QCOMPARE(received, jobs({"b.zip", "c 7z/ü.7z", "d.zip"}));
+    }
+
+    // A first instance whose queue is done refuses: the later one becomes
+    // the first, and the next hands its jobs to that one.
+    void an_instance_done_with_its_queue_gives_way() {
+        testing::TempFolder folder;
+        // The done instance answers from a thread of its own, while this
+        // one waits on it as a later process would.
+        QThread done_thread;
+        done_thread.start();
+        auto* done = new InstanceChannel(place_in(folder));
+        done->on_jobs = [](std::vector<ExtractionJob>) { return false; };
+        QCOMPARE(done->claim(jobs({"a.zip"})), Claim::first);
+        done->moveToThread(&done_thread);
+        connect(&done_thread, &QThread::finished, done, &QObject::deleteLater);
+        InstanceChannel second(place_in(folder));
+        std::vector<ExtractionJob> received;
+        second.on_jobs = [&](std::vector<ExtractionJob> more) {
+            received = more;
+            return true;
+        };
+        QCOMPARE(second.claim(jobs({"b.zip"})), Claim::first);
+        done_thread.quit();
+        done_thread.wait();
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"c.zip"})), Claim::handed_off);
+        QCOMPARE(received, jobs({"c.zip"}));
+    }
+
+    // Something that holds the name and never answers (a hung instance)
+    // keeps a new one waiting no longer than the timeouts.
+    void a_hung_instance_does_not_block_a_new_one() {
+        testing::TempFolder folder;
+        QLocalServer hung;
+        QVERIFY(hung.listen(place_in(folder).server_name));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"a.zip"})), Claim::first);
+        QVERIFY(clock.elapsed() < InstanceChannel::CONNECT_TIMEOUT_MS + 2 * InstanceChannel::REPLY_TIMEOUT_MS + 2000);
+    }
+
+#ifndef _WIN32
+    // A dead instance's socket file is left behind; connecting to it fails
+    // at once, and the new instance takes the name.
+    void a_dead_instance_leaves_nothing_in_the_way() {
+        testing::TempFolder folder;
+        const QByteArray path = place_in(folder).server_name.toLocal8Bit();
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+        InstanceChannel fresh(place_in(folder));
+        fresh.on_jobs = [](std::vector<ExtractionJob>) { return true; };
+        QCOMPARE(fresh.claim(jobs({"a.zip"})), Claim::first);
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip"})), Claim::handed_off);
+    }
+
+    // Without a private runtime folder, a folder of our own in the
+    // temporary folder; one that someone else could enter is refused.
+    void the_channel_lives_where_only_this_user_gets_in() {
+        testing::TempFolder folder;
+        const auto at = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
+        std::filesystem::create_directories(folder / "runtime");
+        std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(folder / "open");
+        std::filesystem::permissions(folder / "open", std::filesystem::perms::all);
+        const QByteArray old_runtime = qgetenv("XDG_RUNTIME_DIR"), old_temp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", at("tmp").toLocal8Bit());
+        std::filesystem::create_directories(folder / "tmp");
+
+        qputenv("XDG_RUNTIME_DIR", at("runtime").toLocal8Bit());
+        QCOMPARE(user_channel_place()->server_name, at("runtime") + "/ombrelkastavel-extract");
+        qputenv("XDG_RUNTIME_DIR", at("open").toLocal8Bit());
+        const QString own = at("tmp") + QString("/ombrelkastavel-extract-%1").arg(geteuid());
+        QCOMPARE(user_channel_place()->server_name, own + "/ombrelkastavel-extract");
+        QCOMPARE(std::filesystem::status(own.toStdString()).permissions(), std::filesystem::perms::owner_all);
+        // Made by someone else first, open to all: no channel at all.
+        std::filesystem::permissions(own.toStdString(), std::filesystem::perms::all);
+        QVERIFY(!user_channel_place());
+
+        qputenv("XDG_RUNTIME_DIR", old_runtime);
+        qputenv("TMPDIR", old_temp);
+    }
+#endif
+};
+
+}  // namespace ok
+
+QTEST_MAIN(ok::InstanceChannelTest)
+#include "instance_channel_test.moc"
