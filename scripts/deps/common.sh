@@ -18,20 +18,106 @@ _apt_options() {
         -o APT::Sandbox::User=root
 }
 
-# The source indexes of Debian 12, 13 and 14, fetched once per day at most.
+# The machine's own Debian mirrors, as apt reads them from
+# /etc/apt/sources.list and /etc/apt/sources.list.d (one-line .list files and
+# deb822 .sources files; entries switched off with "Enabled: no" skipped),
+# one line each: "archive|security URI [KEYRING]". An entry is Debian's
+# archive when a suite of its is a Debian release (by code name or by
+# class), its security archive when a suite ends in "-security".
+_machine_debian_mirrors() {
+    local root=${OK_APT_ROOT:-}
+    local files=()
+    [ -f "$root/etc/apt/sources.list" ] && files+=("$root/etc/apt/sources.list")
+    local file
+    for file in "$root"/etc/apt/sources.list.d/*.list "$root"/etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && files+=("$file")
+    done
+    [ ${#files[@]} -gt 0 ] || return 0
+    awk '
+        function kind_of(suite) {
+            if (suite ~ /-security$/ || suite ~ /\/updates$/) return "security"
+            sub(/-(updates|backports|proposed-updates)$/, "", suite)
+            if (suite ~ /^(buster|bullseye|bookworm|trixie|forky|duke|sid|oldoldstable|oldstable|stable|testing|unstable)$/)
+                return "archive"
+            return ""
+        }
+        function emit(types, uris, suites, keyring,    t, u, s, nt, nu, ns, tl, ul, sl, kind) {
+            nt = split(types, tl, /[ \t]+/); nu = split(uris, ul, /[ \t]+/); ns = split(suites, sl, /[ \t]+/)
+            for (t = 1; t <= nt; t++) {
+                if (tl[t] != "deb" && tl[t] != "deb-src") continue
+                for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++) {
+                    kind = kind_of(sl[s])
+                    if (kind != "" && ul[u] != "") print kind " " ul[u] (keyring != "" ? " " keyring : "")
+                }
+            }
+        }
+        function flush() {
+            if (enabled != "no" && types != "") emit(types, uris, suites, keyring)
+            types = uris = suites = keyring = enabled = ""
+        }
+        FNR == 1 { flush(); deb822 = FILENAME ~ /\.sources$/ }
+        /^[ \t]*#/ { next }
+        deb822 && /^[ \t]*$/ { flush(); next }
+        deb822 && /^[^ \t]/ {
+            field = tolower($0); sub(/:.*/, "", field)
+            value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+            if (field == "types") types = value
+            else if (field == "uris") uris = value
+            else if (field == "suites") suites = value
+            else if (field == "enabled") enabled = tolower(value)
+            # (a key given inline, not as a file, is left to apt'"'"'s own keys)
+            else if (field == "signed-by" && value ~ /^\//) keyring = value
+            next
+        }
+        !deb822 && ($1 == "deb" || $1 == "deb-src") {
+            line = $0; key = ""
+            if (match(line, /\[[^]]*\]/)) {
+                options = substr(line, RSTART + 1, RLENGTH - 2)
+                line = substr(line, 1, RSTART - 1) substr(line, RSTART + RLENGTH)
+                if (match(options, /signed-by=[^ \t]+/)) key = substr(options, RSTART + 10, RLENGTH - 10)
+            }
+            n = split(line, word, /[ \t]+/)
+            if (n >= 3) emit(word[1], word[2], word[3], key)
+        }
+        END { flush() }
+    ' "${files[@]}" | sort -u
+}
+
+# The source indexes of Debian 12, 13 and 14 from the machine's own mirrors
+# (the security suites from its security mirror, when it names one), fetched
+# once per day at most.
 _refresh_source_lists() {
     mkdir -p "$_apt_dir/lists/partial" "$_apt_dir/cache/archives/partial"
-    local keyring=/usr/share/keyrings/debian-archive-keyring.gpg
-    local suite
     local stamp=$_apt_dir/lists/.fetched
-    {
-        for suite in bookworm bookworm-updates trixie trixie-updates forky; do
-            echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian $suite main"
-        done
-        for suite in bookworm-security trixie-security; do
-            echo "deb-src [signed-by=$keyring] http://deb.debian.org/debian-security $suite main"
-        done
-    } >"$_apt_dir/sources.list.new"
+    local mirrors
+    mirrors=$(_machine_debian_mirrors)
+    if ! grep -q '^archive ' <<<"$mirrors"; then
+        cat >&2 <<'MESSAGE'
+This machine's apt sources name no Debian mirror, which the libraries are
+built from (their Debian source packages). Add one to
+/etc/apt/sources.list.d/debian.sources, for example:
+
+    Types: deb
+    URIs: <your Debian mirror>/debian
+    Suites: bookworm bookworm-updates
+    Components: main
+    Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+MESSAGE
+        return 1
+    fi
+    local kind uri keyring suite option
+    while read -r kind uri keyring; do
+        option=${keyring:+ [signed-by=$keyring]}
+        if [ "$kind" = archive ]; then
+            for suite in bookworm bookworm-updates trixie trixie-updates forky; do
+                echo "deb-src$option $uri $suite main"
+            done
+        else
+            for suite in bookworm-security trixie-security; do
+                echo "deb-src$option $uri $suite main"
+            done
+        fi
+    done <<<"$mirrors" >"$_apt_dir/sources.list.new"
     # Other suites than last time: fetch their indexes now.
     cmp -s "$_apt_dir/sources.list.new" "$_apt_dir/sources.list" || rm -f "$stamp"
     mv "$_apt_dir/sources.list.new" "$_apt_dir/sources.list"
@@ -57,7 +143,7 @@ _newest_revision() {
 fetch_source() {
     local wanted=$1 into=$2
     local package=${wanted%%=*} version=${wanted#*=}
-    _refresh_source_lists
+    _refresh_source_lists || return 1
     mkdir -p "$into"
     # shellcheck disable=SC2046
     if ! (cd "$into" && apt-get $(_apt_options) -qq source "$wanted" >/dev/null 2>"$into/apt-source.log"); then

@@ -84,26 +84,14 @@ run_with_box() {  # run_with_box TITLE EXPECTED_STATUS ARGS...
 
 # Five archives chosen together, by a file manager that starts one process
 # per file 50 ms apart: one window, which the later processes hand their
-# archives to. Prints the windows seen, the boxes pressed and the statuses.
+# archives to.
 run_five() {  # run_five ARCHIVE...
     xvfb-run -a bash -c '
-        program=$1; shift
+        source "$1"; program=$2; shift 2
         pids=()
         for archive in "$@"; do "$program" --extract-to "$archive" 2>/dev/null & pids+=($!); sleep 0.05; done
-        windows="" boxes=""
-        while kill -0 "${pids[@]}" 2>/dev/null || jobs -r | grep -q .; do
-            windows+=" $(xdotool search --onlyvisible --name "Extracting" 2>/dev/null | tr "\n" " ")"
-            for box in $(xdotool search --onlyvisible --name "^Extraction error\$" 2>/dev/null); do
-                case " $boxes " in *" $box "*) ;; *)
-                    boxes+=" $box"; sleep 0.3; xdotool windowfocus --sync "$box" key --window "$box" Return 2>/dev/null ;;
-                esac
-            done
-            sleep 0.05
-        done
-        statuses=""
-        for pid in "${pids[@]}"; do wait "$pid"; statuses+="$?"; done
-        echo "windows=$(printf "%s\n" $windows | sort -u | grep -c .) boxes=$(printf "%s\n" $boxes | grep -c .) statuses=$statuses"
-    ' _ "$program" "$@"
+        watch_windows Extracting "Extraction error" "${pids[@]}"
+    ' _ "$(dirname "${BASH_SOURCE[0]}")/../support/watch_windows.sh" "$program" "$@"
 }
 
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then

@@ -4,7 +4,9 @@
 # and beside the archive, a failure that ends in the "Extraction error" box
 # (dismissed by a key), a Japanese archive name in a folder named with "é",
 # and the "Extract here" verb's own command line read back from the registry
-# and run as Explorer runs it, on a ZIP, a .tar.gz and a split 7z set.
+# and run as Explorer runs it, on a ZIP, a .tar.gz and a split 7z set, and
+# on five archives at once (Explorer starts one process per selected file):
+# one window, one box for the one that fails.
 #   program_end_to_end.sh BIN_DIR      (WINEPREFIX and DISPLAY as scripts/wine-session.sh sets them)
 set -uo pipefail
 bin=$1
@@ -14,6 +16,7 @@ exe="$bin/OmbrelKastavel.exe"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/watch_windows.sh"
 run() { timeout 120 wine64 "$exe" "$@" >/dev/null 2>&1; }
 
 check "a windowed program, no console" bash -c \
@@ -111,6 +114,37 @@ for case in "targz/backup.tar.gz .gz" "split/movie.7z.001 .001"; do
     check "the registered command extracts $1 beside it" \
         test "$(cat "$work/$(dirname "$1")/a.txt" 2>/dev/null)$(cat "$work/$(dirname "$1")/docs/b.txt" 2>/dev/null)" = alphabeta
 done
+
+# Five archives selected, "Extract to folder": Explorer shows the verb for up
+# to 100 files and starts one process each, here 50 ms apart.
+for verb in extract_here extract_to; do
+    model=$(wine_reg_query "HKCU\\Software\\Classes\\SystemFileAssociations\\.zip\\shell\\OmbrelKastavel.$verb" \
+        /v MultiSelectModel | sed -n 's/^ *MultiSelectModel *REG_SZ *//p')
+    check "$verb takes many files (MultiSelectModel '$model')" test "$model" = Player
+done
+command=$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_to\command' /ve |
+    sed -n 's/^ *(Default) *REG_SZ *//p')
+mkdir -p "$work/five"
+run_five() {
+    local pids=() n
+    for n in 1 2 3 4 5; do
+        timeout 120 wine64 "$bin/run_command_line.exe" "${command//%1/$(windows_path "$work/five/p$n.zip")}" \
+            >/dev/null 2>&1 &
+        pids+=($!)
+        sleep 0.05
+    done
+    watch_windows Extracting "Extraction error" "${pids[@]}"
+}
+for n in 1 2 3 4 5; do cp "$work/in/sample.zip" "$work/five/p$n.zip"; done
+result=$(run_five)
+check "five processes, one window, no box, all 0 ($result)" test "$result" = "windows=1 boxes=0 statuses=00000"
+check "the five archives extracted" \
+    test "$(cat "$work"/five/p{1,2,3,4,5}/docs/b.txt 2>/dev/null)" = betabetabetabetabeta
+rm -rf "$work"/five/p?/
+printf 'not an archive' >"$work/five/p4.zip"
+result=$(run_five)
+check "one failure among five: one box, all 0 ($result)" test "$result" = "windows=1 boxes=1 statuses=00000"
+check "the other four extracted" test "$(cat "$work"/five/p{1,2,3,5}/a.txt 2>/dev/null)" = alphaalphaalphaalpha
 
 timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1
 left=$(wine_reg_query 'HKCU\Software\Classes' /s /f OmbrelKastavel | grep -c '^HKEY')

@@ -1,0 +1,34 @@
+# Sourced by the end-to-end scripts that start several programs at once:
+#   watch_windows TITLE BOX_TITLE PID...
+# Until every PID has ended, records each visible window whose title matches
+# TITLE (a regular expression) and presses Return on each new box titled
+# exactly BOX_TITLE; then prints "windows=N boxes=M statuses=S…", S being each
+# PID's exit status in order. Needs xdotool and a display.
+watch_windows() {
+    local title=$1 box_title=$2
+    shift 2
+    local windows="" boxes="" box pid statuses=""
+    _any_alive() {
+        for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
+        return 1
+    }
+    while _any_alive "$@"; do
+        windows+=" $(xdotool search --onlyvisible --name "$title" 2>/dev/null | tr '\n' ' ')"
+        for box in $(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null); do
+            case " $boxes " in
+                *" $box "*) ;;
+                *)
+                    boxes+=" $box"
+                    sleep 0.3
+                    xdotool windowfocus --sync "$box" key --window "$box" Return >/dev/null 2>&1
+                    ;;
+            esac
+        done
+        sleep 0.05
+    done
+    for pid in "$@"; do
+        wait "$pid"
+        statuses+="$?"
+    done
+    echo "windows=$(printf '%s\n' $windows | sort -u | grep -c .) boxes=$(printf '%s\n' $boxes | grep -c .) statuses=$statuses"
+}
