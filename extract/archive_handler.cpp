@@ -6,9 +6,11 @@
 #include "extraction_error.h"
 #include "formats.h"
 #include "lone_folder.h"
+#include "long_path.h"
 #include "readers.h"
 #include "split_sets.h"
 #include "utf8_path.h"
+#include "zone_stream.h"
 
 namespace ok {
 namespace {
@@ -41,6 +43,19 @@ std::string unsupported_message(const std::string& extension) {
 
 std::string file_name_of(const std::string& archive_path) {
     return utf8_from_path(path_from_utf8(archive_path).filename());
+}
+
+// The archive's web mark (of its strictest part), for every file it gives;
+// Windows alone has them.
+std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& parts) {
+    std::optional<ZoneMark> mark;
+#ifdef _WIN32
+    for (const std::filesystem::path& part : parts)
+        if (const std::optional<ZoneMark> found = read_zone_mark(part)) mark = mark ? stricter(*mark, *found) : *found;
+#else
+    (void)parts;
+#endif
+    return mark;
 }
 
 }  // namespace
@@ -78,10 +93,11 @@ void extract_archive(const std::string& src, const std::string& dest, const Prog
         input.parts = {input.path};
     }
     input.stop = options.stop;
+    input.zone_mark = zone_mark_of(input.parts);
     std::error_code error;
     const bool destination_was_there = std::filesystem::exists(path_from_utf8(dest), error);
     reader_for(match->format->reader)(input, dest, progress);
-    if (options.no_doubled_folder && !destination_was_there) lift_lone_folder(path_from_utf8(dest));
+    if (options.no_doubled_folder && !destination_was_there) lift_lone_folder(long_path_form(path_from_utf8(dest)));
 }
 
 std::string guess_extract_dir(const std::string& archive_path, const std::string& mode) {

@@ -16,8 +16,10 @@
 
 #include "extraction_error.h"
 #include "link_status.h"
+#include "long_path.h"
 #include "path_gate.h"
 #include "utf8_path.h"
+#include "zone_stream.h"
 
 namespace fs = std::filesystem;
 
@@ -72,24 +74,39 @@ int close_descriptor(int descriptor) {
 #endif
 }
 
+// The archive's web mark onto a file it gave (Windows alone has them).
+void carry_zone_mark(const fs::path& file, const ZoneMark* mark) {
+#ifdef _WIN32
+    if (mark != nullptr) write_zone_mark(file, *mark);
+#else
+    (void)file;
+    (void)mark;
+#endif
+}
+
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name)
-    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)) {}
+OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name, const ZoneMark* zone_mark)
+    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)), _zone_mark(zone_mark) {
+    // Marked before its first byte: a member cut short stays marked too.
+    carry_zone_mark(_path, _zone_mark);
+}
 
-OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name)
+OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name, const ZoneMark* zone_mark)
     : _descriptor(replacement.descriptor),
       _path(std::move(path)),
       _replacing(true),
       _temporary(std::move(replacement.named)),
-      _display_name(std::move(display_name)) {}
+      _display_name(std::move(display_name)),
+      _zone_mark(zone_mark) {}
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)),
       _path(std::move(other._path)),
       _replacing(std::exchange(other._replacing, false)),
       _temporary(std::exchange(other._temporary, fs::path())),
-      _display_name(std::move(other._display_name)) {}
+      _display_name(std::move(other._display_name)),
+      _zone_mark(other._zone_mark) {}
 
 OutputFile::~OutputFile() {
     // An unnamed replacement vanishes as it is closed; a named one is removed.
@@ -174,14 +191,18 @@ void OutputFile::commit() {
                               (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
     }
     _replacing = false;
+    // Marked in its place: a stream need not follow a rename everywhere
+    // (Wine keeps one as a file beside its file).
+    carry_zone_mark(_path, _zone_mark);
 }
 
-DestinationFolder::DestinationFolder(fs::path root) : _root(std::move(root)) {
+DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone_mark)
+    : _root(long_path_form(root)), _zone_mark(std::move(zone_mark)) {
     std::error_code error;
     if (fs::is_directory(_root, error)) _sweep_once(_root);
     fs::create_directories(_root, error);
     if (error) {
-        throw ExtractionError("Cannot create the destination folder '" + utf8_from_path(_root) +
+        throw ExtractionError("Cannot create the destination folder '" + utf8_from_path(shown_path_form(_root)) +
                               "': " + error.message());
     }
 }
@@ -258,13 +279,14 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
         _remove_link(target, components, name);
         descriptor = open_new(target, permissions);
     }
-    if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name));
+    const ZoneMark* zone_mark = _zone_mark ? &*_zone_mark : nullptr;
+    if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name), zone_mark);
     if (errno != EEXIST) fail_creating("the file", name, errno);
     // Something is there already: it is replaced once the new file is whole
     // (a folder cannot be, which commit() reports).
     Replacement replacement = open_replacement(target, permissions);
     if (replacement.descriptor < 0) fail_creating("the file", name, errno);
-    return OutputFile(std::move(replacement), target, std::string(name));
+    return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
 }
 
 void DestinationFolder::_sweep_once(const fs::path& folder) {
@@ -352,6 +374,7 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     _clear_place(place, components, name);
     fs::create_hard_link(existing, place, error);
     if (error) fail_creating("the link", name, error.value());
+    carry_zone_mark(place, _zone_mark ? &*_zone_mark : nullptr);
     return place;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -10,6 +11,7 @@
 
 #include "link_guard.h"
 #include "replacement_file.h"
+#include "zone_mark.h"
 
 namespace ok {
 
@@ -51,14 +53,16 @@ public:
 
 private:
     friend class DestinationFolder;
-    OutputFile(int descriptor, std::filesystem::path path, std::string display_name);
-    OutputFile(Replacement replacement, std::filesystem::path path, std::string display_name);
+    OutputFile(int descriptor, std::filesystem::path path, std::string display_name, const ZoneMark* zone_mark);
+    OutputFile(Replacement replacement, std::filesystem::path path, std::string display_name,
+               const ZoneMark* zone_mark);
 
     int _descriptor = -1;
     std::filesystem::path _path;
     bool _replacing = false;             // an earlier file is replaced
     std::filesystem::path _temporary;    // the replacement's temporary name, when it has one
     std::string _display_name;
+    const ZoneMark* _zone_mark = nullptr;  // the folder's, for a replacement once in place
 };
 
 // The folder an extraction writes into. Every file goes through create_file,
@@ -66,8 +70,10 @@ private:
 class DestinationFolder {
 public:
     // Creates the folder together with its missing parents (an existing one is fine).
-    // Throws ExtractionError with the platform's text.
-    explicit DestinationFolder(std::filesystem::path root);
+    // Throws ExtractionError with the platform's text. On Windows, every
+    // path below it is made in the long form (see long_path.h), and every
+    // file written gets `zone_mark`, the archive's web mark, when it has one.
+    explicit DestinationFolder(std::filesystem::path root, std::optional<ZoneMark> zone_mark = std::nullopt);
 
     const std::filesystem::path& root() const { return _root; }
 
@@ -110,6 +116,7 @@ private:
     void _sweep_once(const std::filesystem::path& folder);
 
     std::filesystem::path _root;
+    std::optional<ZoneMark> _zone_mark;
     LinkGuard _links{_root};
     std::unordered_set<std::filesystem::path::string_type> _swept_folders;
     // Folders already made or checked during this extraction, so that a

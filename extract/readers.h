@@ -7,7 +7,10 @@
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
+
+#include "zone_mark.h"
 
 #include "archive_handler.h"
 
@@ -21,6 +24,7 @@ struct ArchiveInput {
     std::string stem;                          // the file name less that extension and any part number
     bool info_zip_split = false;               // parts of a ZIP archive split by Info-ZIP (name.z01 … name.zip)
     std::stop_token stop;                      // checked between pieces (see stop_check.h)
+    std::optional<ZoneMark> zone_mark;         // the archive's web mark (Windows), for every file written
 };
 
 void _extract_szip(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress);

@@ -12,13 +12,13 @@ namespace ok {
 
 void extract_members(LibarchiveSource& source, const std::string& dest, std::uint64_t archive_size,
                      const ProgressCallback& progress, const std::stop_token& stop,
-                     const std::function<bool(const Member&)>& skip) {
+                     const std::optional<ZoneMark>& zone_mark, const std::function<bool(const Member&)>& skip) {
     try {
         // The first header is read before the destination is made: a file
         // that is not an archive of its kind leaves no folder behind.
         Member member;
         bool more = source.next(member);
-        DestinationFolder destination(path_from_utf8(dest));
+        DestinationFolder destination(path_from_utf8(dest), zone_mark);
         MemberWriter writer(destination, stop);
         // (Some readers read ahead past the end: never more than all of it.)
         const auto report = [&](const std::string& name) {

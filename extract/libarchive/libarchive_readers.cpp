@@ -27,7 +27,7 @@ void extract_whole(const ArchiveInput& input, ArchiveFormat format, const std::s
                    const ProgressCallback& progress) {
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
     const std::unique_ptr<LibarchiveSource> source = open_source(file, format, input.stop);
-    extract_members(*source, dest, file->size(), progress, input.stop);
+    extract_members(*source, dest, file->size(), progress, input.stop, input.zone_mark);
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void _extract_compressed_file(const ArchiveInput& input, const std::string& dest
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
     const std::unique_ptr<LibarchiveSource> source = open_source(file, ArchiveFormat::compressed_file, input.stop);
     source->name_every_member(input.stem);
-    extract_members(*source, dest, file->size(), progress, input.stop);
+    extract_members(*source, dest, file->size(), progress, input.stop, input.zone_mark);
 }
 
 }  // namespace ok::detail

@@ -47,7 +47,7 @@ void _extract_rar(const ArchiveInput& input, const std::string& dest, const Prog
     const std::unordered_set<std::string> stored = stored_names(volumes);
     const auto file = std::make_shared<RandomAccessFile>(volumes);
     LibarchiveSource source(file, ArchiveFormat::rar, READING_BLOCK);
-    extract_members(source, dest, file->size(), progress, input.stop,
+    extract_members(source, dest, file->size(), progress, input.stop, input.zone_mark,
                     [&](const Member& member) { return older_version(member.name, stored); });
 }
 

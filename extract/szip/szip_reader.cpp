@@ -83,7 +83,7 @@ std::uint64_t copy_data(InputFile& in, OutputFile& out, std::uint64_t size, std:
 }  // namespace
 
 void _extract_szip(const ArchiveInput& input, const std::string& dest, const ProgressCallback& progress) {
-    DestinationFolder destination(path_from_utf8(dest));
+    DestinationFolder destination(path_from_utf8(dest), input.zone_mark);
     std::uint32_t count = 0;
     {
         InputFile in(input.parts);

@@ -62,10 +62,11 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
 }  // namespace
 
 void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directory, const std::string& dest,
-                       const ProgressCallback& progress, const std::stop_token& stop) {
+                       const ProgressCallback& progress, const std::stop_token& stop,
+                       const std::optional<ZoneMark>& zone_mark) {
     const std::vector<ZipMember>& members = directory.members;
     const std::uint64_t total = members.size();
-    DestinationFolder destination(path_from_utf8(dest));
+    DestinationFolder destination(path_from_utf8(dest), zone_mark);
     FolderTimes folder_times;
     {
         InflateAhead ahead(file, members, stop);

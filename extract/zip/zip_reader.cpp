@@ -39,7 +39,7 @@ void _extract_zip(const ArchiveInput& input, const std::string& dest, const Prog
     const std::vector<std::uint64_t> disk_starts = input.info_zip_split ? file->part_starts() : std::vector<std::uint64_t>{};
     const std::optional<ZipDirectory> directory = read_zip_directory(*file, disk_starts);
     if (directory && directory->plain()) {
-        extract_plain_zip(*file, *directory, dest, progress, input.stop);
+        extract_plain_zip(*file, *directory, dest, progress, input.stop, input.zone_mark);
         return;
     }
     // libarchive finds members through the directory's offsets, which in a
@@ -48,7 +48,7 @@ void _extract_zip(const ArchiveInput& input, const std::string& dest, const Prog
     const ArchiveFormat format = input.info_zip_split ? ArchiveFormat::zip_streamed : ArchiveFormat::zip;
     LibarchiveSource source(file, format, READING_BLOCK, directory ? directory->size_mend : std::nullopt);
     if (directory) source.use_names(names_in_libarchive_order(*directory));
-    extract_members(source, dest, file->size(), progress, input.stop);
+    extract_members(source, dest, file->size(), progress, input.stop, input.zone_mark);
 }
 
 }  // namespace ok::detail

@@ -25,6 +25,14 @@ struct LaunchCase {
 
 void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.label; }
 
+}  // namespace
+
+void PrintTo(const ExtractionJob& job, std::ostream* out) {
+    *out << "{" << job.archive << " → " << job.destination << (job.no_doubled_folder ? ", no doubled folder" : "") << "}";
+}
+
+namespace {
+
 class Launch : public ::testing::TestWithParam<LaunchCase> {};
 
 TEST_P(Launch, FollowsTheCommandLine) {
@@ -91,10 +99,11 @@ TEST(Launch, TakesSeveralArchivesInOrder) {
                                                    {"/in/a.zip", guess_extract_dir("/in/a.zip", "subdir"), true}}));
     const LaunchPlan here = plan_for({"--extract-here", "/in/a.zip", "/in/b.zip", "--extract-to"});
     EXPECT_EQ(here.mode, "here");
-    EXPECT_EQ(here.jobs, (std::vector<ExtractionJob>{{"/in/a.zip", "/in", false}, {"/in/b.zip", "/in", false}}));
+    const std::string in = guess_extract_dir("/in/a.zip", "here");
+    EXPECT_EQ(here.jobs, (std::vector<ExtractionJob>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
     // Given twice, an option adds to its archives.
     EXPECT_EQ(plan_for({"--extract-here", "/in/a.zip", "--extract-here", "/in/b.zip"}).jobs,
-              (std::vector<ExtractionJob>{{"/in/a.zip", "/in", false}, {"/in/b.zip", "/in", false}}));
+              (std::vector<ExtractionJob>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
     // Nothing left to extract once the empty values are gone.
     EXPECT_EQ(plan_for({"--extract-here", "", ""}).kind, Kind::main_window);
     EXPECT_EQ(plan_for({"--extract-here", "", "", "--extract-to"}).kind, Kind::archive_missing);

@@ -1,11 +1,14 @@
 // What Windows makes of member names, through every reader: names its file
 // system would read as drives, shares, streams or devices never reach it,
-// and names outside the local code page reach the disk exactly.
+// names outside the local code page reach the disk exactly, and paths past
+// 260 characters extract whole. Then the web's mark, carried from an
+// archive onto what it gives.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <windows.h>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -15,11 +18,13 @@
 #include "extraction_sandbox.h"
 #include "archive_handler.h"
 #include "extraction_error.h"
+#include "long_path.h"
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
 #include "utf8_path.h"
+#include "zone_stream.h"
 
 namespace ok {
 namespace {
@@ -29,7 +34,7 @@ using testing::ArchiveBuilder;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-enum class Reader { szip, zip, zip_through_libarchive, seven_zip, rar };
+enum class Reader { szip, zip, zip_through_libarchive, seven_zip, rar, tar };
 
 struct Member {
     std::string name;
@@ -53,6 +58,11 @@ Archive archive_of(Reader reader, const std::vector<Member>& members) {
             for (const Member& m : members) builder.file(m.name, m.data);
             return {builder.bytes(), ".rar"};
         }
+        case Reader::tar: {
+            ArchiveBuilder builder(ArchiveBuilder::Format::tar_pax);
+            for (const Member& m : members) builder.file(m.name, m.data);
+            return {builder.bytes(), ".tar"};
+        }
         case Reader::zip:
         case Reader::zip_through_libarchive:
         case Reader::seven_zip: {
@@ -74,6 +84,7 @@ std::string reader_label(Reader reader) {
         case Reader::zip_through_libarchive: return "zip_through_libarchive";
         case Reader::seven_zip: return "seven_zip";
         case Reader::rar: return "rar";
+        case Reader::tar: return "tar";
     }
     return "";
 }
@@ -145,10 +156,113 @@ TEST_P(WindowsNames, NamesOutsideTheCodePageReachTheDiskExactly) {
     }
 }
 
+// Removes a tree of any depth. (MinGW's std::filesystem::remove_all stops
+// at paths past 260 characters even in the long form; remove does not.)
+void remove_tree(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(path, error))) {
+        std::vector<fs::path> children;
+        for (const auto& entry : fs::directory_iterator(path, error)) children.push_back(entry.path());
+        for (const fs::path& child : children) remove_tree(child);
+    }
+    fs::remove(path, error);
+}
+
+// 40 folders deep, past 300 characters below the destination alone.
+std::string deep_folder() {
+    std::string name;
+    for (int i = 0; i < 40; ++i) name += "folder number " + std::to_string(i) + "/";
+    return name;
+}
+
+TEST_P(WindowsNames, PathsPast260CharactersExtractWhole) {
+    const std::string deep = deep_folder() + "the file at the bottom.txt";
+    ASSERT_GT(deep.size(), 300u);
+    const std::string content = "the bottom " + std::string(100000, 'x');
+    ASSERT_EQ(extract({{deep, content}, {"top.txt", "top"}}), "");
+    // (In the long form "/" is no separator: the test writes "\\" itself.)
+    const fs::path bottom = long_path_form(dest) / path_from_utf8(deep).make_preferred();
+    EXPECT_EQ(fs::file_size(bottom), content.size());
+    EXPECT_TRUE(testing::read_bytes(bottom) == content);
+    EXPECT_EQ(testing::read_bytes(dest / "top.txt"), "top");
+    // Over the earlier extraction: the replacement goes the same long way.
+    ASSERT_EQ(extract({{deep, "again"}}), "");
+    EXPECT_EQ(testing::read_bytes(bottom), "again");
+    // What the gate refuses at the top, it refuses that deep too: the long
+    // form would let the system take such names as they stand.
+    for (const std::string last : {"CON", "nul.txt", "evil.", "evil ", "notes.txt:hidden"}) {
+        SCOPED_TRACE(last);
+        remove_tree(long_path_form(dest));
+        EXPECT_THAT(extract({{deep_folder() + last, "evil"}}), HasSubstr("Refused to extract '"));
+        EXPECT_FALSE(fs::exists(long_path_form(dest) / path_from_utf8(deep_folder() + last).make_preferred()));
+    }
+    remove_tree(long_path_form(dest));
+}
+
+// Every file an archive gives, nested archives included, gets the archive's
+// mark; an archive without one gives unmarked files.
+TEST_P(WindowsNames, TheArchivesWebMarkIsCarriedOntoEveryFile) {
+    const ZoneMark mark{3, "https://example.org/page", "https://example.org/in.zip"};
+    const std::string nested = ArchiveBuilder(ArchiveBuilder::Format::zip).file("inner.txt", "inner").bytes();
+    const Archive made = archive_of(GetParam(), {{"a.txt", "a"}, {"docs/b.txt", "b"}, {"nested.zip", nested}});
+    archive = temp / ("in" + made.extension);
+    testing::write_bytes(archive, made.bytes);
+    write_zone_mark(archive, mark);
+    ASSERT_EQ(read_zone_mark(archive), mark);
+    ASSERT_EQ(extract_file(archive), "");
+    for (const char* name : {"a.txt", "docs/b.txt", "nested.zip"}) EXPECT_EQ(read_zone_mark(dest / name), mark) << name;
+    // Once more, over the files of the first run: the replacements are marked.
+    fs::remove(dest / "a.txt:Zone.Identifier");
+    ASSERT_EQ(extract_file(archive), "");
+    EXPECT_EQ(read_zone_mark(dest / "a.txt"), mark);
+    // The nested archive passes the mark on.
+    const fs::path inner = temp / "inner";
+    extract_archive(utf8_from_path(dest / "nested.zip"), utf8_from_path(inner));
+    EXPECT_EQ(read_zone_mark(inner / "inner.txt"), mark);
+    // An unmarked archive gives unmarked files.
+    fs::remove_all(dest);
+    DeleteFileW((archive.native() + L":Zone.Identifier").c_str());
+    ASSERT_EQ(read_zone_mark(archive), std::nullopt);
+    ASSERT_EQ(extract_file(archive), "");
+    EXPECT_EQ(read_zone_mark(dest / "a.txt"), std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Readers, WindowsNames,
                          ::testing::Values(Reader::szip, Reader::zip, Reader::zip_through_libarchive,
-                                           Reader::seven_zip, Reader::rar),
+                                           Reader::seven_zip, Reader::rar, Reader::tar),
                          [](const auto& test) { return reader_label(test.param); });
+
+TEST(LongPathForm, TakesEveryFolderToTheLongFormAndBack) {
+    struct Case {
+        std::wstring given, long_form, shown;
+    };
+    const std::vector<Case> cases = {
+        {L"C:/in/./photos/../photos", L"\\\\?\\C:\\in\\photos", L"C:\\in\\photos"},
+        {L"C:\\in\\photos", L"\\\\?\\C:\\in\\photos", L"C:\\in\\photos"},
+        {L"\\\\server\\share\\photos", L"\\\\?\\UNC\\server\\share\\photos", L"\\\\server\\share\\photos"},
+        {L"//server/share/photos", L"\\\\?\\UNC\\server\\share\\photos", L"\\\\server\\share\\photos"},
+        {L"\\\\?\\C:\\already", L"\\\\?\\C:\\already", L"C:\\already"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(long_path_form(fs::path(c.given)).native(), c.long_form);
+        EXPECT_EQ(shown_path_form(fs::path(c.long_form)).native(), c.shown);
+    }
+    // A relative folder is made absolute first.
+    EXPECT_EQ(long_path_form(fs::path(L"out")).native(), L"\\\\?\\" + fs::absolute(L"out").native());
+}
+
+// A split set is as marked as its most marked part.
+TEST(WindowsZoneMark, ASplitSetTakesItsStrictestPartsMark) {
+    testing::TempFolder temp;
+    const std::string whole = ArchiveBuilder(ArchiveBuilder::Format::seven_zip).file("a.txt", std::string(3000, 'a')).bytes();
+    const std::size_t half = whole.size() / 2;
+    testing::write_bytes(temp / "set.7z.001", whole.substr(0, half));
+    testing::write_bytes(temp / "set.7z.002", whole.substr(half));
+    write_zone_mark(temp / "set.7z.001", {3, "", "https://example.org/set.7z.001"});
+    write_zone_mark(temp / "set.7z.002", {4, "", ""});
+    extract_archive(utf8_from_path(temp / "set.7z.001"), utf8_from_path(temp / "out"));
+    EXPECT_EQ(read_zone_mark(temp / "out" / "a.txt"), (ZoneMark{4, "", ""}));
+}
 
 // A link already standing in the destination (here one Wine made from a
 // Unix link, see tests/windows/with_folder_link.sh) is never written through.

@@ -1,5 +1,6 @@
 // Checks a Windows executable's resources as the shell reads them: its
-// first icon (index 0, which "exe,0" names) and its version information.
+// first icon (index 0, which "exe,0" names), its version information, and
+// its manifest, which declares it long-path aware.
 //   icon_resource_check PROGRAM.exe
 
 #include <windows.h>
@@ -36,6 +37,15 @@ int main(int argc, char** argv) {
                           VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\ProductVersion",
                                          reinterpret_cast<void**>(&version), &length);
     check(has_info && std::wstring(version) == L"1.0.0", "the version information says 1.0.0");
+
+    HMODULE image = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HRSRC found = image != nullptr ? FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) : nullptr;
+    HGLOBAL loaded = found != nullptr ? LoadResource(image, found) : nullptr;
+    const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    const std::string manifest = bytes != nullptr ? std::string(bytes, SizeofResource(image, found)) : "";
+    check(manifest.find("<ws2:longPathAware>true</ws2:longPathAware>") != std::string::npos,
+          "the manifest declares the program long-path aware");
+    if (image != nullptr) FreeLibrary(image);
 
     std::printf("%d passed, %d failed\n", passes, failures);
     return failures == 0 ? 0 : 1;

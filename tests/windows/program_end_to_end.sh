@@ -67,6 +67,37 @@ cp "$work/in/sample.zip" "$work/Dossier é/日本語の書類.zip"
 run --extract-to "$(windows_path "$work/Dossier é/日本語の書類.zip")"
 check "Japanese name in a folder with é" test "$(cat "$work/Dossier é/日本語の書類/a.txt" 2>/dev/null)" = alpha
 
+# The web's mark: Wine keeps a file's Zone.Identifier stream as a file of
+# its own beside it ("name:Zone.Identifier"), so a marked download is made
+# here that way, and every file extracted from it must carry the mark.
+mkdir -p "$work/download"
+cp "$work/in/sample.zip" "$work/download/sample.zip"
+printf '[ZoneTransfer]\r\nZoneId=3\r\nHostUrl=https://example.org/sample.zip\r\n' \
+    >"$work/download/sample.zip:Zone.Identifier"
+run --extract-to "$(windows_path "$work/download/sample.zip")"
+for file in a.txt docs/b.txt; do
+    check "the web's mark carried onto $file" \
+        grep -q '^ZoneId=3' "$work/download/sample/$file:Zone.Identifier"
+done
+check "...with the download's address" grep -q 'HostUrl=https://example.org/sample.zip' "$work/download/sample/a.txt:Zone.Identifier"
+mkdir -p "$work/unmarked" && cp "$work/in/sample.zip" "$work/unmarked/"
+run --extract-to "$(windows_path "$work/unmarked/sample.zip")"
+check "an unmarked archive gives unmarked files" \
+    test -f "$work/unmarked/sample/a.txt" -a ! -e "$work/unmarked/sample/a.txt:Zone.Identifier"
+
+# A member 40 folders and more than 300 characters deep.
+deep=""
+for n in $(seq 40); do deep+="folder number $n/"; done
+mkdir -p "$work/deep/tree/$deep"
+printf 'bottom' >"$work/deep/tree/${deep}file.txt"
+(cd "$work/deep/tree" && zip -q -r ../deep.zip . && 7zz a -bd -bso0 ../deep.7z . >/dev/null && tar -cf ../deep.tar .)
+for extension in zip 7z tar; do
+    run --extract-to "$(windows_path "$work/deep/deep.$extension")"
+    check "a member past 300 characters extracts from the $extension" \
+        test "$(cat "$work/deep/deep/${deep}file.txt" 2>/dev/null)" = bottom
+    rm -rf "$work/deep/deep"
+done
+
 # A failure: the box appears, a key dismisses it, and the program ends 0.
 printf 'not an archive' >"$work/notes.txt"
 timeout 120 wine64 "$exe" --extract-here "$(windows_path "$work/notes.txt")" >/dev/null 2>&1 &
