@@ -15,6 +15,7 @@
 #endif
 
 #include "extraction_error.h"
+#include "file_metadata.h"
 #include "link_status.h"
 #include "long_path.h"
 #include "path_gate.h"
@@ -160,6 +161,10 @@ void OutputFile::close() {
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_descriptor(descriptor) != 0)
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+}
+
+void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds) {
+    restore_modified_time(_descriptor, seconds, nanoseconds);
 }
 
 void OutputFile::discard() noexcept {

@@ -38,6 +38,10 @@ public:
     // place. Call it once the member is known to be whole.
     void commit();
 
+    // Gives the file its stored modification time, on the open file (best
+    // effort). Call it after the last write.
+    void set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds = 0);
+
     // Takes the file back, for an extraction that stops halfway through
     // it: a new file is removed, a replacement dropped (the earlier file
     // stays as it was). Never throws.

@@ -69,16 +69,15 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member,
         }
         throw;
     }
-    out.close();
     // libarchive may end a cut-short member quietly: the count tells.
     if (member.size && written < *member.size) {
+        out.close();
         throw ExtractionError(cannot_extract(member.name, "the archive is cut short (" + std::to_string(written) +
                                                               " of " + std::to_string(*member.size) +
                                                               " bytes are there)."));
     }
+    if (member.modified_seconds) out.set_modified_time(*member.modified_seconds, member.modified_nanoseconds);
     out.commit();
-    if (member.modified_seconds)
-        restore_modified_time(out.path(), *member.modified_seconds, member.modified_nanoseconds);
 }
 
 void MemberWriter::finish() { _folder_times.restore(); }

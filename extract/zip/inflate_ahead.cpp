@@ -14,6 +14,8 @@ namespace ok {
 namespace {
 
 constexpr std::size_t READ_CHUNK = 1u << 20;
+// Read with a whole member, beyond its data's size, for its local header.
+constexpr std::uint64_t HEADER_ROOM = 1024;
 
 std::string cannot(const ZipMember& member, const std::string& why) { return cannot_extract(member.name, why); }
 
@@ -26,78 +28,97 @@ InflateAhead::Piece failed(const ZipMember& member, const std::string& why) {
 }  // namespace
 
 InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop)
-    : _file(file), _members(members), _asked_to_stop(std::move(stop)), _thread([this] { _run(); }) {}
+    : _file(file), _members(members), _asked_to_stop(std::move(stop)) {
+    for (std::size_t i = 0; i < LANES; ++i) _lanes[i].thread = std::thread([this, i] { _run(_lanes[i], i); });
+}
 
 InflateAhead::~InflateAhead() {
-    {
-        const std::lock_guard<std::mutex> hold(_lock);
-        _stop = true;
+    for (Lane& lane : _lanes) {
+        {
+            const std::lock_guard<std::mutex> hold(lane.lock);
+            lane.stop = true;
+        }
+        lane.changed.notify_all();
     }
-    _changed.notify_all();
-    _thread.join();
+    for (Lane& lane : _lanes) lane.thread.join();
 }
 
 InflateAhead::Piece InflateAhead::take() {
-    std::unique_lock<std::mutex> hold(_lock);
-    if (!_changed.wait(hold, _asked_to_stop, [&] { return !_ready.empty(); })) throw ExtractionStopped();
-    Piece piece = std::move(_ready.front());
-    _ready.pop_front();
-    _held_bytes -= piece.data.size();
+    Lane& lane = _lanes[_taking % LANES];
+    std::unique_lock<std::mutex> hold(lane.lock);
+    if (!lane.changed.wait(hold, _asked_to_stop, [&] { return !lane.ready.empty(); })) throw ExtractionStopped();
+    Piece piece = std::move(lane.ready.front());
+    lane.ready.pop_front();
+    lane.held_bytes -= piece.data.size();
     hold.unlock();
-    _changed.notify_all();
+    lane.changed.notify_all();
+    if (piece.last) ++_taking;
     return piece;
 }
 
-bool InflateAhead::_give(Piece piece) {
-    std::unique_lock<std::mutex> hold(_lock);
+bool InflateAhead::_give(Lane& lane, Piece piece) {
+    std::unique_lock<std::mutex> hold(lane.lock);
     // Always at least one piece in hand, so a large one cannot stall.
-    const bool room = _changed.wait(hold, _asked_to_stop, [&] {
-        return _stop || _ready.empty() ||
-               (_held_bytes + piece.data.size() <= BUDGET && _ready.size() < MOST_PIECES);
+    const bool room = lane.changed.wait(hold, _asked_to_stop, [&] {
+        return lane.stop || lane.ready.empty() ||
+               (lane.held_bytes + piece.data.size() <= BUDGET / LANES && lane.ready.size() < MOST_PIECES / LANES);
     });
-    if (_stop || !room) return false;
-    _held_bytes += piece.data.size();
-    _ready.push_back(std::move(piece));
+    if (lane.stop || !room) return false;
+    lane.held_bytes += piece.data.size();
+    lane.ready.push_back(std::move(piece));
     hold.unlock();
-    _changed.notify_all();
+    lane.changed.notify_all();
     return true;
 }
 
-void InflateAhead::_run() {
-    libdeflate_decompressor* decompressor = libdeflate_alloc_decompressor();
-    for (const ZipMember& member : _members) {
+void InflateAhead::_run(Lane& lane, std::size_t first) {
+    for (std::size_t i = first; i < _members.size(); i += LANES) {
+        const ZipMember& member = _members[i];
         if (member.method == DEFLATE64 && !member.folder) {
-            _inflate_deflate64(member);
+            _inflate_deflate64(lane, member);
         } else if (member.size > WHOLE_LIMIT && !member.folder) {
-            _inflate_in_pieces(member);
+            _inflate_in_pieces(lane, member);
         } else {
-            _give(decompressor == nullptr ? failed(member, "out of memory.") : _inflate_whole(decompressor, member));
+            _give(lane, _inflate_whole(member));
         }
-        const std::lock_guard<std::mutex> hold(_lock);
+        const std::lock_guard<std::mutex> hold(lane.lock);
         // Stop after a failure: the writer stops at that member.
-        if (_stop || _asked_to_stop.stop_requested() || (!_ready.empty() && !_ready.back().failure.empty())) break;
+        if (lane.stop || _asked_to_stop.stop_requested() || (!lane.ready.empty() && !lane.ready.back().failure.empty()))
+            break;
     }
-    libdeflate_free_decompressor(decompressor);
 }
 
-InflateAhead::Piece InflateAhead::_inflate_whole(void* decompressor, const ZipMember& member) {
+InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
     Piece piece;
     if (member.folder) return piece;
     try {
-        const std::uint64_t offset = zip_data_offset(_file, member);
-        // Sizes come from the directory; the file must really hold the bytes
-        // before any memory is given to them.
-        if (offset > _file.size() || member.compressed_size > _file.size() - offset)
+        // The local header and the data in one read: the header's name and
+        // extra fields rarely pass HEADER_ROOM; when they do, the data is
+        // read again from where it really starts.
+        const std::uint64_t start = member.local_header_offset;
+        if (start > _file.size() || member.compressed_size > _file.size() - start)
             return failed(member, "the archive is cut short.");
-        std::vector<char> packed(static_cast<std::size_t>(member.compressed_size));
-        if (!_file.read_at(offset, packed.data(), packed.size())) return failed(member, "the archive is cut short.");
+        const std::uint64_t room = std::min<std::uint64_t>(_file.size() - start - member.compressed_size, HEADER_ROOM);
+        std::vector<char> read(static_cast<std::size_t>(room + member.compressed_size));
+        const bool whole_read = _file.read_at(start, read.data(), read.size());
+        const std::size_t header = zip_data_start(reinterpret_cast<const unsigned char*>(read.data()),
+                                                  whole_read ? read.size() : 0, member);
+        const char* packed = read.data() + header;
+        if (header > room) {
+            // Sizes come from the directory; the file must really hold the
+            // bytes before any memory is given to them.
+            if (header > _file.size() - start || member.compressed_size > _file.size() - start - header)
+                return failed(member, "the archive is cut short.");
+            read.assign(static_cast<std::size_t>(member.compressed_size), 0);
+            if (!_file.read_at(start + header, read.data(), read.size())) return failed(member, "the archive is cut short.");
+            packed = read.data();
+        }
         if (member.method == 0) {
-            piece.data = std::move(packed);
+            piece.data.assign(packed, packed + member.compressed_size);
         } else {
             piece.data.resize(static_cast<std::size_t>(member.size));
-            if (libdeflate_deflate_decompress(static_cast<libdeflate_decompressor*>(decompressor), packed.data(),
-                                              packed.size(), piece.data.data(), piece.data.size(),
-                                              nullptr) != LIBDEFLATE_SUCCESS)
+            if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), static_cast<std::size_t>(member.compressed_size),
+                               piece.data.data(), piece.data.size()))
                 return failed(member, "the compressed data is damaged.");
         }
         if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
@@ -111,13 +132,13 @@ InflateAhead::Piece InflateAhead::_inflate_whole(void* decompressor, const ZipMe
 
 // Reads the member a chunk at a time and hands it on in pieces; the writer
 // checks the total size and the CRC-32 as it writes.
-void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
+void InflateAhead::_inflate_in_pieces(Lane& lane, const ZipMember& member) {
     const auto give_piece = [&](std::vector<char>&& data, bool last) {
         Piece piece;
         piece.data = std::move(data);
         piece.whole = false;
         piece.last = last;
-        return _give(std::move(piece));
+        return _give(lane, std::move(piece));
     };
     try {
         std::uint64_t offset = zip_data_offset(_file, member);
@@ -128,14 +149,14 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
         std::uint64_t produced = 0;
         PieceInflater inflater;
         if (!inflater.ready()) {
-            _give(failed(member, "out of memory."));
+            _give(lane, failed(member, "out of memory."));
             return;
         }
         bool finished = false;
         while (!finished) {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
             if (want > 0 && !_file.read_at(offset, packed.data(), want)) {
-                _give(failed(member, "the archive is cut short."));
+                _give(lane, failed(member, "the archive is cut short."));
                 return;
             }
             offset += want;
@@ -158,13 +179,13 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
                 const bool stuck = now == 0 && !output_full && inflater.input_left() > 0 &&
                                    inflater.input_left() == input_before;
                 if (status == PieceInflater::Status::damaged || stuck) {
-                    _give(failed(member, "the compressed data is damaged."));
+                    _give(lane, failed(member, "the compressed data is damaged."));
                     return;
                 }
                 filled += now;
                 produced += now;
                 if (produced > member.size) {
-                    _give(failed(member, "it holds more data than its stated size."));
+                    _give(lane, failed(member, "it holds more data than its stated size."));
                     return;
                 }
                 finished = status == PieceInflater::Status::finished;
@@ -176,19 +197,19 @@ void InflateAhead::_inflate_in_pieces(const ZipMember& member) {
                 }
             } while (!finished && (inflater.input_left() > 0 || output_full));
             if (!finished && want == 0) {
-                _give(failed(member, "the compressed data ends too early."));
+                _give(lane, failed(member, "the compressed data ends too early."));
                 return;
             }
         }
     } catch (const ExtractionError& error) {
         Piece piece;
         piece.failure = error.what();
-        _give(std::move(piece));
+        _give(lane, std::move(piece));
     }
 }
 
 // Deflate64 members come in pieces from our own inflater, whatever their size.
-void InflateAhead::_inflate_deflate64(const ZipMember& member) {
+void InflateAhead::_inflate_deflate64(Lane& lane, const ZipMember& member) {
     try {
         std::uint64_t offset = zip_data_offset(_file, member);
         std::uint64_t packed_left = member.compressed_size;
@@ -202,7 +223,7 @@ void InflateAhead::_inflate_deflate64(const ZipMember& member) {
             piece.whole = false;
             piece.last = last;
             out = std::vector<char>();
-            return _give(std::move(piece));
+            return _give(lane, std::move(piece));
         };
         const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
             const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
@@ -232,14 +253,14 @@ void InflateAhead::_inflate_deflate64(const ZipMember& member) {
         if (inflate_deflate64(read, write)) {
             hand_on(true);
         } else if (!stopped) {
-            _give(failed(member, cut_short                 ? "the archive is cut short."
+            _give(lane, failed(member, cut_short                 ? "the archive is cut short."
                                  : produced > member.size ? "it holds more data than its stated size."
                                                           : "the compressed data is damaged."));
         }
     } catch (const ExtractionError& error) {
         Piece piece;
         piece.failure = error.what();
-        _give(std::move(piece));
+        _give(lane, std::move(piece));
     }
 }
 

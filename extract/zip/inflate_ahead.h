@@ -16,12 +16,14 @@ namespace ok {
 
 class RandomAccessFile;
 
-// Decompresses ZIP members on a second thread, in stored order, ahead of
-// the thread that writes them, so both cores work. Members up to
-// WHOLE_LIMIT come whole, inflated by libdeflate and checked against their
-// CRC-32; larger ones come in pieces (see PieceInflater), and Deflate64
-// ones always (see deflate64.h), for the writer to check. The bytes held ahead stay within BUDGET, so memory is bounded
-// whatever the members' sizes and number.
+// Decompresses ZIP members on other threads ahead of the thread that writes
+// them, so every core works: LANES threads take the members in turn (the
+// first one members 0, LANES, 2×LANES …), and the writer takes them back in
+// stored order. Members up to WHOLE_LIMIT come whole (see inflate_whole)
+// and checked against their CRC-32; larger ones come in pieces (see
+// PieceInflater), and Deflate64 ones always (see deflate64.h), for the writer
+// to check. The bytes held ahead stay within BUDGET in all, so memory is
+// bounded whatever the members' sizes and number.
 class InflateAhead {
 public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
@@ -31,6 +33,9 @@ public:
     // held still costs its place in the queue.
     static constexpr std::size_t MOST_PIECES = 4096;
     static constexpr std::uint16_t DEFLATE64 = 9;
+    // Two inflating threads keep a writer busy on two cores: inflating a
+    // small member costs about twice what writing it does.
+    static constexpr std::size_t LANES = 2;
 
     struct Piece {
         std::vector<char> data;
@@ -50,23 +55,29 @@ public:
     Piece take();
 
 private:
-    void _run();
-    // Hands a piece to the writer, waiting while the budget is spent; false
-    // when the writer has gone.
-    bool _give(Piece piece);
-    Piece _inflate_whole(void* decompressor, const ZipMember& member);
-    void _inflate_in_pieces(const ZipMember& member);
-    void _inflate_deflate64(const ZipMember& member);
+    // One inflating thread and the pieces it has ready, in its members' order.
+    struct Lane {
+        std::mutex lock;
+        std::condition_variable_any changed;  // (wakes on a stop request too)
+        std::deque<Piece> ready;
+        std::uint64_t held_bytes = 0;
+        bool stop = false;
+        std::thread thread;
+    };
+
+    void _run(Lane& lane, std::size_t first);
+    // Hands a piece to the writer, waiting while the lane's share of the
+    // budget is spent; false when the writer has gone.
+    bool _give(Lane& lane, Piece piece);
+    Piece _inflate_whole(const ZipMember& member);
+    void _inflate_in_pieces(Lane& lane, const ZipMember& member);
+    void _inflate_deflate64(Lane& lane, const ZipMember& member);
 
     const RandomAccessFile& _file;
     const std::vector<ZipMember>& _members;
-    std::mutex _lock;
-    std::condition_variable_any _changed;  // (wakes on a stop request too)
-    std::deque<Piece> _ready;
-    std::uint64_t _held_bytes = 0;
-    bool _stop = false;
     std::stop_token _asked_to_stop;
-    std::thread _thread;
+    Lane _lanes[LANES];
+    std::size_t _taking = 0;  // the member the writer takes pieces of
 };
 
 }  // namespace ok

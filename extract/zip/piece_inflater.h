@@ -36,4 +36,10 @@ private:
     std::unique_ptr<State> _state;
 };
 
+// Inflates one whole raw deflate stream held in memory into exactly
+// `out_size` bytes; false when it is damaged or gives another size. ISA-L
+// where the build has it (faster than libdeflate on small members here),
+// else libdeflate.
+bool inflate_whole(const unsigned char* in, std::size_t in_size, char* out, std::size_t out_size);
+
 }  // namespace ok

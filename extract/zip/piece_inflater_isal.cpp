@@ -34,6 +34,18 @@ std::size_t PieceInflater::input_left() const {
     return stream.avail_in;
 }
 
+bool inflate_whole(const unsigned char* in, std::size_t in_size, char* out, std::size_t out_size) {
+    // (The state is large; one per thread serves every member.)
+    thread_local inflate_state stream;
+    isal_inflate_init(&stream);
+    stream.crc_flag = ISAL_DEFLATE;
+    stream.next_in = const_cast<unsigned char*>(in);
+    stream.avail_in = static_cast<std::uint32_t>(in_size);
+    stream.next_out = reinterpret_cast<unsigned char*>(out);
+    stream.avail_out = static_cast<std::uint32_t>(out_size);
+    return isal_inflate_stateless(&stream) == ISAL_DECOMP_OK && stream.total_out == out_size;
+}
+
 PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {
     inflate_state& stream = _state->stream;
     stream.next_out = reinterpret_cast<unsigned char*>(out);

@@ -1,4 +1,7 @@
+#include <libdeflate.h>
 #include <zlib.h>
+
+#include <memory>
 
 #include "zip/piece_inflater.h"
 
@@ -24,6 +27,13 @@ void PieceInflater::give_input(const unsigned char* data, std::size_t size) {
 }
 
 std::size_t PieceInflater::input_left() const { return _state->stream.avail_in; }
+
+bool inflate_whole(const unsigned char* in, std::size_t in_size, char* out, std::size_t out_size) {
+    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    return decompressor != nullptr &&
+           libdeflate_deflate_decompress(decompressor.get(), in, in_size, out, out_size, nullptr) == LIBDEFLATE_SUCCESS;
+}
 
 PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {
     z_stream& stream = _state->stream;

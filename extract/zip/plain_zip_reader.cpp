@@ -47,7 +47,6 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
         out.discard();
         throw;
     }
-    out.close();
     if (!piece.whole) {
         if (written != member.size) {
             fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
@@ -55,8 +54,8 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
         }
         if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
     }
+    out.set_modified_time(member.modified_seconds);
     out.commit();
-    restore_modified_time(out.path(), member.modified_seconds);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string_view>
+#include <unordered_map>
 
 #include "extraction_error.h"
 #include "zip/legacy_names.h"
@@ -28,17 +29,26 @@ constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0001 | 0x0020 | 0x0040 | 0x2000;
 constexpr unsigned HOST_UNIX = 3;
 constexpr std::uint32_t ALL_ONES = 0xFFFFFFFF;
 
-// DOS times are local wall-clock times, as every zipper and unzipper takes them.
+// DOS times are local wall-clock times, as every zipper and unzipper takes
+// them. mktime reads the time zone anew on each call (a stat of
+// /etc/localtime with glibc), so the start of each hour is asked once per
+// extraction and the minutes and seconds added: the local offset changes
+// on the hour.
 std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date) {
-    std::tm parts{};
-    parts.tm_year = ((date >> 9) & 0x7F) + 80;
-    parts.tm_mon = ((date >> 5) & 0x0F) - 1;
-    parts.tm_mday = date & 0x1F;
-    parts.tm_hour = (time >> 11) & 0x1F;
-    parts.tm_min = (time >> 5) & 0x3F;
-    parts.tm_sec = (time & 0x1F) * 2;
-    parts.tm_isdst = -1;
-    return static_cast<std::int64_t>(std::mktime(&parts));
+    thread_local std::unordered_map<std::uint32_t, std::int64_t> hour_starts;
+    const std::uint32_t hour_key = (std::uint32_t{date} << 5) | ((time >> 11) & 0x1F);
+    auto found = hour_starts.find(hour_key);
+    if (found == hour_starts.end()) {
+        if (hour_starts.size() > 100000) hour_starts.clear();  // (bounded, whatever the archive holds)
+        std::tm parts{};
+        parts.tm_year = ((date >> 9) & 0x7F) + 80;
+        parts.tm_mon = ((date >> 5) & 0x0F) - 1;
+        parts.tm_mday = date & 0x1F;
+        parts.tm_hour = (time >> 11) & 0x1F;
+        parts.tm_isdst = -1;
+        found = hour_starts.emplace(hour_key, static_cast<std::int64_t>(std::mktime(&parts))).first;
+    }
+    return found->second + ((time >> 5) & 0x3F) * 60 + (time & 0x1F) * 2;
 }
 
 // Calls `visit(id, data, size)` for each field of an extra area.
@@ -153,7 +163,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
-    member.modified_seconds = unix_time.value_or(from_dos_time(u16(entry + 12), u16(entry + 14)));
+    member.modified_seconds = unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14));
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;
@@ -266,12 +276,16 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
     return result;
 }
 
+std::size_t zip_data_start(const unsigned char* record, std::size_t size, const ZipMember& member) {
+    if (size < LOCAL_RECORD) throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
+    if (u32(record) != LOCAL_SIGNATURE) throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
+    return LOCAL_RECORD + u16(record + 26) + u16(record + 28);
+}
+
 std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member) {
     unsigned char header[LOCAL_RECORD];
-    if (!file.read_at(member.local_header_offset, header, sizeof header))
-        throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
-    if (u32(header) != LOCAL_SIGNATURE) throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
-    return member.local_header_offset + LOCAL_RECORD + u16(header + 26) + u16(header + 28);
+    const bool read = file.read_at(member.local_header_offset, header, sizeof header);
+    return member.local_header_offset + zip_data_start(header, read ? sizeof header : 0, member);
 }
 
 }  // namespace ok

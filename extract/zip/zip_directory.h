@@ -56,4 +56,12 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
 // ExtractionError naming the member when the header is missing or damaged.
 std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
 
+// The same from the member's local header already read into `record`
+// (`size` bytes from its start): how far its data starts from the header.
+// Throws ExtractionError when the header is damaged or not all there.
+std::size_t zip_data_start(const unsigned char* record, std::size_t size, const ZipMember& member);
+
+// The fixed part of a local header, which zip_data_start needs at least.
+inline constexpr std::size_t LOCAL_HEADER_RECORD = 30;
+
 }  // namespace ok
