@@ -9,7 +9,7 @@
 
 namespace ok {
 
-InputFile::InputFile(const std::vector<std::filesystem::path>& parts) {
+InputFile::InputFile(const std::vector<std::filesystem::path>& parts) : _read_ahead(READ_AHEAD) {
     for (const std::filesystem::path& path : parts) {
 #ifdef _WIN32
         std::FILE* file = _wfopen(path.c_str(), L"rb");
@@ -22,6 +22,7 @@ InputFile::InputFile(const std::vector<std::filesystem::path>& parts) {
             throw ExtractionError("Cannot open the archive '" + utf8_from_path(path) +
                                   "': " + std::generic_category().message(reason));
         }
+        std::setvbuf(file, _read_ahead.data(), _IOFBF, _read_ahead.size());
         _parts.push_back(file);
     }
 }

@@ -32,6 +32,11 @@ public:
     std::uint64_t copy_directly(class OutputFile& out, std::uint64_t size);
 
 private:
+    // One read buffer of READ_AHEAD bytes for every part (they are read one
+    // after the other): an archive of small members is read in large
+    // blocks, not a few calls per member.
+    static constexpr std::size_t READ_AHEAD = 1u << 20;
+    std::vector<char> _read_ahead;
     std::vector<std::FILE*> _parts;
     std::size_t _current = 0;  // the part being read
 };

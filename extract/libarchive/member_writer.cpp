@@ -21,65 +21,90 @@ void MemberWriter::write(LibarchiveSource& source, const Member& member, const s
         case Member::Kind::file:
             _write_file(source, member, written_some);
             break;
-        case Member::Kind::folder: {
-            const fs::path folder = _destination.make_folder(member.name);
-            if (member.modified_seconds)
-                _folder_times.remember(folder, *member.modified_seconds, member.modified_nanoseconds);
+        case Member::Kind::folder:
+            _behind.run([this, name = member.name, seconds = member.modified_seconds,
+                          nanoseconds = member.modified_nanoseconds] {
+                const fs::path folder = _destination.make_folder(name);
+                if (seconds) _folder_times.remember(folder, *seconds, nanoseconds);
+            });
             break;
-        }
         case Member::Kind::symlink:
-            _destination.make_symlink(member.name, member.link_target);
+            _behind.run([this, name = member.name, target = member.link_target] {
+                _destination.make_symlink(name, target);
+            });
             break;
         case Member::Kind::hardlink:
-            _destination.make_hardlink(member.name, member.link_target);
+            _behind.run([this, name = member.name, target = member.link_target] {
+                _destination.make_hardlink(name, target);
+            });
             break;
         case Member::Kind::other:
             break;  // devices, FIFOs and sockets are not created
     }
 }
 
+void MemberWriter::_fail_after_queued(std::function<void()> ending, std::exception_ptr failure) {
+    _behind.run(std::move(ending));
+    _behind.finish();
+    std::rethrow_exception(failure);
+}
+
 void MemberWriter::_write_file(LibarchiveSource& source, const Member& member,
                                const std::function<void()>& written_some) {
-    if (member.encrypted)
-        throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
-    OutputFile out = _destination.create_file(member.name, extracted_file_permissions(member.permissions));
-    if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
-    std::uint64_t written = 0;
+    const auto keep_what_it_got = [this] { _current.reset(); };
+    if (member.encrypted) {
+        _fail_after_queued([] {}, std::make_exception_ptr(ExtractionError(
+                                      cannot_extract(member.name, "it is password-protected."))));
+    }
     // An empty ZIP member has nothing to decode (and libarchive 3.7.4 fails
     // on an empty LZMA member, which Python's zipfile writes): its stored
     // checksum, which we read from the directory, must be that of no bytes.
     const bool empty = member.size && *member.size == 0 && member.crc32;
-    if (empty && *member.crc32 != 0)
-        throw ExtractionError(cannot_extract(member.name, "the data is damaged (its checksum does not match)."));
+    if (empty && *member.crc32 != 0) {
+        _fail_after_queued([] {}, std::make_exception_ptr(ExtractionError(cannot_extract(
+                                      member.name, "the data is damaged (its checksum does not match)."))));
+    }
+    _behind.run([this, name = member.name, permissions = extracted_file_permissions(member.permissions)] {
+        _current.emplace(_destination.create_file(name, permissions));
+    });
+    if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
+    std::uint64_t written = 0;
     try {
         while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
-            out.write(_buffer.data(), got);
+            _behind.run([this, data = std::vector<char>(_buffer.data(), _buffer.data() + got)] {
+                _current->write(data.data(), data.size());
+            }, got);
             written += got;
             if (written_some) written_some();
             stop_if_asked(_stop);
         }
     } catch (const ExtractionStopped&) {
-        out.discard();
-        throw;
+        _fail_after_queued([this] { _current->discard(); _current.reset(); }, std::current_exception());
     } catch (const ExtractionError&) {
         // (A stop reaches libarchive's readers as a failure to read.)
         if (_stop.stop_requested()) {
-            out.discard();
-            throw ExtractionStopped();
+            _fail_after_queued([this] { _current->discard(); _current.reset(); },
+                               std::make_exception_ptr(ExtractionStopped()));
         }
-        throw;
+        _fail_after_queued(keep_what_it_got, std::current_exception());
     }
     // libarchive may end a cut-short member quietly: the count tells.
     if (member.size && written < *member.size) {
-        out.close();
-        throw ExtractionError(cannot_extract(member.name, "the archive is cut short (" + std::to_string(written) +
-                                                              " of " + std::to_string(*member.size) +
-                                                              " bytes are there)."));
+        _fail_after_queued(keep_what_it_got, std::make_exception_ptr(ExtractionError(cannot_extract(
+                                                 member.name, "the archive is cut short (" + std::to_string(written) +
+                                                                  " of " + std::to_string(*member.size) +
+                                                                  " bytes are there)."))));
     }
-    if (member.modified_seconds) out.set_modified_time(*member.modified_seconds, member.modified_nanoseconds);
-    out.commit();
+    _behind.run([this, seconds = member.modified_seconds, nanoseconds = member.modified_nanoseconds] {
+        if (seconds) _current->set_modified_time(*seconds, nanoseconds);
+        _current->commit();
+        _current.reset();
+    });
 }
 
-void MemberWriter::finish() { _folder_times.restore(); }
+void MemberWriter::finish() {
+    _behind.finish();
+    _folder_times.restore();
+}
 
 }  // namespace ok

@@ -3,19 +3,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "destination_folder.h"
 #include "folder_times.h"
 #include "libarchive/libarchive_source.h"
+#include "libarchive/write_behind.h"
 
 namespace ok {
 
 // Writes archive members below a destination folder: files with exactly the
 // bytes the archive gave (never padding), folders, and links that stay
 // inside. Devices, FIFOs and sockets are never created. Restores
-// modification times; never applies owners or set-id bits.
+// modification times; never applies owners or set-id bits. The writing
+// itself runs behind the reading, on a second thread (see WriteBehind), in
+// the same order and with the same outcome.
 class MemberWriter {
 public:
     // `stop` is heard between pieces of a file's data: the file is then
@@ -28,16 +33,26 @@ public:
     // what was written before stays.
     void write(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some = {});
 
-    // Gives the folders their times, now that nothing more is written into them.
+    // Waits for the writing to end, then gives the folders their times, now
+    // that nothing more is written into them. Throws what write() would.
     void finish();
 
 private:
     void _write_file(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some);
+    // Ends the file being written as `ending` says, lets everything queued
+    // run, and throws the first failure: an earlier one of the writing, else
+    // `failure`.
+    [[noreturn]] void _fail_after_queued(std::function<void()> ending, std::exception_ptr failure);
 
     DestinationFolder& _destination;
     std::stop_token _stop;
     std::vector<char> _buffer;
     FolderTimes _folder_times;
+    // Touched on the writing thread alone.
+    std::optional<OutputFile> _current;
+    // Last, so that it ends first: what it still holds is written while
+    // everything it writes with is there.
+    WriteBehind _behind;
 };
 
 }  // namespace ok
