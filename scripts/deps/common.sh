@@ -12,10 +12,14 @@ MINGW_CXX=$MINGW_HOST-g++-posix
 JOBS=$(nproc)
 
 _apt_dir=$DEPS_CACHE/apt
+# (Testing's signed index carries an end date that a mirror serving a frozen
+# snapshot passes; every source we fetch is pinned to its exact version and
+# checked against that signed index all the same, so an index past its date
+# is taken.)
 _apt_options() {
     echo -o "Dir::Etc::SourceList=$_apt_dir/sources.list" -o Dir::Etc::SourceParts=/nonexistent \
         -o "Dir::State::Lists=$_apt_dir/lists" -o "Dir::Cache=$_apt_dir/cache" \
-        -o APT::Sandbox::User=root
+        -o APT::Sandbox::User=root -o Acquire::Check-Valid-Until=false
 }
 
 # The machine's own Debian mirrors, as apt reads them from
