@@ -166,22 +166,22 @@ private slots:
         QVERIFY(!window.open_button()->isEnabled());
     }
 
-    void shows_one_phase_for_7z() {
+    void names_each_7z_member_in_one_pass() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "a.7z", testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
                                                 .file("x.txt", "x").file("y.txt", "y").bytes());
         ExtractorApp window(q(temp / "a.7z"), dialogs, context_menu);
         QSignalSpy statuses(&window, &ExtractorApp::status_shown);
-        // Updates are coalesced, so what shows depends on timing, but only
-        // ever in the calls' order: "Opening …", then "Complete" (always shown,
-        // being the last).
+        // One pass: each member is named as it is written. Updates are
+        // coalesced, so what shows depends on timing, but only ever in the
+        // calls' order, ending in "Complete" (always shown, being the last).
         window._start_extract();
         QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 10000);
         QCoreApplication::processEvents();
         QStringList texts;
         for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
-        QVERIFY(testing::in_order_within(texts, {QString::fromUtf8("Starting …"), QString::fromUtf8("  Opening …"),
-                                                 "  Complete", QString::fromUtf8("Done  →  ") + window.destination_entry()->text()}));
+        QVERIFY(testing::in_order_within(texts, {QString::fromUtf8("Starting …"), "  x.txt", "  y.txt", "  Complete",
+                                                 QString::fromUtf8("Done  →  ") + window.destination_entry()->text()}));
         QVERIFY(texts.contains("  Complete"));
         QCOMPARE(window.progress_value(), 1.0);
     }
