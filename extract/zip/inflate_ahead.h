@@ -31,7 +31,7 @@ public:
     static constexpr std::uint64_t BUDGET = 96ull << 20;
     // Pieces held ahead at most: empty members cost no bytes, but each one
     // held still costs its place in the queue.
-    static constexpr std::size_t MOST_PIECES = 4096;
+    static constexpr std::size_t MOST_PIECES = 512;
     static constexpr std::uint16_t DEFLATE64 = 9;
     // Two inflating threads keep a writer busy on two cores: inflating a
     // small member costs about twice what writing it does.
