@@ -26,6 +26,9 @@ public:
     // from it (a stale, hung or dead instance never blocks a new one).
     static constexpr int CONNECT_TIMEOUT_MS = 1000;
     static constexpr int REPLY_TIMEOUT_MS = 3000;
+    // How long after the first, the processes started for one selection may
+    // still be arriving on a busy machine: the first stays reachable so long.
+    static constexpr int SELECTION_SPREAD_MS = 3000;
 
     explicit InstanceChannel(ChannelPlace place, QObject* parent = nullptr);
 

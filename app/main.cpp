@@ -94,12 +94,20 @@ int main(int argc, char** argv) {
             const std::vector<ok::ExtractionJob> jobs = absolute_jobs(plan.jobs);
             // One window for every archive chosen together: a file manager
             // that starts one process per file meets the first one here.
+            auto claim = ok::InstanceChannel::Claim::alone;
             if (const auto place = ok::user_channel_place()) {
                 channel = std::make_unique<ok::InstanceChannel>(*place);
-                if (channel->claim(jobs) == ok::InstanceChannel::Claim::handed_off) return 0;
+                claim = channel->claim(jobs);
+                if (claim == ok::InstanceChannel::Claim::handed_off) return 0;
             }
             auto silent = std::make_unique<ok::SilentProgressWindow>(jobs, dialogs);
-            if (channel) channel->on_jobs = [queue = silent.get()](auto more) { return queue->enqueue(std::move(more)); };
+            if (claim == ok::InstanceChannel::Claim::first) {
+                channel->on_jobs = [queue = silent.get()](auto more) { return queue->enqueue(std::move(more)); };
+                silent->stay_reachable_for(ok::InstanceChannel::SELECTION_SPREAD_MS);
+            }
+            // Its last moments may be spent hidden: its end is the program's.
+            QObject::connect(silent.get(), &ok::SilentProgressWindow::finished, qApp, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
             window = std::move(silent);
             break;
         }

@@ -1,5 +1,7 @@
 #include "silent_progress_window.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMetaObject>
@@ -46,6 +48,7 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionJob> jobs, Dial
           if (fraction >= 0.0) _bar->set_value(fraction);
           _set_status(status);
       }) {
+    _since_created.start();
     if (!_queue.empty()) _current = file_name_of(_queue.front().archive);
     _build();
     _close_timer.setSingleShot(true);
@@ -104,6 +107,7 @@ bool SilentProgressWindow::enqueue(std::vector<ExtractionJob> jobs) {
     if (!_working && _started > 0) {
         // Lingering after the last one: carry on instead of closing.
         _close_timer.stop();
+        if (isHidden()) show();
         _next();
     } else {
         _show_archive();
@@ -162,7 +166,7 @@ void SilentProgressWindow::_work(const ExtractionJob& job, std::stop_token stop)
 void SilentProgressWindow::_finished_one(std::optional<QString> failure) {
     _working = false;
     if (_closed) return;
-    if (failure && _asked == 1) {
+    if (failure && _asked == 1 && _reachable_left() <= 0) {
         // The one archive asked for: its own box, as ever. The box is modal:
         // the window closes once the user has read it.
         _accepting = false;
@@ -184,10 +188,21 @@ void SilentProgressWindow::_finished_one(std::optional<QString> failure) {
 }
 
 void SilentProgressWindow::_finish() {
+    if (_reachable_left() > 0) {
+        // Failures wait in view for the one box that tells of them all.
+        if (_failures.empty()) hide();
+        // Measured after hiding, which may itself take a while.
+        _close_timer.start(static_cast<int>(std::max<qint64>(_reachable_left(), 0)));
+        return;
+    }
     _accepting = false;
-    if (!_failures.empty()) _dialogs.error(this, "Extraction error", _summary());
+    // One archive asked for after all: its own text, as when it fails alone.
+    if (!_failures.empty())
+        _dialogs.error(this, "Extraction error", _asked == 1 ? _failures.front().reason : _summary());
     close();
 }
+
+qint64 SilentProgressWindow::_reachable_left() const { return _reachable_ms - _since_created.elapsed(); }
 
 QString SilentProgressWindow::_summary() const {
     QString text = QString("%1 of %2 archives could not be extracted:\n")
@@ -209,6 +224,7 @@ void SilentProgressWindow::closeEvent(QCloseEvent* event) {
     _worker.request_stop();
     if (_worker.joinable()) _worker.join();
     QWidget::closeEvent(event);
+    emit finished();
 }
 
 void SilentProgressWindow::_post(std::function<void()> step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -40,11 +41,19 @@ public:
     // more (its queue is done, or it was closed).
     bool enqueue(std::vector<ExtractionJob> jobs);
 
+    // Files chosen together start one process each, and a busy machine may
+    // start the last of them seconds after the first: until `ms` after its
+    // creation a window whose queue is done keeps taking archives, hidden
+    // (in view when it has failures to sum up), and shows again for more.
+    void stay_reachable_for(int ms) { _reachable_ms = ms; }
+
     double progress_value() const { return _bar->value(); }
     QString status_text() const { return _status->text(); }
     QString place_text() const { return _place->text(); }
 
 signals:
+    // The window is closed for good (done, or closed by the user).
+    void finished();
     // Every status text as it is shown, in order.
     void status_shown(const QString& text);
     // The archive in hand and its place, "" when it is the only one.
@@ -69,6 +78,8 @@ private:
     void _finish();
     void _show_archive();
     QString _summary() const;
+    // How long it still takes archives though its queue is done (<= 0: none).
+    qint64 _reachable_left() const;
     // Hands a step to the interface thread; steps run in the order posted.
     void _post(std::function<void()> step);
     void _set_status(const QString& text);
@@ -83,6 +94,8 @@ private:
     bool _working = false;
     bool _closed = false;
     QTimer _close_timer;
+    QElapsedTimer _since_created;
+    int _reachable_ms = 0;
     QLabel* _title = nullptr;
     QLabel* _place = nullptr;
     SlimProgressBar* _bar = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -29,6 +30,9 @@ void close_windows_on_termination_signals() {
         char byte = 0;
         [[maybe_unused]] const auto ignored = ::read(signal_pipe[0], &byte, 1);
         QApplication::closeAllWindows();
+        // A window waiting unseen for late work is closed as well.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isHidden()) window->close();
     });
     struct sigaction action {};
     action.sa_handler = on_signal;

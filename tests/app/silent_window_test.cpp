@@ -144,6 +144,63 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // A window given time to stay reachable hides when its queue is done,
+    // comes back for an archive that arrives late, and ends when the time
+    // is out.
+    void waits_unseen_for_late_archives() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window((temp / "one.szip").string(), (temp / "one").string(), dialogs);
+        QSignalSpy finished(&window, &SilentProgressWindow::finished);
+        window.stay_reachable_for(4000);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.isHidden(), 10000);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "two").string()}}));
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.place_text(), QString("2 of 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QVERIFY(window.isHidden());
+        QCOMPARE(testing::read_bytes(temp / "one" / "a.txt"), std::string("1"));
+        QCOMPARE(testing::read_bytes(temp / "two" / "b.txt"), std::string("2"));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(!window.enqueue({{(temp / "two.szip").string(), (temp / "again").string()}}));
+    }
+
+    // Its failures stay in view while it waits, and are told of once: in
+    // the one archive's own words when no other came, else summed up.
+    void tells_of_failures_after_waiting_for_late_archives() {
+        {
+            testing::TempFolder temp;
+            testing::write_bytes(temp / "bad.szip", "not an archive");
+            testing::FakeDialogs dialogs;
+            SilentProgressWindow window((temp / "bad.szip").string(), (temp / "bad").string(), dialogs);
+            window.stay_reachable_for(1500);
+            window.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+            QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|Not a valid SZIP file."});
+        }
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "bad.szip", "not an archive");
+        testing::write_bytes(temp / "late.szip", "not one either");
+        testing::FakeDialogs dialogs;
+        SilentProgressWindow window({{(temp / "bad.szip").string(), (temp / "bad").string()}}, dialogs);
+        QSignalSpy finished(&window, &SilentProgressWindow::finished);
+        window.stay_reachable_for(3000);
+        window.show();
+        QTest::qWait(SilentProgressWindow::START_DELAY_MS + SilentProgressWindow::CLOSE_DELAY_MS + 500);
+        QVERIFY(window.isVisible());
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(window.enqueue({{(temp / "late.szip").string(), (temp / "late").string()}}));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QCOMPARE(dialogs.shown, QStringList{QString::fromUtf8(
+                                    "error|Extraction error|2 of 2 archives could not be extracted:\n"
+                                    "\n• bad.szip – Not a valid SZIP file."
+                                    "\n• late.szip – Not a valid SZIP file.")});
+    }
+
     // Closing mid-extraction stops the worker before the window goes: the
     // members written are whole, nothing more is written after, and the
     // rest of the queue is dropped without a word.
