@@ -25,6 +25,21 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WINDOW_FIXED_SECONDS = 0.82
 
 
+def program_env(work):
+    """The environment to time the program in: offscreen, and a lone instance.
+    With a channel to later instances, a process stays reachable (hidden) for
+    3 s after its start, since a file manager starts one per selected file;
+    that wait would hide the work timed. A channel folder that is not private
+    (here, ours, readable by all) leaves the program without a channel."""
+    tmp = os.path.join(work, "lone-tmp")
+    channel = os.path.join(tmp, f"ombrelkastavel-extract-{os.geteuid()}")
+    os.makedirs(channel, exist_ok=True)
+    os.chmod(channel, 0o755)
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", TMPDIR=tmp)
+    env.pop("XDG_RUNTIME_DIR", None)
+    return env
+
+
 def run(command, **kwargs):
     subprocess.run(command, check=True, **kwargs)
 
@@ -123,12 +138,11 @@ def tools_for(archive, corpus_dir, args):
     return tools
 
 
-def measure(command_for, subtract, scratch):
+def measure(command_for, subtract, scratch, env):
     out = os.path.join(scratch, "out")
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     command = command_for(out)
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     result = subprocess.run(["/usr/bin/time", "-f", "%e %U %S %M"] + command, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE, text=True, env=env)
     if result.returncode != 0:
@@ -151,6 +165,7 @@ def main():
 
     corpora, archives = prepare(args.work, args.scale)
     scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
+    env = program_env(args.work)
     rows = []
     for corpus in ("many-small", "few-large"):
         for extension in [e for e in EXTENSIONS if e in args.only]:
@@ -160,7 +175,7 @@ def main():
             for round_number in range(args.rounds):
                 order = tools if round_number % 2 == 0 else list(reversed(tools))
                 for name, command_for, subtract in order:
-                    samples[name].append(measure(command_for, subtract, scratch))
+                    samples[name].append(measure(command_for, subtract, scratch, env))
             medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
                        for name, values in samples.items()}
             reference = "GNU tar" if "GNU tar" in medians else "7zz x" if "7zz x" in medians else "cp -r (floor)"
@@ -177,7 +192,8 @@ def main():
              "Ratio: to `7zz x` on the same archive for ZIP and 7z; to GNU tar on the same archive for the tar family",
              "(`tar -xf`, `-xzf`, `-xJf`, `--zstd -xf`); for `.szip` (which neither reads), to `cp -r` of the same files.",
              "`.tar.xz` was made with `xz -T2` (several blocks); 7-Zip reads a compressed tar in two steps, piped.",
-             "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers;",
+             "\"ours, window\" is the whole program (silent window, offscreen) less its fixed 0.82 s of timers, run as a lone",
+             "instance (one that others can reach also waits, hidden, until 3 s after its start for archives of the same selection);",
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]

@@ -20,18 +20,17 @@ import subprocess
 import sys
 import time
 
-from run_bench import EXTENSIONS, prepare, WINDOW_FIXED_SECONDS
+from run_bench import EXTENSIONS, prepare, program_env, WINDOW_FIXED_SECONDS
 
 START_DELAY = 0.12  # the silent window's wait before it starts
 
 
-def start(program, archive, out):
+def start(program, archive, out, env):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
     link = os.path.join(out, "archive" + next(e for e in sorted(EXTENSIONS, key=len, reverse=True)
                                                if archive.endswith(e)))
     os.symlink(archive, link)
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     return subprocess.Popen([program, "--extract-to", link], env=env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL), os.path.join(out, "archive")
 
@@ -62,17 +61,18 @@ def main():
     corpora, archives = prepare(args.work, args.scale)
     scratch = "/dev/shm/ombrelkastavel-stop" if os.path.isdir("/dev/shm") else os.path.join(args.work, "stop")
     out = os.path.join(scratch, "out")
+    env = program_env(args.work)
     rows = []
     for corpus in ("many-small", "few-large"):
         for extension in EXTENSIONS:
             archive = os.path.join(archives, corpus + extension)
             began = time.monotonic()
-            process, _ = start(args.program, archive, out)
+            process, _ = start(args.program, archive, out, env)
             process.wait()
             whole_run = time.monotonic() - began - WINDOW_FIXED_SECONDS
             latencies, statuses, left, all_whole = [], set(), [], True
             for point in range(1, args.points + 1):
-                process, extracted = start(args.program, archive, out)
+                process, extracted = start(args.program, archive, out, env)
                 time.sleep(START_DELAY + whole_run * point / (args.points + 1))
                 asked = time.monotonic()
                 process.send_signal(signal.SIGTERM)
