@@ -28,7 +28,7 @@ class InflateAhead {
 public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
     static constexpr std::size_t PIECE = 256u << 10;
-    static constexpr std::uint64_t BUDGET = 96ull << 20;
+    static constexpr std::uint64_t BUDGET = 8ull << 20;
     // Pieces held ahead at most: empty members cost no bytes, but each one
     // held still costs its place in the queue.
     static constexpr std::size_t MOST_PIECES = 512;
