@@ -117,6 +117,7 @@ Member::Kind kind_of(archive_entry* entry) {
         archive_entry_hardlink_w(entry) != nullptr)
         return Member::Kind::hardlink;
     switch (archive_entry_filetype(entry)) {
+        case 0:  // no type stated: a file, as POSIX tar takes it (its data would be lost otherwise)
         case AE_IFREG:
             return Member::Kind::file;
         case AE_IFDIR:

@@ -3,6 +3,7 @@
 // split sets; what each holds comes out whole, and hostile ones are held to
 // the same rules as every other format.
 
+#include <cstdio>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -119,6 +120,29 @@ TEST_F(OtherFormats, SparseTarMembersComeOutWithTheirHoles) {
     EXPECT_EQ(extract(tar, ".tar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "disk.img"), image);
     EXPECT_LT(tar.size(), 100000u);  // the holes were not stored
+}
+
+// A member whose mode names no type is a file, as tar has always taken it;
+// leaving it out would lose its data with a success.
+TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
+    // A "newc" cpio by hand (libarchive's writer wants a type); old RAR
+    // archives made on Unix hold such members too.
+    const auto member = [](unsigned mode, const std::string& name, const std::string& data) {
+        char header[111];
+        std::snprintf(header, sizeof header, "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", 1u, mode,
+                      0u, 0u, 1u, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
+                      static_cast<unsigned>(name.size() + 1), 0u);
+        std::string bytes = std::string(header, 110) + name + '\0';
+        bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+        bytes += data;
+        bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+        return bytes;
+    };
+    const std::string cpio = member(0644, "notes.bin", "kept") + member(0010644, "pipe", "") +
+                             member(0, "TRAILER!!!", "");
+    EXPECT_EQ(extract(cpio, ".cpio"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "notes.bin"), "kept");
+    EXPECT_FALSE(fs::exists(dest / "pipe"));  // devices and FIFOs are still not made
 }
 
 TEST_F(OtherFormats, SplitSetsReadAsOneArchiveFromAnyPart) {
