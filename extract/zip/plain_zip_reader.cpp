@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <string>
 #include <vector>
 
 #include "destination_folder.h"
@@ -19,6 +20,31 @@ namespace {
 
 [[noreturn]] void fail(const ZipMember& member, const std::string& why) {
     throw ExtractionError(cannot_extract(member.name, why));
+}
+
+// A member that came in pieces is checked once they are all in.
+void check_streamed(const ZipMember& member, std::uint64_t written, std::uint32_t crc) {
+    if (written != member.size) {
+        fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
+                         std::to_string(member.size) + " bytes).");
+    }
+    if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
+}
+
+// A link's target is its data, which is short (see MOST_LINK_TARGET).
+std::string link_target(InflateAhead& ahead, const ZipMember& member) {
+    std::string target;
+    std::uint32_t crc = 0;
+    for (;;) {
+        const InflateAhead::Piece piece = ahead.take();
+        if (!piece.failure.empty()) throw ExtractionError(piece.failure);
+        target.append(piece.data.data(), piece.data.size());
+        if (piece.whole) return target;
+        crc = libdeflate_crc32(crc, piece.data.data(), piece.data.size());
+        if (piece.last) break;
+    }
+    check_streamed(member, target.size(), crc);
+    return target;
 }
 
 // Writes one member's pieces as they come. Whole members were checked by
@@ -47,13 +73,7 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
         out.discard();
         throw;
     }
-    if (!piece.whole) {
-        if (written != member.size) {
-            fail(member, "its data ends before its stated size (" + std::to_string(written) + " of " +
-                             std::to_string(member.size) + " bytes).");
-        }
-        if (crc != member.crc32) fail(member, "the data is damaged (its checksum does not match).");
-    }
+    if (!piece.whole) check_streamed(member, written, crc);
     out.set_modified_time(member.modified_seconds);
     out.commit();
 }
@@ -78,6 +98,11 @@ void extract_plain_zip(const RandomAccessFile& file, const ZipDirectory& directo
                 const InflateAhead::Piece piece = ahead.take();
                 if (!piece.failure.empty()) throw ExtractionError(piece.failure);
                 folder_times.remember(destination.make_folder(member.name), member.modified_seconds);
+                continue;
+            }
+            if (member.symlink) {
+                // Judged by where it leads, as on every path (see DestinationFolder).
+                destination.make_symlink(member.name, link_target(ahead, member));
                 continue;
             }
             write_member(ahead, member, destination, stop);

@@ -15,7 +15,7 @@ class RandomAccessFile;
 struct ZipDirectory;
 
 // The fast path for ordinary ZIP archives, those whose directory says they
-// are plain (nothing encrypted, stored or deflated members, no links):
+// are plain (nothing encrypted; stored, deflated or Deflate64 members, links):
 // libdeflate on a second core ahead of the writer, ISA-L or zlib streaming
 // the largest members. Behaves as the general reader does: progress before
 // each member, "Complete" at the end, ExtractionError naming the member;

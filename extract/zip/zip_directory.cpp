@@ -169,7 +169,8 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.symlink = link;
     // Stored, deflate, and Deflate64, which libarchive cannot read.
     const bool method_known = member.method == 0 || member.method == 8 || member.method == 9;
-    member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known && !link &&
+    member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known &&
+                   !(link && (member.folder || member.size > MOST_LINK_TARGET)) &&
                    !(member.method == 0 && member.compressed_size != member.size) &&
                    !(member.folder && member.size != 0);
     at += ENTRY_RECORD + name_length + extra_length + comment_length;

@@ -26,9 +26,13 @@ struct ZipMember {
     bool folder = false;
     bool symlink = false;                   // a Unix symbolic link, its target as its data
     // The fast path can take it: not encrypted, stored, deflated or
-    // Deflate64, not a link, sizes that agree.
+    // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes
+    // that agree.
     bool plain = false;
 };
+
+// Longer than any path a system takes; a longer "target" goes to libarchive.
+constexpr std::uint64_t MOST_LINK_TARGET = 64u << 10;
 
 struct ZipDirectory {
     std::vector<ZipMember> members;  // in the directory's order

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "archive_builder.h"
+#include "off_our_zip_path.h"
 #include "extraction_sandbox.h"
 #include "archive_handler.h"
 #include "extraction_error.h"
@@ -135,13 +136,14 @@ TEST_F(LibarchiveReaders, LinksMayPointOnlyInside) {
         const char* target;
         bool accepted;
     };
+    for (const bool through_libarchive : {false, true})
     for (const LinkCase& link : {LinkCase{"/etc/passwd", false}, LinkCase{"../../outside", false},
                                  LinkCase{"sub/../../../x", false}, LinkCase{"..\\..\\x", false},
                                  LinkCase{"../a.txt", true}, LinkCase{"../sub/../a.txt", true}}) {
-        SCOPED_TRACE(link.target);
+        SCOPED_TRACE(std::string(link.target) + (through_libarchive ? " (libarchive)" : " (our ZIP path)"));
         fs::remove_all(dest);
         const auto zip = ArchiveBuilder(Format::zip).file("a.txt", "A").symlink("sub/link", link.target).bytes();
-        const std::string failure = extract(zip, ".zip");
+        const std::string failure = extract(through_libarchive ? testing::off_our_zip_path(zip) : zip, ".zip");
         if (link.accepted) {
             EXPECT_EQ(failure, "");
 #ifdef _WIN32
@@ -202,9 +204,9 @@ TEST_F(LibarchiveReaders, SevenZipListingTenMillionMembersIsRefused) {
 TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
     std::string text;
     for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";
-    // The link keeps this archive off the fast ZIP path: it is libarchive's
-    // reading, and our writer, that are tested here.
-    std::string zip = ArchiveBuilder(Format::zip).file("text.txt", text).symlink("link", "text.txt").bytes();
+    // Off our own ZIP path: it is libarchive's reading, and our writer, that
+    // are tested here.
+    std::string zip = testing::off_our_zip_path(ArchiveBuilder(Format::zip).file("text.txt", text).bytes());
     // Garble the middle of the deflate stream; the central directory stays intact.
     for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
     EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Cannot extract 'text.txt': "));
@@ -233,13 +235,13 @@ TEST_F(LibarchiveReaders, DamagedStoredMembersFailOnEveryReadingPath) {
     // ZIP on libarchive's path, the member exactly one read long: the check
     // comes with the read that finds its end.
     const std::string exact(1 << 20, 'z');
-    const auto zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.bin", exact).symlink("l", "bad.bin").bytes();
+    const auto zip = testing::off_our_zip_path(ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.bin", exact).bytes());
     EXPECT_THAT(extract(damage(zip, exact), ".zip"), HasSubstr("Cannot extract 'bad.bin': ZIP bad CRC"));
 }
 
 TEST_F(LibarchiveReaders, ArchivesOfOtherArchiversExtractWhole) {
     // bsdtar stores the folder it archived first, as "./".
-    const auto zip = ArchiveBuilder(Format::zip).folder("./").file("./a.txt", "alpha").symlink("l", "a.txt").bytes();
+    const auto zip = testing::off_our_zip_path(ArchiveBuilder(Format::zip).folder("./").file("./a.txt", "alpha").bytes());
     EXPECT_EQ(extract(zip, ".zip"), "");
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "alpha");
     // Python's zipfile writes an empty LZMA member that libarchive cannot decode.

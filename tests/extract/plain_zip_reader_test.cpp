@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "archive_builder.h"
+#include "off_our_zip_path.h"
 #include "extraction_error.h"
 #include "progress_recorder.h"
 #include "random_access_file.h"
@@ -61,10 +62,25 @@ TEST_F(PlainZip, ExtractsOrdinaryArchivesInOrder) {
                                             ProgressCall{2, 3, "b.bin"}, ProgressCall{3, 3, "Complete"}));
 }
 
+// Links come this way too (a ZIP with Deflate64 members and a link has no
+// other reader), judged by where they lead as on every path.
+TEST_F(PlainZip, MakesLinksThatStayInsideAndRefusesTheRest) {
+    const auto inside = ArchiveBuilder(Format::zip).file("d/a.txt", text_of(3000)).symlink("d/link", "a.txt").bytes();
+    EXPECT_EQ(extract(inside), "");
+#ifndef _WIN32
+    EXPECT_EQ(fs::read_symlink(dest / "d" / "link"), fs::path("a.txt"));
+    EXPECT_EQ(testing::read_bytes(dest / "d" / "link"), text_of(3000));
+#endif
+    fs::remove_all(dest);
+    const auto out = ArchiveBuilder(Format::zip).symlink("up", "..").symlink("up2", "up/..").bytes();
+    EXPECT_THAT(extract(out), HasSubstr("Refused to extract 'up"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "up2")));
+}
+
 TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {
     for (const std::string& bytes : {
              ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("a.txt", "x").bytes(),
-             ArchiveBuilder(Format::zip).file("a.txt", "x").symlink("link", "a.txt").bytes(),
+             testing::off_our_zip_path(ArchiveBuilder(Format::zip).file("a.txt", "x").bytes()),
              std::string("not a zip archive at all"),
          }) {
         EXPECT_EQ(extract(bytes), "(not plain)");

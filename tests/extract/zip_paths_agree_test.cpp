@@ -1,11 +1,12 @@
 // ZIP archives take one of two reading paths (our own for plain archives,
-// libarchive for those with links or unusual methods). A hostile member
+// libarchive for those with encryption or unusual methods). A hostile member
 // must get the same verdict on both.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
+#include "off_our_zip_path.h"
 #include "raw_zip_builder.h"
 
 namespace ok {
@@ -42,9 +43,8 @@ TEST_P(BothZipPaths, GiveTheSameVerdict) {
     testing::RawZipBuilder zip;
     zip.file("before.txt", "kept");
     member.add(zip);
-    // A link keeps the archive off our own path.
-    if (through_libarchive) zip.symlink("link", "before.txt");
-    EXPECT_THAT(extract(zip.bytes(), ".zip"), HasSubstr(member.failure));
+    const std::string bytes = through_libarchive ? testing::off_our_zip_path(zip.bytes()) : zip.bytes();
+    EXPECT_THAT(extract(bytes, ".zip"), HasSubstr(member.failure));
     EXPECT_EQ(testing::read_bytes(dest / "before.txt"), "kept");
     if (*member.never_made != '\0') {
         EXPECT_FALSE(fs::exists(dest / member.never_made));
