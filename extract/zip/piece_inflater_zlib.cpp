@@ -29,7 +29,10 @@ void PieceInflater::give_input(const unsigned char* data, std::size_t size) {
 std::size_t PieceInflater::input_left() const { return _state->stream.avail_in; }
 
 bool inflate_whole(const unsigned char* in, std::size_t in_size, char* out, std::size_t out_size) {
-    thread_local const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+    // One per call (its allocation is nothing beside the inflating): a
+    // thread_local one crashed the inflating threads' exit on Windows, where
+    // MinGW runs such destructors after freeing their storage.
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
         libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
     return decompressor != nullptr &&
            libdeflate_deflate_decompress(decompressor.get(), in, in_size, out, out_size, nullptr) == LIBDEFLATE_SUCCESS;

@@ -32,10 +32,12 @@ constexpr std::uint32_t ALL_ONES = 0xFFFFFFFF;
 // DOS times are local wall-clock times, as every zipper and unzipper takes
 // them. mktime reads the time zone anew on each call (a stat of
 // /etc/localtime with glibc), so the start of each hour is asked once per
-// extraction and the minutes and seconds added: the local offset changes
-// on the hour.
-std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date) {
-    thread_local std::unordered_map<std::uint32_t, std::int64_t> hour_starts;
+// directory and the minutes and seconds added: the local offset changes
+// on the hour. (One per directory read, not a thread_local: MinGW runs the
+// destructors of thread_local objects after freeing their storage.)
+using HourStarts = std::unordered_map<std::uint32_t, std::int64_t>;
+
+std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date, HourStarts& hour_starts) {
     const std::uint32_t hour_key = (std::uint32_t{date} << 5) | ((time >> 11) & 0x1F);
     auto found = hour_starts.find(hour_key);
     if (found == hour_starts.end()) {
@@ -102,7 +104,7 @@ private:
 // name; false when the record does not add up.
 bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shift,
                  const std::vector<std::uint64_t>& disk_starts, ZipMember& member,
-                 std::optional<std::string>& unicode_name) {
+                 std::optional<std::string>& unicode_name, HourStarts& hour_starts) {
     const unsigned char* fixed = directory.bytes(at, ENTRY_RECORD);
     if (fixed == nullptr || u32(fixed) != ENTRY_SIGNATURE) return false;
     const std::size_t name_length = u16(fixed + 28);
@@ -163,7 +165,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
-    member.modified_seconds = unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14));
+    member.modified_seconds = unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14), hour_starts);
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;
@@ -257,8 +259,9 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
         unicode_names.clear();
         bool read = true;
         std::optional<std::string> unicode;
+        HourStarts hour_starts;
         for (std::size_t i = 0; read && i < members.size(); ++i) {
-            read = read_record(directory, at, shift, disk_starts, members[i], unicode);
+            read = read_record(directory, at, shift, disk_starts, members[i], unicode, hour_starts);
             if (read && unicode) unicode_names.emplace_back(i, std::move(*unicode));
         }
         if (read && (members.empty() || local_header_at(file, members.front().local_header_offset))) break;
