@@ -61,14 +61,21 @@ private slots:
     void an_instance_done_with_its_queue_gives_way() {
         testing::TempFolder folder;
         // The done instance answers from a thread of its own, while this
-        // one waits on it as a later process would.
+        // one waits on it as a later process would. It is made, listens and
+        // ends in that thread: a listening pipe does not move between
+        // threads (Windows).
         QThread done_thread;
         done_thread.start();
-        auto* done = new InstanceChannel(place_in(folder));
-        done->on_jobs = [](std::vector<ExtractionJob>) { return false; };
-        QCOMPARE(done->claim(jobs({"a.zip"})), Claim::first);
-        done->moveToThread(&done_thread);
-        connect(&done_thread, &QThread::finished, done, &QObject::deleteLater);
+        QObject in_done_thread;
+        in_done_thread.moveToThread(&done_thread);
+        InstanceChannel* done = nullptr;
+        Claim done_claim = Claim::alone;
+        QMetaObject::invokeMethod(&in_done_thread, [&] {
+            done = new InstanceChannel(place_in(folder));
+            done->on_jobs = [](std::vector<ExtractionJob>) { return false; };
+            done_claim = done->claim(jobs({"a.zip"}));
+        }, Qt::BlockingQueuedConnection);
+        QCOMPARE(done_claim, Claim::first);
         InstanceChannel second(place_in(folder));
         std::vector<ExtractionJob> received;
         second.on_jobs = [&](std::vector<ExtractionJob> more) {
@@ -76,6 +83,7 @@ private slots:
             return true;
         };
         QCOMPARE(second.claim(jobs({"b.zip"})), Claim::first);
+        QMetaObject::invokeMethod(&in_done_thread, [&] { delete done; }, Qt::BlockingQueuedConnection);
         done_thread.quit();
         done_thread.wait();
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"c.zip"})), Claim::handed_off);
