@@ -7,6 +7,7 @@
 #include "formats.h"
 #include "lone_folder.h"
 #include "long_path.h"
+#include "path_gate.h"
 #include "readers.h"
 #include "split_sets.h"
 #include "utf8_path.h"
@@ -14,6 +15,10 @@
 
 namespace ok {
 namespace {
+
+// Added to an archive's whole file name when its name less the extension
+// cannot name a folder.
+constexpr std::string_view FOLDER_SUFFIX = "_files";
 
 using Reader = void (*)(const detail::ArchiveInput&, const std::string&, const ProgressCallback&);
 
@@ -119,6 +124,9 @@ std::string guess_extract_dir(const std::string& archive_path, const std::string
             const std::size_t dot = name.rfind('.');
             stem = (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
         }
+        // A stem the system cannot take as a folder's name ("..zip" would
+        // give "..", the folder above): the whole file name and a suffix.
+        if (!is_usable_file_name(stem)) stem = name + std::string(FOLDER_SUFFIX);
         result = parent / path_from_utf8(stem);
     }
     return utf8_from_path(result.make_preferred());

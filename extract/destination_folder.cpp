@@ -351,7 +351,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     return place;
 }
 
-fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_view target_name) {
+fs::path DestinationFolder::_linkable_file(std::string_view name, std::string_view target_name) {
     const GateVerdict target_verdict = check_entry_name(target_name, NATIVE_PATH_RULES);
     if (!target_verdict.accepted()) {
         throw ExtractionError(refused_entry_message(
@@ -373,8 +373,18 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
         throw ExtractionError(cannot_extract(
             name, "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
     }
+    return existing;
+}
+
+void DestinationFolder::check_hardlink(std::string_view name, std::string_view target_name) {
+    _linkable_file(name, target_name);
+}
+
+fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_view target_name) {
+    const fs::path existing = _linkable_file(name, target_name);
     std::vector<std::string> components;
     const fs::path place = _prepare(name, &components);
+    std::error_code error;
     if (fs::equivalent(existing, place, error)) return place;
     _clear_place(place, components, name);
     fs::create_hard_link(existing, place, error);

@@ -104,6 +104,10 @@ public:
     // reached through folders alone: no link on the way, and not a link itself.
     std::filesystem::path make_hardlink(std::string_view name, std::string_view target_name);
 
+    // Throws what make_hardlink would for a link `name` to `target_name`,
+    // making nothing.
+    void check_hardlink(std::string_view name, std::string_view target_name);
+
 private:
     // The accepted path of `name`, its folders made; throws when refused.
     std::filesystem::path _prepare(std::string_view name, std::vector<std::string>* components = nullptr);
@@ -115,6 +119,10 @@ private:
     // before led through it and now leads outside (that one is removed too).
     void _remove_link(const std::filesystem::path& place, const std::vector<std::string>& components,
                       std::string_view name);
+
+    // The file `target_name` that a hard link `name` may share; throws when
+    // it is not a plain file reached through folders alone.
+    std::filesystem::path _linkable_file(std::string_view name, std::string_view target_name);
 
     // Removes what killed runs left in an earlier folder, once per folder.
     void _sweep_once(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "link_guard.h"
 
+#include <algorithm>
 #include <deque>
 #include <system_error>
 
@@ -14,10 +15,6 @@ namespace {
 
 // As the kernel's own limit on links followed in one lookup.
 constexpr int HOP_LIMIT = 40;
-// Components walked in all, checks again included: far beyond any real
-// archive, and a bound on the time an archive of links that pass through
-// each other over and over can take.
-constexpr std::uint64_t WORK_LIMIT = 50'000'000;
 
 std::string key_of(const std::vector<std::string>& components, std::size_t count) {
     std::string key;
@@ -69,7 +66,7 @@ LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const s
     std::deque<std::string> pending(target.begin(), target.end());
     int hops = 0;
     while (!pending.empty()) {
-        if (++_work > WORK_LIMIT) {
+        if (++_call_work > WORK_PER_CALL || ++_work > WORK_IN_ALL) {
             walk.refusal = "the archive's links lead through one another too often to be checked";
             return walk;
         }
@@ -110,40 +107,54 @@ LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const s
 }
 
 std::string LinkGuard::check(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
+    _start_call();
     return _walk(folder, target).refusal;
 }
 
-void LinkGuard::_index(std::size_t link, const std::vector<std::string>& touched) {
-    for (const std::string& key : touched) {
-        std::vector<std::size_t>& links = _passing_through[key];
-        if (links.empty() || links.back() != link) links.push_back(link);
+void LinkGuard::_unindex(std::size_t link) {
+    for (const std::string& key : _links[link].touched) {
+        const auto found = _passing_through.find(key);
+        if (found == _passing_through.end()) continue;
+        found->second.erase(link);
+        if (found->second.empty()) _passing_through.erase(found);
     }
+    _links[link].touched.clear();
+}
+
+std::string LinkGuard::_rewalk(std::size_t link) {
+    Link& walked = _links[link];
+    Walk walk = _walk(std::vector<std::string>(walked.place.begin(), walked.place.end() - 1), walked.target);
+    // Filed under each place once, whatever the walk went through again:
+    // checking the same links over and over must not make their lists grow.
+    _unindex(link);
+    std::sort(walk.touched.begin(), walk.touched.end());
+    walk.touched.erase(std::unique(walk.touched.begin(), walk.touched.end()), walk.touched.end());
+    for (const std::string& key : walk.touched) _passing_through[key].insert(link);
+    walked.touched = std::move(walk.touched);
+    return walk.refusal;
 }
 
 std::vector<std::pair<std::size_t, std::string>> LinkGuard::_recheck(const std::string& key) {
     std::vector<std::pair<std::size_t, std::string>> outside;
     const auto found = _passing_through.find(key);
     if (found == _passing_through.end()) return outside;
-    // (A copy: checking again adds places to the index.)
-    const std::vector<std::size_t> links = found->second;
+    // (A copy, in the order the links were made: checking again refiles them.)
+    std::vector<std::size_t> links(found->second.begin(), found->second.end());
+    std::sort(links.begin(), links.end());
     for (const std::size_t index : links) {
         if (!_links[index].present) continue;
-        Walk walk = _walk(std::vector<std::string>(_links[index].place.begin(), _links[index].place.end() - 1),
-                          _links[index].target);
-        _index(index, walk.touched);
-        if (!walk.refusal.empty()) outside.emplace_back(index, std::move(walk.refusal));
+        if (std::string why = _rewalk(index); !why.empty()) outside.emplace_back(index, std::move(why));
     }
     return outside;
 }
 
 std::string LinkGuard::made(const std::vector<std::string>& place, const std::vector<std::string>& target) {
+    _start_call();
     const std::size_t index = _links.size();
-    _links.push_back({place, target, key_of(place), true});
+    _links.push_back({place, target, key_of(place), {}, true});
     _link_at[_links.back().key] = index;
     // Walked again now that it stands: a loop through itself shows.
-    Walk own = _walk(std::vector<std::string>(place.begin(), place.end() - 1), target);
-    _index(index, own.touched);
-    if (!own.refusal.empty()) return own.refusal;
+    if (std::string why = _rewalk(index); !why.empty()) return why;
     for (const auto& [other, why] : _recheck(_links[index].key)) {
         if (other == index) return why;
         return "the link " + shown_name(_links[other].key) + " would lead outside the destination folder through it";
@@ -155,10 +166,12 @@ void LinkGuard::forget(const std::vector<std::string>& place) {
     const auto found = _link_at.find(key_of(place));
     if (found == _link_at.end()) return;
     _links[found->second].present = false;
+    _unindex(found->second);
     _link_at.erase(found);
 }
 
 std::vector<std::string> LinkGuard::removed(const std::vector<std::string>& place) {
+    _start_call();
     forget(place);
     std::vector<std::string> names;
     std::vector<std::string> pending{key_of(place)};
@@ -173,10 +186,9 @@ std::vector<std::string> LinkGuard::removed(const std::vector<std::string>& plac
             for (const std::string& part : link.place) path /= path_from_utf8(part);
             std::error_code ignored;
             fs::remove(path, ignored);
-            link.present = false;
-            _link_at.erase(link.key);
             names.push_back(link.key);
             pending.push_back(link.key);
+            forget(link.place);
         }
     }
     return names;

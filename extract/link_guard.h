@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ok {
@@ -24,8 +25,16 @@ std::vector<std::string> link_text_components(const std::string& text);
 // Making or removing a link changes where the links that pass through its
 // place lead, so the guard remembers which places each link's walk went
 // through and checks those links again when one of those places changes.
+//
+// The work is bounded: one call walks at most WORK_PER_CALL components in
+// all (its own walk and the links it checks again), an extraction at most
+// WORK_IN_ALL. A walk cut short by a bound counts as leading outside, so a
+// bound never lets a link through unchecked.
 class LinkGuard {
 public:
+    static constexpr std::uint64_t WORK_PER_CALL = 1'000'000;
+    static constexpr std::uint64_t WORK_IN_ALL = 20'000'000;
+
     explicit LinkGuard(std::filesystem::path root);
 
     // Why a link in the folder `folder` (accepted components, relative to the
@@ -52,7 +61,8 @@ private:
     struct Link {
         std::vector<std::string> place;
         std::vector<std::string> target;
-        std::string key;  // the place as one text
+        std::string key;                    // the place as one text
+        std::vector<std::string> touched;   // the places its last walk went through, each once
         bool present = true;
     };
     struct Walk {
@@ -61,16 +71,21 @@ private:
     };
 
     Walk _walk(const std::vector<std::string>& folder, const std::vector<std::string>& target);
+    // Walks the link again and files it under the places it now passes
+    // through (and no longer under those it left): why it leads outside, or "".
+    std::string _rewalk(std::size_t link);
     // The links whose way passes through `key`, checked again: those that
     // now lead outside, with why.
     std::vector<std::pair<std::size_t, std::string>> _recheck(const std::string& key);
-    void _index(std::size_t link, const std::vector<std::string>& touched);
+    void _unindex(std::size_t link);
+    void _start_call() { _call_work = 0; }
 
     std::filesystem::path _root;
     std::vector<Link> _links;
-    std::unordered_map<std::string, std::vector<std::size_t>> _passing_through;  // place -> links
-    std::unordered_map<std::string, std::size_t> _link_at;                       // place -> link
-    std::uint64_t _work = 0;  // components walked, against hostile chains
+    std::unordered_map<std::string, std::unordered_set<std::size_t>> _passing_through;  // place -> links
+    std::unordered_map<std::string, std::size_t> _link_at;                              // place -> link
+    std::uint64_t _call_work = 0;  // components walked in this call
+    std::uint64_t _work = 0;       // components walked in all
 };
 
 }  // namespace ok

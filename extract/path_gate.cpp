@@ -47,6 +47,17 @@ std::string windows_refusal(std::string_view component) {
     return {};
 }
 
+}  // namespace
+
+bool is_usable_file_name(std::string_view name, PathRules rules) {
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos) return false;
+    if (name.find('/') != std::string_view::npos) return false;
+    if (rules == PathRules::windows) return name.find('\\') == std::string_view::npos && windows_refusal(name).empty();
+    return true;
+}
+
+namespace {
+
 std::string prefix_refusal(std::string_view name) {
     if (name.empty()) return "the name is empty";
     if (name.size() >= 4 && is_separator(name[0]) && is_separator(name[1]) &&

@@ -41,6 +41,11 @@ GateVerdict check_entry_name(std::string_view name, PathRules rules);
 GateVerdict check_link_target(const std::vector<std::string>& link_components,
                               std::string_view target, PathRules rules);
 
+// Whether the platform takes `name` as the name of one file or folder as it
+// stands: not empty, "." or "..", no separator, no NUL, and under the
+// Windows rules nothing Windows would refuse or rename.
+bool is_usable_file_name(std::string_view name, PathRules rules = NATIVE_PATH_RULES);
+
 // The destination joined with the accepted name.
 // Throws ExtractionError naming the entry when the gate refuses it.
 std::filesystem::path confined_path(const std::filesystem::path& destination,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <system_error>
 
 #include "extraction_error.h"
@@ -26,6 +27,42 @@ std::string numbered(int number, std::size_t width) {
     if (text.size() < width) text.insert(0, width - text.size(), '0');
     return text;
 }
+
+char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string folded(std::string text) {
+    for (char& c : text) c = folded(c);
+    return text;
+}
+
+// The names in a folder that start with `base` (letter case aside), read
+// once, to find a part whatever its letter case.
+class SiblingsByFoldedName {
+public:
+    SiblingsByFoldedName(const fs::path& folder, const std::string& base) {
+        const std::string start = folded(base);
+        std::error_code error;
+        for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+            std::string name = utf8_from_path(item->path().filename());
+            if (name.size() >= start.size() && folded(name.substr(0, start.size())) == start)
+                _names.emplace(folded(name), std::move(name));
+        }
+    }
+    // The name as it stands in the folder: `name` itself when it is there
+    // (or nothing matches it), else the one that differs only in case.
+    std::string actual(const std::string& name) const {
+        if (is_file_name_there(name)) return name;
+        const auto found = _names.find(folded(name));
+        return found != _names.end() ? found->second : name;
+    }
+
+private:
+    bool is_file_name_there(const std::string& name) const {
+        const auto found = _names.find(folded(name));
+        return found != _names.end() && found->second == name;
+    }
+    std::unordered_map<std::string, std::string> _names;  // folded -> as it stands
+};
 
 ExtractionError missing(const fs::path& part) {
     return ExtractionError("The archive is split into parts, and its part " + shown_name(utf8_from_path(part.filename())) +
@@ -61,15 +98,21 @@ std::vector<fs::path> plain_split_parts(const fs::path& part) {
 std::vector<fs::path> info_zip_split_parts(const fs::path& part) {
     const std::string name = utf8_from_path(part.filename());
     const std::string base = name.substr(0, name.size() - 4);  // less ".zip" or ".z01"
-    const bool upper = name[name.size() - 3] == 'Z';
     const fs::path folder = part.parent_path();
+    // The parts are found in any letter case (a set copied through a system
+    // that folds case); missing ones are named in the case of the one given.
+    const bool upper = name[name.size() - 3] == 'Z';
+    const SiblingsByFoldedName siblings(folder, base);
     const auto name_of = [&](int number) {
-        return folder / path_from_utf8(base + (upper ? ".Z" : ".z") + numbered(number, 2));
+        const std::string wanted = base + (upper ? ".Z" : ".z") + numbered(number, 2);
+        return folder / path_from_utf8(siblings.actual(wanted));
     };
-    const fs::path last = folder / path_from_utf8(base + (upper ? ".ZIP" : ".zip"));
+    // The last part is the one given when that is it, whatever its case.
+    const bool given_is_last = (name[name.size() - 2] | 0x20) == 'i' && (name[name.size() - 1] | 0x20) == 'p';
+    const fs::path last = given_is_last ? part : folder / path_from_utf8(siblings.actual(base + (upper ? ".ZIP" : ".zip")));
     std::vector<fs::path> parts = consecutive(name_of, MOST_ZIP_PARTS);
     if (parts.empty()) {
-        if (is_file(last) && last == part) return {part};
+        if (given_is_last) return {part};
         throw missing(name_of(1));
     }
     if (!is_file(last)) throw missing(last);

@@ -34,13 +34,38 @@ void MemberWriter::write(LibarchiveSource& source, const Member& member, const s
             });
             break;
         case Member::Kind::hardlink:
+            if (member.size && *member.size > 0) {
+                _write_shared_data(source, member, written_some);
+                break;
+            }
             _behind.run([this, name = member.name, target = member.link_target] {
                 _destination.make_hardlink(name, target);
+                _linked_to[target].push_back(name);
             });
             break;
         case Member::Kind::other:
             break;  // devices, FIFOs and sockets are not created
     }
+}
+
+void MemberWriter::_write_shared_data(LibarchiveSource& source, const Member& member,
+                                      const std::function<void()>& written_some) {
+    // A hard link that carries the data of the file it shares: cpio's newc
+    // format stores a file of several names with its last name, the others
+    // before it empty (and pax may do the same). The data is the shared
+    // file's: it is written to the file linked to, as a file of its own,
+    // and every name linked to it so far is linked again to what it now
+    // holds. Nothing is ever written into a file through an existing link.
+    _behind.run([this, name = member.name, target = member.link_target] { _destination.check_hardlink(name, target); });
+    Member shared = member;
+    shared.kind = Member::Kind::file;
+    shared.name = member.link_target;
+    _write_file(source, shared, written_some);
+    _behind.run([this, name = member.name, target = member.link_target] {
+        std::vector<std::string>& names = _linked_to[target];
+        names.push_back(name);
+        for (const std::string& linked : names) _destination.make_hardlink(linked, target);
+    });
 }
 
 void MemberWriter::_fail_after_queued(std::function<void()> ending, std::exception_ptr failure) {

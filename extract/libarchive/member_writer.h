@@ -6,6 +6,7 @@
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "destination_folder.h"
@@ -39,6 +40,7 @@ public:
 
 private:
     void _write_file(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some);
+    void _write_shared_data(LibarchiveSource& source, const Member& member, const std::function<void()>& written_some);
     // Ends the file being written as `ending` says, lets everything queued
     // run, and throws the first failure: an earlier one of the writing, else
     // `failure`.
@@ -50,6 +52,9 @@ private:
     FolderTimes _folder_times;
     // Touched on the writing thread alone.
     std::optional<OutputFile> _current;
+    // The names made as hard links to each file, so that they can follow
+    // the file when a later link carries its data.
+    std::unordered_map<std::string, std::vector<std::string>> _linked_to;
     // Last, so that it ends first: what it still holds is written while
     // everything it writes with is there.
     WriteBehind _behind;

@@ -10,6 +10,7 @@
 
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
+#include "rar5_builder.h"
 
 namespace ok {
 namespace {
@@ -122,27 +123,52 @@ TEST_F(OtherFormats, SparseTarMembersComeOutWithTheirHoles) {
     EXPECT_LT(tar.size(), 100000u);  // the holes were not stored
 }
 
+// One member of a "newc" cpio, made by hand (libarchive's writer wants a
+// type, and stores hard links its own way).
+std::string newc_member(unsigned mode, const std::string& name, const std::string& data, unsigned inode = 1,
+                        unsigned links = 1) {
+    char header[111];
+    std::snprintf(header, sizeof header, "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", inode, mode, 0u,
+                  0u, links, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
+                  static_cast<unsigned>(name.size() + 1), 0u);
+    std::string bytes = std::string(header, 110) + name + '\0';
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    bytes += data;
+    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
+    return bytes;
+}
+
 // A member whose mode names no type is a file, as tar has always taken it;
 // leaving it out would lose its data with a success.
 TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
-    // A "newc" cpio by hand (libarchive's writer wants a type); old RAR
-    // archives made on Unix hold such members too.
-    const auto member = [](unsigned mode, const std::string& name, const std::string& data) {
-        char header[111];
-        std::snprintf(header, sizeof header, "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", 1u, mode,
-                      0u, 0u, 1u, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
-                      static_cast<unsigned>(name.size() + 1), 0u);
-        std::string bytes = std::string(header, 110) + name + '\0';
-        bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
-        bytes += data;
-        bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
-        return bytes;
-    };
-    const std::string cpio = member(0644, "notes.bin", "kept") + member(0010644, "pipe", "") +
-                             member(0, "TRAILER!!!", "");
+    // Old RAR archives made on Unix hold such members too.
+    const std::string cpio = newc_member(0644, "notes.bin", "kept") + newc_member(0010644, "pipe", "", 2) +
+                             newc_member(0, "TRAILER!!!", "", 0);
     EXPECT_EQ(extract(cpio, ".cpio"), "");
     EXPECT_EQ(testing::read_bytes(dest / "notes.bin"), "kept");
     EXPECT_FALSE(fs::exists(dest / "pipe"));  // devices and FIFOs are still not made
+}
+
+// "cpio -H newc" stores a file of three names once, with its last name; the
+// names before it come empty, and libarchive gives the later ones as hard
+// links. All three are the one file, whole.
+TEST_F(OtherFormats, CpioHardLinksKeepTheDataStoredWithTheLastName) {
+    const std::string data = text_of(70000);
+    const std::string cpio = newc_member(0100644, "one", "", 7, 3) + newc_member(0100644, "sub/two", "", 7, 3) +
+                             newc_member(0100644, "three", data, 7, 3) + newc_member(0100644, "alone", "a", 8) +
+                             newc_member(0, "TRAILER!!!", "", 0);
+    testing::write_bytes(temp / "secret.txt", "beside the destination");
+    fs::create_directories(dest / "sub");
+    EXPECT_EQ(extract(cpio, ".cpio"), "");
+    for (const char* name : {"one", "sub/two", "three"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(testing::read_bytes(dest / name), data);
+    }
+    EXPECT_TRUE(fs::equivalent(dest / "one", dest / "three"));
+    EXPECT_TRUE(fs::equivalent(dest / "one", dest / "sub" / "two"));
+    EXPECT_EQ(testing::read_bytes(dest / "alone"), "a");
+    EXPECT_THAT(links_leading_outside(), IsEmpty());
+    EXPECT_THAT(escaped(), ::testing::ElementsAre("secret.txt"));
 }
 
 TEST_F(OtherFormats, SplitSetsReadAsOneArchiveFromAnyPart) {
@@ -197,17 +223,48 @@ TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
     put16(last, end + 6, 1);                                            // the directory's disk
     put16(last, end + 8, 1);                                            // records on this disk
     put32(last, end + 16, static_cast<std::uint32_t>(directory - cut));  // the directory's offset on it
-    testing::write_bytes(temp / "site.z01", part1);
-    testing::write_bytes(temp / "site.zip", last);
-    for (const char* given : {"site.zip", "site.z01"}) {
-        SCOPED_TRACE(given);
-        fs::remove_all(dest);
-        EXPECT_EQ(extract_file(temp / given), "");
-        EXPECT_EQ(testing::read_bytes(dest / "a.bin"), first);
-        EXPECT_EQ(testing::read_bytes(dest / "b.bin"), second);
+    // Any letter case, the parts' own included (a set copied through a
+    // system that folds case).
+    const std::pair<const char*, const char*> namings[] = {
+        {"site.z01", "site.zip"}, {"SITE.Z01", "SITE.ZIP"}, {"Site.z01", "Site.Zip"}, {"mixed.Z01", "mixed.zip"}};
+    for (const auto& [first_part, last_part] : namings) {
+        testing::write_bytes(temp / first_part, part1);
+        testing::write_bytes(temp / last_part, last);
+        for (const char* given : {last_part, first_part}) {
+            SCOPED_TRACE(given);
+            fs::remove_all(dest);
+            EXPECT_EQ(extract_file(temp / given), "");
+            EXPECT_EQ(testing::read_bytes(dest / "a.bin"), first);
+            EXPECT_EQ(testing::read_bytes(dest / "b.bin"), second);
+        }
+        fs::remove(temp / first_part);
+        fs::remove(temp / last_part);
     }
-    fs::remove(temp / "site.z01");
+    testing::write_bytes(temp / "site.zip", last);
     EXPECT_EQ(extract_file(temp / "site.zip"), "");  // without parts beside it, a whole archive
+}
+
+// A single archive opens in any letter case: it is not taken for the last
+// part of a set whose other parts are missing.
+TEST_F(OtherFormats, ASingleArchiveOpensInAnyLetterCase) {
+    const std::string zip = ArchiveBuilder(Format::zip).file("a.txt", "A").bytes();
+    const std::string seven_zip = ArchiveBuilder(Format::seven_zip).file("a.txt", "A").bytes();
+    const std::string tar_gz = ArchiveBuilder(Format::tar_pax).file("a.txt", "A").compressed("gzip").bytes();
+    const std::string rar = testing::Rar5Builder().file("a.txt", "A").bytes();
+    const std::pair<const char*, const std::string*> rows[] = {
+        {"Photos.Zip", &zip},   {"photos.zIP", &zip},       {"PHOTOS.ZIP", &zip},       {"photos.ZIp", &zip},
+        {"Photos.7Z", &seven_zip}, {"Photos.Tar.Gz", &tar_gz}, {"PHOTOS.TGZ", &tar_gz},
+        {"Photos.Rar", &rar},   {"PHOTOS.RAR", &rar},       {"photos.rAR", &rar},
+    };
+    for (const auto& [name, bytes] : rows) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dest);
+        archive = temp / name;
+        testing::write_bytes(archive, *bytes);
+        EXPECT_EQ(extract_file(archive), "");
+        EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "A");
+        fs::remove(archive);
+    }
 }
 
 // Hostile tar archives: every rule the other formats keep.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "extraction_error.h"
@@ -14,7 +15,7 @@ namespace {
 struct DestinationCase {
     const char* archive;
     const char* mode;
-    const char* expected;
+    std::string expected;
 };
 
 void PrintTo(const DestinationCase& c, std::ostream* out) {
@@ -46,12 +47,24 @@ std::vector<DestinationCase> destination_cases() {
         {"a.zip", "custom", "a"},
         {"a.zip", "anything", "a"},
         {"a.zip", "", "a"},
+        // A name less its extension that names no folder of its own (".."
+        // is the folder above): the whole name and a suffix instead.
+        {"dl/..zip", "subdir", "dl/..zip_files"},
+        {"dl/...zip", "subdir", "dl/...zip_files"},
+        {"dl/...tar.gz", "subdir", "dl/...tar.gz_files"},
+        {"dl/..7z.001", "subdir", "dl/..7z.001_files"},
+        {"..zip", "subdir", "..zip_files"},
+        {"dl/..zip", "here", "dl"},
     };
 #ifdef _WIN32
     cases.push_back({"C:/data/photos.SZIP", "subdir", "C:\\data\\photos"});
     cases.push_back({"C:/data/photos.SZIP", "here", "C:\\data"});
     cases.push_back({"C:\\in\\a.7z", "here", "C:\\in"});
     cases.push_back({"C:\\in/mixed.zip", "subdir", "C:\\in\\mixed"});
+    // Names Windows would refuse or rename.
+    cases.push_back({"C:\\in\\CON.zip", "subdir", "C:\\in\\CON.zip_files"});
+    cases.push_back({"C:\\in\\photos. .zip", "subdir", "C:\\in\\photos. .zip_files"});
+    for (DestinationCase& c : cases) std::replace(c.expected.begin(), c.expected.end(), '/', '\\');
 #else
     cases.push_back({"/data/photos.SZIP", "subdir", "/data/photos"});
     cases.push_back({"/data/photos.SZIP", "here", "/data"});

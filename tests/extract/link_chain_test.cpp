@@ -96,6 +96,15 @@ std::vector<Item> twelve_links_to_the_top() {
     return items;
 }
 
+// Two links through "hub", then "hub" replaced over and over: each change
+// checks the links through it again, which once doubled the guard's
+// records each time (a 9.5 KB tar took a minute and gigabytes).
+std::vector<Item> a_link_replaced_again_and_again() {
+    std::vector<Item> items = {file("d/keep"), link("x", "hub/keep"), link("y", "hub")};
+    for (int i = 0; i < 60; ++i) items.push_back(link("hub", "d"));
+    return items;
+}
+
 const ChainCase CHAIN_CASES[] = {
     {"two_links", {file("d/keep"), link("d/up", ".."), link("escape", "d/up/..")}, "escape"},
     {"twelve_links_to_the_top", twelve_links_to_the_top(), "escape"},
@@ -115,6 +124,7 @@ const ChainCase CHAIN_CASES[] = {
     {"hard_link_through_a_link", {file("d/keep"), link("via", "d"), hard("h", "via/keep")}, "h"},
     {"hard_link_to_a_link", {file("a.txt"), link("l", "a.txt"), hard("h", "l")}, "h"},
     {"hard_link_to_a_file_inside", {file("d/a.txt"), hard("h", "d/a.txt")}, ""},
+    {"a_link_replaced_again_and_again", a_link_replaced_again_and_again(), ""},
 };
 
 class LinkChains : public ::testing::Test,
