@@ -10,7 +10,10 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
+#include <winioctl.h>
 #else
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -103,6 +106,8 @@ OutputFile::OutputFile(Replacement replacement, fs::path path, std::string displ
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : _descriptor(std::exchange(other._descriptor, -1)),
+      _position(other._position),
+      _end(other._end),
       _path(std::move(other._path)),
       _replacing(std::exchange(other._replacing, false)),
       _temporary(std::exchange(other._temporary, fs::path())),
@@ -133,7 +138,43 @@ void OutputFile::write(const void* data, std::size_t size) {
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
+        _position += static_cast<std::uint64_t>(written);
     }
+    _end = std::max(_end, _position);
+}
+
+void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
+    if (offset != _position) {
+#ifdef _WIN32
+        const bool moved = offset <= INT64_MAX && _lseeki64(_descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
+#else
+        const bool moved = offset <= INT64_MAX && ::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
+#endif
+        if (!moved) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(EFBIG));
+        _position = offset;
+    }
+    write(data, size);
+}
+
+bool OutputFile::allow_holes() {
+#ifdef _WIN32
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_descriptor));
+    DWORD returned = 0;
+    return DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) != 0;
+#else
+    return true;
+#endif
+}
+
+void OutputFile::extend_to(std::uint64_t size) {
+    if (size <= _end) return;
+#ifdef _WIN32
+    const bool extended = size <= INT64_MAX && _chsize_s(_descriptor, static_cast<__int64>(size)) == 0;
+#else
+    const bool extended = size <= INT64_MAX && ::ftruncate(_descriptor, static_cast<off_t>(size)) == 0;
+#endif
+    if (!extended) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+    _end = size;
 }
 
 std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint64_t size) {
@@ -292,6 +333,24 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     Replacement replacement = open_replacement(target, permissions);
     if (replacement.descriptor < 0) fail_creating("the file", name, errno);
     return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
+}
+
+void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) const {
+    std::uint64_t free = 0;
+#ifdef _WIN32
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(_root.c_str(), &available, nullptr, nullptr)) return;
+    free = available.QuadPart;
+#else
+    struct statvfs info {};
+    if (::statvfs(_root.c_str(), &info) != 0) return;
+    free = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+#endif
+    if (bytes > free) {
+        throw ExtractionError("There is not enough free space to extract " + shown_name(name) + ": it needs " +
+                              shown_size(bytes) + ", and " + shown_size(free) + " " + (free == 1 ? "is" : "are") +
+                              " free.");
+    }
 }
 
 void DestinationFolder::_sweep_once(const fs::path& folder) {

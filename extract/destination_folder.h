@@ -31,6 +31,20 @@ public:
 
     // Throws ExtractionError with the platform's text (a full disk, for one).
     void write(const void* data, std::size_t size);
+
+    // Writes at `offset` from the file's start; what lies between the end
+    // of what was written and `offset` is a hole (zeros that take no room
+    // where the file system keeps holes).
+    void write_at(std::uint64_t offset, const void* data, std::size_t size);
+
+    // Lets the file hold holes. Linux file systems do without asking;
+    // Windows only for a file marked sparse, which not every file system
+    // allows. False when holes will be written out as zeros.
+    bool allow_holes();
+
+    // Makes the file `size` bytes long, the bytes past what was written a
+    // hole: a sparse file that ends in one.
+    void extend_to(std::uint64_t size);
     // Ends the writing and reports what the system reports then. (A
     // replacement without a name stays open: commit() gives it one.)
     void close();
@@ -62,6 +76,8 @@ private:
                const ZoneMark* zone_mark);
 
     int _descriptor = -1;
+    std::uint64_t _position = 0;  // where the next write() goes
+    std::uint64_t _end = 0;       // the farthest byte written
     std::filesystem::path _path;
     bool _replacing = false;             // an earlier file is replaced
     std::filesystem::path _temporary;    // the replacement's temporary name, when it has one
@@ -88,6 +104,11 @@ public:
     // `permissions` (rwx bits, less the umask). Throws ExtractionError
     // naming the entry.
     OutputFile create_file(std::string_view name, unsigned permissions = 0666);
+
+    // Throws ExtractionError when the destination's file system has less
+    // free space than `bytes` for the member `name` (it would only fill the
+    // disk and fail). Where the free space cannot be told, nothing is thrown.
+    void check_room(std::string_view name, std::uint64_t bytes) const;
 
     // The folder `name`, with its parents; an existing folder is fine. A
     // name like "./" is the destination itself.

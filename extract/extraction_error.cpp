@@ -1,6 +1,7 @@
 #include "extraction_error.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace ok {
 namespace {
@@ -55,6 +56,20 @@ std::string shown_name(std::string_view name) {
         ++at;
     }
     return shown + "'";
+}
+
+std::string shown_size(std::uint64_t bytes) {
+    if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    static constexpr const char* UNITS[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    double value = static_cast<double>(bytes) / 1024.0;
+    std::size_t unit = 0;
+    while (value >= 1024.0 && unit + 1 < std::size(UNITS)) {
+        value /= 1024.0;
+        ++unit;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, value < 10.0 ? "%.1f %s" : "%.0f %s", value, UNITS[unit]);
+    return text;
 }
 
 }  // namespace ok

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ public:
 // so that a name holding line breaks, terminal escapes or a right-to-left
 // override cannot pass for something else in the message.
 std::string shown_name(std::string_view name);
+
+// A number of bytes as a user reads it: "512 bytes", "957 MiB", "1.0 TiB".
+std::string shown_size(std::uint64_t bytes);
 
 // The text of a failure that concerns one entry: "Cannot extract 'name': why".
 inline std::string cannot_extract(std::string_view name, std::string_view why) {

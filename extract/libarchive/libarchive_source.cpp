@@ -243,6 +243,15 @@ bool LibarchiveSource::next(Member& member) {
         member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
     }
     member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
+    if (member.kind == Member::Kind::file && member.size && archive_entry_sparse_count(entry) > 0) {
+        std::uint64_t stored = 0;
+        la_int64_t offset = 0;
+        la_int64_t length = 0;
+        archive_entry_sparse_reset(entry);
+        while (archive_entry_sparse_next(entry, &offset, &length) == ARCHIVE_OK)
+            if (length > 0) stored += static_cast<std::uint64_t>(length);
+        if (stored < *member.size) member.stored_size = stored;
+    }
     member.crc32 = known_crc;
     if (known_symlink && member.kind == Member::Kind::file) {
         // A link's target is its data; no real one is longer than this.
@@ -266,6 +275,18 @@ std::size_t LibarchiveSource::read(void* buffer, std::size_t size, const Member&
     const la_ssize_t got = archive_read_data(_archive, buffer, size);
     if (got < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
     return static_cast<std::size_t>(got);
+}
+
+bool LibarchiveSource::read_piece(Piece& piece, const Member& member) {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    const int status = archive_read_data_block(_archive, &data, &size, &offset);
+    if (status < ARCHIVE_WARN) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+    piece.data = static_cast<const char*>(data);
+    piece.size = status == ARCHIVE_EOF ? 0 : size;
+    piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;
+    return status != ARCHIVE_EOF;
 }
 
 std::uint64_t LibarchiveSource::bytes_read() const {

@@ -33,6 +33,9 @@ struct Member {
     std::string name;
     std::string link_target;            // symlink: where it points; hardlink: the member it shares
     std::optional<std::uint64_t> size;  // when the archive states it
+    // The bytes the archive stores for it, when fewer than its size: a
+    // sparse file, whose holes read as zeros and take no room on disk.
+    std::optional<std::uint64_t> stored_size;
     std::optional<std::uint32_t> crc32; // when we read it from the archive's directory ourselves
     unsigned permissions = 0;           // the rwx bits as stored
     std::optional<std::int64_t> modified_seconds;
@@ -81,6 +84,19 @@ public:
 
     // Reads the current member's data; 0 at its end. Throws naming `member`.
     std::size_t read(void* buffer, std::size_t size, const Member& member);
+
+    // One piece of the current member's data, at `offset` in the member; a
+    // sparse file's holes lie between its pieces. Valid until the next call.
+    struct Piece {
+        const char* data = nullptr;
+        std::size_t size = 0;
+        std::uint64_t offset = 0;
+    };
+    // The next piece; false at the member's end, where `piece.offset` is
+    // where the archive says the member ends (past the last piece when the
+    // file ends in a hole). Throws naming `member`. Not to be mixed with
+    // read() on one member.
+    bool read_piece(Piece& piece, const Member& member);
 
     // How many of the archive's bytes have been read so far (some twice:
     // compare with its size knowing that).

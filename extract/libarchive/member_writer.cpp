@@ -10,6 +10,9 @@ namespace ok {
 namespace {
 
 constexpr std::size_t COPY_CHUNK = 1 << 20;
+// A file at least this large is written only when the disk has room for it.
+constexpr std::uint64_t ROOM_CHECKED_FROM = 1 << 20;
+constexpr int MOST_EMPTY_PIECES = 1000;
 
 }  // namespace
 
@@ -76,7 +79,12 @@ void MemberWriter::_fail_after_queued(std::function<void()> ending, std::excepti
 
 void MemberWriter::_write_file(LibarchiveSource& source, const Member& member,
                                const std::function<void()>& written_some) {
-    const auto keep_what_it_got = [this] { _current.reset(); };
+    // A member that fails or stops is taken back: a new file removed, a
+    // replacement dropped (the earlier file stays as it was).
+    const auto take_back = [this] {
+        if (_current) _current->discard();
+        _current.reset();
+    };
     if (member.encrypted) {
         _fail_after_queued([] {}, std::make_exception_ptr(ExtractionError(
                                       cannot_extract(member.name, "it is password-protected."))));
@@ -89,36 +97,69 @@ void MemberWriter::_write_file(LibarchiveSource& source, const Member& member,
         _fail_after_queued([] {}, std::make_exception_ptr(ExtractionError(cannot_extract(
                                       member.name, "the data is damaged (its checksum does not match)."))));
     }
-    _behind.run([this, name = member.name, permissions = extracted_file_permissions(member.permissions)] {
+    const bool sparse = member.stored_size.has_value();
+    _behind.run([this, name = member.name, permissions = extracted_file_permissions(member.permissions),
+                 size = member.size.value_or(0), stored = member.stored_size.value_or(member.size.value_or(0)),
+                 sparse] {
+        // A sparse file needs room for what it stores, where its file
+        // system keeps holes; any file, room for all of it.
+        if (!sparse && size >= ROOM_CHECKED_FROM) _destination.check_room(name, size);
         _current.emplace(_destination.create_file(name, permissions));
+        if (sparse) {
+            const std::uint64_t needed = _current->allow_holes() ? stored : size;
+            if (needed >= ROOM_CHECKED_FROM) _destination.check_room(name, needed);
+        }
     });
-    if (_buffer.empty()) _buffer.resize(COPY_CHUNK);
-    std::uint64_t written = 0;
+    // The member's pieces, gathered into blocks of up to COPY_CHUNK bytes
+    // that follow one another; a hole starts a new block.
+    std::vector<char> block;
+    std::uint64_t block_offset = 0;
+    const auto hand_over = [&] {
+        if (block.empty()) return;
+        const std::size_t bytes = block.size();
+        _behind.run([this, offset = block_offset, data = std::move(block)] {
+            _current->write_at(offset, data.data(), data.size());
+        }, bytes);
+        block = std::vector<char>();
+    };
+    std::uint64_t end = 0;  // where the data read so far ends in the member
+    LibarchiveSource::Piece piece;
     try {
-        while (const std::size_t got = empty ? 0 : source.read(_buffer.data(), _buffer.size(), member)) {
-            _behind.run([this, data = std::vector<char>(_buffer.data(), _buffer.data() + got)] {
-                _current->write(data.data(), data.size());
-            }, got);
-            written += got;
+        int empty_pieces = 0;
+        while (!empty && source.read_piece(piece, member)) {
+            if (piece.size == 0) {
+                // (A reader that gives nothing over and over would never end.)
+                if (++empty_pieces > MOST_EMPTY_PIECES)
+                    throw ExtractionError(cannot_extract(member.name, "the archive is damaged."));
+                continue;
+            }
+            empty_pieces = 0;
+            if (!block.empty() && (piece.offset != block_offset + block.size() || block.size() >= COPY_CHUNK))
+                hand_over();
+            if (block.empty()) block_offset = piece.offset;
+            block.insert(block.end(), piece.data, piece.data + piece.size);
+            end = std::max(end, piece.offset + piece.size);
             if (written_some) written_some();
             stop_if_asked(_stop);
         }
+        hand_over();
     } catch (const ExtractionStopped&) {
-        _fail_after_queued([this] { _current->discard(); _current.reset(); }, std::current_exception());
+        _fail_after_queued(take_back, std::current_exception());
     } catch (const ExtractionError&) {
         // (A stop reaches libarchive's readers as a failure to read.)
-        if (_stop.stop_requested()) {
-            _fail_after_queued([this] { _current->discard(); _current.reset(); },
-                               std::make_exception_ptr(ExtractionStopped()));
-        }
-        _fail_after_queued(keep_what_it_got, std::current_exception());
+        if (_stop.stop_requested()) _fail_after_queued(take_back, std::make_exception_ptr(ExtractionStopped()));
+        _fail_after_queued(take_back, std::current_exception());
+    }
+    // A sparse file that ends in a hole: the archive says where it ends.
+    if (member.size && !empty && piece.offset == *member.size && end < *member.size) {
+        _behind.run([this, size = *member.size] { _current->extend_to(size); });
+        end = *member.size;
     }
     // libarchive may end a cut-short member quietly: the count tells.
-    if (member.size && written < *member.size) {
-        _fail_after_queued(keep_what_it_got, std::make_exception_ptr(ExtractionError(cannot_extract(
-                                                 member.name, "the archive is cut short (" + std::to_string(written) +
-                                                                  " of " + std::to_string(*member.size) +
-                                                                  " bytes are there)."))));
+    if (member.size && end < *member.size) {
+        _fail_after_queued(take_back, std::make_exception_ptr(ExtractionError(cannot_extract(
+                                          member.name, "the archive is cut short (" + std::to_string(end) + " of " +
+                                                           std::to_string(*member.size) + " bytes are there)."))));
     }
     _behind.run([this, seconds = member.modified_seconds, nanoseconds = member.modified_nanoseconds] {
         if (seconds) _current->set_modified_time(*seconds, nanoseconds);

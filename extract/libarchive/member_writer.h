@@ -48,7 +48,6 @@ private:
 
     DestinationFolder& _destination;
     std::stop_token _stop;
-    std::vector<char> _buffer;
     FolderTimes _folder_times;
     // Touched on the writing thread alone.
     std::optional<OutputFile> _current;

@@ -99,20 +99,19 @@ void _extract_szip(const ArchiveInput& input, const std::string& dest, const Pro
             stop_if_asked(input.stop);
             if (progress) progress(i, count, name);
             OutputFile out = destination.create_file(name);
-            std::uint64_t copied = 0;
             try {
-                copied = copy_data(in, out, size, buffer, input.stop);
-            } catch (const ExtractionStopped&) {
+                const std::uint64_t copied = copy_data(in, out, size, buffer, input.stop);
+                // A cut-short entry must never pass for a complete one: it is
+                // taken back, like one that fails or stops.
+                if (copied < size) {
+                    throw ExtractionError("The archive is cut short: " + shown_name(name) + " holds only " +
+                                          std::to_string(copied) + " of its " + std::to_string(size) +
+                                          " bytes.");
+                }
+                out.close();
+            } catch (...) {
                 out.discard();
                 throw;
-            }
-            out.close();
-            // The bytes that are there stay on disk, but a cut-short entry
-            // must never pass for a complete extraction.
-            if (copied < size) {
-                throw ExtractionError("The archive is cut short: " + shown_name(name) + " holds only " +
-                                      std::to_string(copied) + " of its " + std::to_string(size) +
-                                      " bytes.");
             }
             out.commit();
         }

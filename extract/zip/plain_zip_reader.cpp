@@ -48,8 +48,8 @@ std::string link_target(InflateAhead& ahead, const ZipMember& member) {
 }
 
 // Writes one member's pieces as they come. Whole members were checked by
-// the inflating thread; pieces are checked here, size and CRC-32, and what
-// was written before a failure stays, as with any reader.
+// the inflating thread; pieces are checked here, size and CRC-32, and a
+// member that fails is taken back, as with any reader.
 void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolder& destination,
                   const std::stop_token& stop) {
     // A member found damaged before its first byte is never created.
@@ -69,11 +69,13 @@ void write_member(InflateAhead& ahead, const ZipMember& member, DestinationFolde
             piece = ahead.take();
             if (!piece.failure.empty()) throw ExtractionError(piece.failure);
         }
-    } catch (const ExtractionStopped&) {
+        if (!piece.whole) check_streamed(member, written, crc);
+    } catch (...) {
+        // Stopped or failed, the member is taken back: nothing cut short
+        // is left looking complete.
         out.discard();
         throw;
     }
-    if (!piece.whole) check_streamed(member, written, crc);
     out.set_modified_time(member.modified_seconds);
     out.commit();
 }

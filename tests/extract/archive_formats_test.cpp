@@ -4,6 +4,7 @@
 // the same rules as every other format.
 
 #include <cstdio>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -136,6 +137,98 @@ std::string newc_member(unsigned mode, const std::string& name, const std::strin
     bytes += data;
     bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
     return bytes;
+}
+
+// A tar header's numeric field: octal where it fits, else base-256, as GNU
+// tar writes sizes and offsets beyond 8 GiB.
+void put_number(std::string& header, std::size_t at, std::size_t width, std::uint64_t value) {
+    if (value < (std::uint64_t{1} << (3 * (width - 1)))) {
+        char text[24];
+        std::snprintf(text, sizeof text, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
+        header.replace(at, width, std::string(text, width - 1) + '\0');
+        return;
+    }
+    header[at] = static_cast<char>(0x80);
+    for (std::size_t i = width; i-- > 1; value >>= 8) header[at + i] = static_cast<char>(value & 0xFF);
+}
+
+// A GNU "old" sparse member: of `size` bytes, only `regions` (offset and
+// data) are stored; the rest are holes.
+std::string gnu_sparse_member(const std::string& name, std::uint64_t size,
+                              const std::vector<std::pair<std::uint64_t, std::string>>& regions) {
+    std::string header(512, '\0');
+    header.replace(0, name.size(), name);
+    put_number(header, 100, 8, 0644);
+    put_number(header, 108, 8, 0);
+    put_number(header, 116, 8, 0);
+    std::string data;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        put_number(header, 386 + 24 * i, 12, regions[i].first);
+        put_number(header, 398 + 24 * i, 12, regions[i].second.size());
+        data += regions[i].second;
+    }
+    put_number(header, 124, 12, data.size());
+    put_number(header, 136, 12, 1700000000);
+    header[156] = 'S';
+    header.replace(257, 8, std::string("ustar  \0", 8));
+    put_number(header, 483, 12, size);
+    header.replace(148, 8, "        ");
+    unsigned sum = 0;
+    for (const char c : header) sum += static_cast<unsigned char>(c);
+    put_number(header, 148, 7, sum);
+    data.resize((data.size() + 511) / 512 * 512, '\0');
+    return header + data;
+}
+
+#ifndef _WIN32
+// A 2 KB tar can hold a file of a tebibyte, all hole: it is written as one,
+// taking room for its data only, as GNU tar and bsdtar write it.
+TEST_F(OtherFormats, SparseMembersTakeRoomForTheirDataOnly) {
+    constexpr std::uint64_t TEBIBYTE = std::uint64_t{1} << 40;
+    const std::string tar = gnu_sparse_member("at-the-end.img", TEBIBYTE, {{TEBIBYTE - 13, "the last data"}}) +
+                            gnu_sparse_member("at-the-start.img", TEBIBYTE, {{0, "the first data"}}) +
+                            std::string(1024, '\0');
+    ASSERT_LT(tar.size(), 4096u);
+    EXPECT_EQ(extract(tar, ".tar"), "");
+    for (const char* name : {"at-the-end.img", "at-the-start.img"}) {
+        SCOPED_TRACE(name);
+        struct stat info {};
+        ASSERT_EQ(::stat((dest / name).c_str(), &info), 0);
+        EXPECT_EQ(static_cast<std::uint64_t>(info.st_size), TEBIBYTE);
+        EXPECT_LT(static_cast<std::uint64_t>(info.st_blocks) * 512, std::uint64_t{1} << 20);
+    }
+    std::ifstream end_file(dest / "at-the-end.img", std::ios::binary);
+    end_file.seekg(static_cast<std::streamoff>(TEBIBYTE - 13));
+    std::string last(13, '\0');
+    end_file.read(last.data(), 13);
+    EXPECT_EQ(last, "the last data");
+    std::ifstream start_file(dest / "at-the-start.img", std::ios::binary);
+    std::string first(14, '\0');
+    start_file.read(first.data(), 14);
+    EXPECT_EQ(first, "the first data");
+}
+#endif
+
+// A file larger than the free space is refused before it is written, with
+// the space it needs and the space there is.
+TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
+    // A pebibyte fits on no disk of ours.
+    const std::uint64_t huge = std::uint64_t{1} << 50;
+    std::string tar = gnu_sparse_member("a.txt", 1, {{0, "a"}});
+    tar += ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
+    // big.bin claims it, in base-256.
+    std::string big_header = tar.substr(1024, 512);
+    put_number(big_header, 124, 12, huge);
+    big_header.replace(148, 8, "        ");
+    unsigned sum = 0;
+    for (const char c : big_header) sum += static_cast<unsigned char>(c);
+    put_number(big_header, 148, 7, sum);
+    tar.replace(1024, 512, big_header);
+    const std::string failure = extract(tar, ".tar");
+    EXPECT_THAT(failure, ::testing::StartsWith("There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
+    EXPECT_THAT(failure, ::testing::EndsWith(" free."));
+    EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "a");
+    EXPECT_FALSE(fs::exists(dest / "big.bin"));
 }
 
 // A member whose mode names no type is a file, as tar has always taken it;
@@ -332,7 +425,7 @@ const HostileTar HOSTILE_TARS[] = {
          return tar.substr(0, 512 + 1000);
      },
      "Cannot extract 'big.bin'",
-     [](const fs::path& dest) { EXPECT_LE(fs::file_size(dest / "big.bin"), 1000u); }},
+     [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "big.bin")); }},
 };
 
 class HostileTars : public ::testing::TestWithParam<HostileTar>, public testing::ExtractionSandbox {};

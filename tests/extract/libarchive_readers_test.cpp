@@ -174,11 +174,12 @@ TEST_F(LibarchiveReaders, NeverWritesThroughALinkItMade) {
 
 TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
     const auto zip = ArchiveBuilder(Format::zip).file("first.txt", "whole").file("second.txt", std::string(90000, 's')).bytes();
-    // Cut inside the second member: the first one is written whole, the second fails.
+    // Cut inside the second member: the first one is written whole, the
+    // second fails and is taken back.
     EXPECT_THAT(extract(zip.substr(0, zip.size() / 2), ".zip"),
                 ::testing::AnyOf(HasSubstr("The archive is damaged after 'second.txt': "), HasSubstr("'second.txt'")));
     EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "whole");
-    EXPECT_LT(fs::file_size(dest / "second.txt"), 90000u);
+    EXPECT_FALSE(fs::exists(dest / "second.txt"));
 }
 
 TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
@@ -201,7 +202,7 @@ TEST_F(LibarchiveReaders, SevenZipListingTenMillionMembersIsRefused) {
     EXPECT_FALSE(fs::exists(dest));
 }
 
-TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
+TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNothingOfTheMember) {
     std::string text;
     for (int line = 0; line < 40000; ++line) text += "line " + std::to_string(line * 7919 % 10007) + "\n";
     // Off our own ZIP path: it is libarchive's reading, and our writer, that
@@ -210,8 +211,9 @@ TEST_F(LibarchiveReaders, DamagedCompressedDataLeavesNoPadding) {
     // Garble the middle of the deflate stream; the central directory stays intact.
     for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
     EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Cannot extract 'text.txt': "));
-    // libarchive's own disk writer would leave the file at full size, padded with zeros.
-    EXPECT_LT(fs::file_size(dest / "text.txt"), text.size());
+    // libarchive's own disk writer would leave the file at full size,
+    // padded with zeros; ours takes it back.
+    EXPECT_FALSE(fs::exists(dest / "text.txt"));
 }
 
 TEST_F(LibarchiveReaders, DamagedDataFailsNamingTheMember) {

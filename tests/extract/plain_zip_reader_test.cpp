@@ -105,13 +105,13 @@ TEST_F(PlainZip, DamagedMembersFailNamingThemAndAreNeverPadded) {
     EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "ok");
     EXPECT_FALSE(fs::exists(dest / "text.txt"));
 
-    // Streamed: what came before the damage stays, never more than that.
+    // Streamed: what was written before the damage is found is taken back.
     fs::remove_all(dest);
     const std::string big = text_of(40 << 20);
     zip = ArchiveBuilder(Format::zip).file("big.txt", big).bytes();
     for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
     EXPECT_THAT(extract(zip), HasSubstr("Cannot extract 'big.txt': "));
-    EXPECT_LT(fs::file_size(dest / "big.txt"), big.size());
+    EXPECT_FALSE(fs::exists(dest / "big.txt"));
 }
 
 // 7-Zip's Deflate64, which libarchive cannot read: our own inflater.

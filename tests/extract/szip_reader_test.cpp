@@ -128,11 +128,11 @@ TEST_F(SzipReader, ThreeAnnouncedTwoPresentKeepsTwoAndFails) {
     EXPECT_EQ(progress.calls.back(), (ProgressCall{1, 3, "two.txt"}));
 }
 
-TEST_F(SzipReader, DataCutShortKeepsWhatIsThereAndFailsNamingTheEntry) {
+TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
     // Even as the last announced entry, a short data block is a failure.
     const std::string bytes = SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
     EXPECT_EQ(extract(bytes), "The archive is cut short: 'big.bin' holds only 5 of its 10 bytes.");
-    EXPECT_EQ(testing::read_bytes(dest / "big.bin"), "12345");
+    EXPECT_FALSE(fs::exists(dest / "big.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "ok.txt"), "fine");
     EXPECT_NE(progress.calls.back().name, "Complete");
 }
@@ -146,7 +146,7 @@ TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
 
     const std::string cut = SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
     EXPECT_EQ(extract(cut), "The archive is cut short: 'cut.bin' holds only 2097152 of its 3145728 bytes.");
-    EXPECT_EQ(fs::file_size(dest / "cut.bin"), 2u << 20);
+    EXPECT_FALSE(fs::exists(dest / "cut.bin"));
 }
 
 TEST_F(SzipReader, RefusesNamesThatAreNotUtf8) {
