@@ -134,3 +134,84 @@ def rar5_looping_volume():
         return rar5_header(3, 0x0002, vint(data_size) + vint(0) * 5 + vint(1) + b"x")
     length = len(service(1 << 63))
     return b"Rar!\x1A\x07\x01\x00" + main + service((1 << 64) - length)
+
+
+# ISO 9660 ---------------------------------------------------------------
+
+SECTOR = 2048
+
+
+def both16(value):
+    return struct.pack("<H", value) + struct.pack(">H", value)
+
+
+def both32(value):
+    return struct.pack("<I", value) + struct.pack(">I", value)
+
+
+def iso_record(name, extent, size, folder=False):
+    """One directory record; `name` b"\\0" is ".", b"\\1" is ".."."""
+    body = (both32(extent) + both32(size) + bytes([124, 1, 1, 0, 0, 0, 0]) + bytes([2 if folder else 0, 0, 0]) +
+            both16(1) + bytes([len(name)]) + name)
+    record = bytes([33 + len(name) + (1 - len(name) % 2)]) + b"\0" + body
+    return record + (b"\0" if len(name) % 2 == 0 else b"")
+
+
+def iso_directory(records):
+    """Records laid into sectors, none across a sector's end."""
+    pieces = []
+    used = 0  # of the current sector
+    for record in records:
+        if used + len(record) > SECTOR:
+            pieces.append(bytes(SECTOR - used))
+            used = 0
+        pieces.append(record)
+        used += len(record)
+    pieces.append(bytes(-used % SECTOR))
+    return b"".join(pieces)
+
+
+def iso_image(folders):
+    """A plain ISO 9660 image (no Rock Ridge, no Joliet): `folders` is a list of
+    (name, records builder); the root holds each folder, each folder the
+    records its builder makes from (own extent, root extent)."""
+    root_extent = 20
+    extents = []
+    at = root_extent + 1
+    sizes = []
+    bodies = []
+    for name, make in folders:
+        extents.append(at)
+        body = iso_directory([iso_record(b"\0", at, 0, True), iso_record(b"\1", root_extent, SECTOR, True)] +
+                             make(at, root_extent))
+        bodies.append(body)
+        sizes.append(len(body))
+        at += len(body) // SECTOR
+    root = iso_directory([iso_record(b"\0", root_extent, SECTOR, True), iso_record(b"\1", root_extent, SECTOR, True)] +
+                         [iso_record(name, extent, size, True) for (name, _), extent, size in zip(folders, extents, sizes)])
+    assert len(root) == SECTOR, "the root's records must fit one sector"
+    volume = at
+    pvd = bytearray(SECTOR)
+    pvd[0:7] = b"\x01CD001\x01"
+    pvd[80:88] = both32(volume)
+    pvd[120:124] = both16(1)
+    pvd[124:128] = both16(1)
+    pvd[128:132] = both16(SECTOR)
+    pvd[132:140] = both32(10)
+    pvd[140:144] = struct.pack("<I", 18)
+    pvd[148:152] = struct.pack(">I", 19)
+    pvd[156:190] = iso_record(b"\0", root_extent, SECTOR, True)
+    pvd[813:830] = b"2024010100000000\0"
+    pvd[881] = 1
+    terminator = bytearray(SECTOR)
+    terminator[0:7] = b"\xFFCD001\x01"
+    path_l = bytes([1, 0]) + struct.pack("<I", root_extent) + struct.pack("<H", 1) + b"\0\0"
+    path_m = bytes([1, 0]) + struct.pack(">I", root_extent) + struct.pack(">H", 1) + b"\0\0"
+    return (bytes(16 * SECTOR) + bytes(pvd) + bytes(terminator) + path_l + bytes(SECTOR - len(path_l)) + path_m +
+            bytes(SECTOR - len(path_m)) + root + b"".join(bodies))
+
+
+def iso_many_files(count):
+    """One folder of `count` empty files: a few bytes of directory each, a
+    record of the reader's each."""
+    return iso_image([(b"D", lambda own, root: [iso_record(b"F%07d.;1" % i, 0, 0) for i in range(count)])])

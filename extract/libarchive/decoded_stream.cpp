@@ -1,17 +1,52 @@
 #include "libarchive/decoded_stream.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "archive_handler.h"
 #include "extraction_error.h"
 
 namespace ok {
 
-std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop) {
-    unsigned char start[6] = {};
+namespace {
+
+bool ends_with_folded(std::string_view name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = name[name.size() - suffix.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// An lzip file of one member says in its trailer how much data it holds
+// (and how long the member is: the whole file).
+std::optional<std::uint64_t> lzip_data_size(const RandomAccessFile& file) {
+    unsigned char trailer[16];
+    if (file.size() < 36 || !file.read_at(file.size() - 16, trailer, sizeof trailer)) return std::nullopt;
+    std::uint64_t data_size = 0;
+    std::uint64_t member_size = 0;
+    for (std::size_t i = 8; i-- > 0;) {
+        data_size = data_size << 8 | trailer[i];
+        member_size = member_size << 8 | trailer[8 + i];
+    }
+    if (member_size != file.size()) return std::nullopt;
+    return data_size;
+}
+
+}  // namespace
+
+std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop,
+                                                   std::string_view extension) {
+    unsigned char start[16] = {};
     const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), sizeof start));
     if (!file->read_at(0, start, size)) return nullptr;
-    std::unique_ptr<StreamDecoder> decoder = decoder_for(start, size);
+    StreamFacts facts;
+    facts.named_lzma = ends_with_folded(extension, ".lzma") || ends_with_folded(extension, ".tlz");
+    if (size >= 4 && start[0] == 'L' && start[1] == 'Z' && start[2] == 'I' && start[3] == 'P')
+        facts.lzip_data_size = lzip_data_size(*file);
+    std::unique_ptr<StreamDecoder> decoder = decoder_for(start, size, facts);
     if (!decoder) return nullptr;
     return std::make_unique<DecodedStream>(std::move(file), std::move(decoder), std::move(stop));
 }
@@ -82,6 +117,9 @@ void DecodedStream::_run() {
                 taken = 0;
                 const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_file->size() - offset, PIECE));
                 const std::size_t had = input.size();
+                // (Only a few bytes at a time are wanted whole: a decoder
+                // that wants more than this is reading damaged data.)
+                if (had > MOST_HELD_INPUT) throw ExtractionError("The archive is damaged: its compressed data cannot be decoded.");
                 input.resize(had + want);
                 if (want > 0 && !_file->read_at(offset, input.data() + had, want)) throw ExtractionError("The archive is cut short.");
                 offset += want;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -24,11 +25,15 @@ class DecodedStream {
 public:
     static constexpr std::size_t PIECE = 1u << 20;
     static constexpr std::size_t BUDGET = 16 * PIECE;
+    // Input kept for a decoder that took none of it, waiting for more.
+    static constexpr std::size_t MOST_HELD_INPUT = 16 * PIECE;
 
     // The stream of `file`; nullptr when its compression is none of ours
-    // (libarchive's own filters then read it).
+    // (libarchive's own filters then read it). `extension` is the one the
+    // file is known by (".tar.lzma"), for formats without magic bytes.
     // `stop` ends the decoding between pieces.
-    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop = {});
+    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop = {},
+                                               std::string_view extension = {});
 
     DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder,
                   std::stop_token stop = {});

@@ -13,12 +13,12 @@ namespace {
 
 constexpr std::size_t READING_BLOCK = 64 * 1024;
 
-// gzip, xz and Zstandard are decoded by our own decoders on a second core
+// gzip, xz, Zstandard, LZMA and lzip are decoded by our own decoders on a second core
 // (faster than libarchive's, see decoded_stream.h); libarchive reads what
 // they give, and decodes every other compression itself.
 std::unique_ptr<LibarchiveSource> open_source(const std::shared_ptr<const RandomAccessFile>& file, ArchiveFormat format,
-                                              const std::stop_token& stop) {
-    if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(file, stop))
+                                              const ArchiveInput& input) {
+    if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(file, input.stop, input.extension))
         return std::make_unique<LibarchiveSource>(std::move(stream), format);
     return std::make_unique<LibarchiveSource>(file, format, READING_BLOCK);
 }
@@ -26,7 +26,7 @@ std::unique_ptr<LibarchiveSource> open_source(const std::shared_ptr<const Random
 void extract_whole(const ArchiveInput& input, ArchiveFormat format, const std::string& dest,
                    const ProgressCallback& progress) {
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
-    const std::unique_ptr<LibarchiveSource> source = open_source(file, format, input.stop);
+    const std::unique_ptr<LibarchiveSource> source = open_source(file, format, input);
     extract_members(*source, dest, file->size(), progress, input.stop, input.zone_mark);
 }
 
@@ -44,7 +44,7 @@ void _extract_compressed_file(const ArchiveInput& input, const std::string& dest
     // The one file inside is named after the archive less its suffix
     // (notes.txt.gz holds notes.txt).
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
-    const std::unique_ptr<LibarchiveSource> source = open_source(file, ArchiveFormat::compressed_file, input.stop);
+    const std::unique_ptr<LibarchiveSource> source = open_source(file, ArchiveFormat::compressed_file, input);
     source->name_every_member(input.stem);
     extract_members(*source, dest, file->size(), progress, input.stop, input.zone_mark);
 }

@@ -21,6 +21,17 @@ std::string libarchive_text(archive* handle, const char* without_reason = "the a
 
 constexpr const char* HEADER_UNREADABLE = "The archive is cut short or damaged: its header cannot be read.";
 
+// The error number of a refusal our patches to libarchive make.
+constexpr int REFUSED_BY_US = 0x4F4B;
+// Records skipped in a row before the archive is taken as damaged.
+constexpr int MOST_SKIPPED_RECORDS = 100000;
+
+// An entry that names nothing and is nothing.
+bool is_blank(archive_entry* entry) {
+    return entry == nullptr || (archive_entry_pathname(entry) == nullptr && archive_entry_pathname_w(entry) == nullptr &&
+                                archive_entry_filetype(entry) == 0);
+}
+
 void register_format(archive* handle, ArchiveFormat format) {
     switch (format) {
         case ArchiveFormat::zip:
@@ -189,9 +200,16 @@ LibarchiveSource::~LibarchiveSource() {
 
 bool LibarchiveSource::next(Member& member) {
     archive_entry* entry = nullptr;
-    const int status = archive_read_next_header(_archive, &entry);
+    int status = archive_read_next_header(_archive, &entry);
+    // A record libarchive gives up on and says so with a warning, giving no
+    // member (an ISO folder whose data another one shares, already read
+    // through that one): it goes on with the next, as bsdtar does.
+    for (int skipped = 0; status == ARCHIVE_WARN && is_blank(entry) && skipped < MOST_SKIPPED_RECORDS; ++skipped)
+        status = archive_read_next_header(_archive, &entry);
     if (status == ARCHIVE_EOF) return false;
     if (status < ARCHIVE_WARN) {
+        // Our own refusals, in libarchive (see scripts/deps), say it all.
+        if (archive_errno(_archive) == REFUSED_BY_US) throw ExtractionError(libarchive_text(_archive));
         if (archive_read_has_encrypted_entries(_archive) > 0)
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
         // Moving on means reading past the previous member's data, so a

@@ -6,7 +6,8 @@
 # 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
 # the README lists them.
 DEP_SOURCE=libarchive=3.8.9-1
-DEP_PATCHES=(libarchive-stored-crc.patch libarchive-7zip-bounds.patch)
+DEP_PATCHES=(libarchive-stored-crc.patch libarchive-refusals.patch libarchive-7zip-bounds.patch
+    libarchive-iso9660-bounds.patch libarchive-nul-names.patch)
 
 _libarchive_configure() {
     local src=$1 build=$2

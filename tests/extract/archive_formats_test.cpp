@@ -10,8 +10,11 @@
 #include <sys/stat.h>
 
 #include "archive_builder.h"
+#include "crc32.h"
 #include "extraction_sandbox.h"
+#include "memory_limit.h"
 #include "rar5_builder.h"
+#include "raw_zip_builder.h"
 
 namespace ok {
 namespace {
@@ -109,6 +112,114 @@ INSTANTIATE_TEST_SUITE_P(Table, CompressedFiles,
                          [](const auto& row) { return std::string(row.param.filter); });
 
 class OtherFormats : public ::testing::Test, public testing::ExtractionSandbox {};
+
+// Compressed files whose headers ask for more memory than the data needs,
+// or than the machine allows, or that never end: each compressor we decode.
+// The limit stands in for a small machine; ./scripts/memory-bound measures
+// the memory each one really takes.
+namespace bombs {
+
+constexpr std::uint64_t SMALL_MACHINE = 64ull << 20;
+
+std::string compressed(const std::string& filter, const std::string& data = text_of(20000)) {
+    return ArchiveBuilder(Format::raw).file("data", data).compressed(filter).bytes();
+}
+
+// xz: the LZMA2 dictionary of the first block's header, its CRC-32 redone.
+std::string xz_with_dictionary(unsigned char coded) {
+    std::string xz = compressed("xz");
+    const std::size_t block = 12;
+    const std::size_t header_size = (static_cast<unsigned char>(xz[block]) + 1) * 4;
+    const std::size_t properties = xz.find(std::string("\x21\x01", 2), block) + 2;
+    xz[properties] = static_cast<char>(coded);
+    const std::uint32_t crc = testing::crc32(xz.substr(block, header_size - 4));
+    for (std::size_t i = 0; i < 4; ++i) xz[block + header_size - 4 + i] = static_cast<char>(crc >> (8 * i));
+    return xz;
+}
+
+// Zstandard: a frame of no stated size whose window descriptor asks for
+// 2 GiB (zstd --long=31).
+std::string zstd_with_a_2_gib_window() {
+    std::string zst = compressed("zstd");
+    if ((zst[4] & 0x20) == 0 && (zst[4] & 0xC0) == 0) zst[5] = static_cast<char>((31 - 10) << 3);
+    return zst;
+}
+
+// LZMA alone: the dictionary size field, and the data's size when known.
+std::string lzma_with_dictionary(std::uint32_t dictionary, bool size_known) {
+    const std::string data = text_of(20000);
+    std::string lzma = compressed("lzma", data);
+    for (std::size_t i = 0; i < 4; ++i) lzma[1 + i] = static_cast<char>(dictionary >> (8 * i));
+    if (size_known)
+        for (std::size_t i = 0; i < 8; ++i) lzma[5 + i] = static_cast<char>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
+    return lzma;
+}
+
+// lzip: a 512 MiB dictionary; with a second member, the data's size is
+// not known from the trailer.
+std::string lzip_with_a_512_mib_dictionary(bool two_members) {
+    std::string lz = compressed("lzip");
+    lz[5] = 29;
+    return two_members ? lz + lz : lz;
+}
+
+// gzip: a header whose name runs to the end of the file.
+std::string gzip_whose_name_never_ends() {
+    std::string gz("\x1F\x8B\x08\x08\0\0\0\0\0\x03", 10);
+    return gz + std::string(32u << 20, 'n');
+}
+
+}  // namespace bombs
+
+struct MemoryBomb {
+    const char* label;
+    const char* extension;
+    std::function<std::string()> archive;
+    const char* failure;  // "" when it extracts, within the limit
+};
+
+void PrintTo(const MemoryBomb& row, std::ostream* out) { *out << row.label; }
+
+const MemoryBomb MEMORY_BOMBS[] = {
+    {"xz_dictionary_1_5_gib", ".xz", [] { return bombs::xz_with_dictionary(37); },
+     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
+    {"zstd_window_2_gib", ".zst", bombs::zstd_with_a_2_gib_window,
+     "The archive needs 2.0 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
+    {"lzma_dictionary_1_5_gib_size_unknown", ".lzma", [] { return bombs::lzma_with_dictionary(3u << 29, false); },
+     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
+    {"lzma_dictionary_1_5_gib_for_20_kb", ".lzma", [] { return bombs::lzma_with_dictionary(3u << 29, true); }, ""},
+    {"lzip_dictionary_512_mib_two_members", ".lz", [] { return bombs::lzip_with_a_512_mib_dictionary(true); },
+     "The archive needs 512 MiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
+    {"lzip_dictionary_512_mib_for_20_kb", ".lz", [] { return bombs::lzip_with_a_512_mib_dictionary(false); }, ""},
+    {"gzip_name_that_never_ends", ".gz", bombs::gzip_whose_name_never_ends,
+     "The archive is damaged: a gzip header is cut short"},
+    {"tar_gz_name_that_never_ends", ".tar.gz", bombs::gzip_whose_name_never_ends,
+     "The archive is damaged: a gzip header is cut short"},
+};
+
+class MemoryBombs : public ::testing::TestWithParam<MemoryBomb>, public testing::ExtractionSandbox {};
+
+TEST_P(MemoryBombs, AreRefusedNamingTheMemoryOrDecodedWithinIt) {
+    const MemoryBomb& row = GetParam();
+    const ScopedDecoderMemoryLimit small_machine(bombs::SMALL_MACHINE);
+    const std::string failure = extract(row.archive(), row.extension);
+    EXPECT_EQ(failure, row.failure);
+    if (*row.failure == '\0') {
+        ASSERT_EQ(testing::files_below(dest).size(), 1u);
+    } else {
+        EXPECT_THAT(testing::files_below(dest), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MemoryBombs, ::testing::ValuesIn(MEMORY_BOMBS),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+// On a machine that has the memory, what the data may truly use is allowed.
+TEST_F(OtherFormats, ADictionaryWithinTheMachinesMemoryIsAllowed) {
+    const ScopedDecoderMemoryLimit large_machine(4ull << 30);
+    EXPECT_EQ(extract(bombs::zstd_with_a_2_gib_window(), ".zst"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "in"), text_of(20000));
+}
 
 TEST_F(OtherFormats, AFileNamedAsCompressedThatIsNotSaysSo) {
     EXPECT_EQ(extract("just some text", ".gz"), "The file is not compressed in any way this program reads.");
@@ -446,6 +557,98 @@ TEST_P(HostileTars, KeepEveryRule) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileTars, ::testing::ValuesIn(HOSTILE_TARS),
                          [](const auto& row) { return std::string(row.param.label); });
+
+// Names that hold a NUL with more after it ("evil.exe<NUL>.txt"), in
+// every format whose names have a stated length: written as "evil.exe",
+// they would be another file than the one stored. Refused on every reader.
+std::string with_nul_for_underscore(std::string bytes, const std::string& name, std::size_t unit = 1) {
+    std::string stored;
+    for (const char c : name) stored += unit == 2 ? std::string{'\0', c} : std::string(1, c);
+    const std::size_t at = bytes.find(stored);
+    if (at == std::string::npos) throw std::runtime_error("name not found");
+    const std::size_t underscore = at + name.find('_') * unit;
+    for (std::size_t i = 0; i < unit; ++i) bytes[underscore + i] = '\0';
+    return bytes;
+}
+
+// A pax extended header giving `path`, then a ustar member it names.
+std::string pax_member_named(const std::string& path, const std::string& data) {
+    std::string record = " path=" + path + "\n";
+    std::string length = std::to_string(record.size() + 2);
+    length = std::to_string(record.size() + length.size());
+    record = length + record;
+    const std::string tar = ArchiveBuilder(Format::tar_ustar).file("placeholder", data).bytes();
+    std::string extended = tar.substr(0, 512);
+    extended.replace(0, 100, std::string(100, '\0'));
+    extended.replace(0, 11, "PaxHeaders0");
+    put_number(extended, 124, 12, record.size());
+    extended[156] = 'x';
+    extended.replace(148, 8, "        ");
+    unsigned sum = 0;
+    for (const char c : extended) sum += static_cast<unsigned char>(c);
+    put_number(extended, 148, 7, sum);
+    record.resize((record.size() + 511) / 512 * 512, '\0');
+    return extended + record + tar;
+}
+
+struct NulName {
+    const char* label;
+    const char* extension;
+    std::function<std::string()> archive;
+};
+
+void PrintTo(const NulName& row, std::ostream* out) { *out << row.label; }
+
+const std::string EVIL = std::string("evil.exe\0.txt", 13);
+
+const NulName NUL_NAMES[] = {
+    {"iso_joliet", ".iso",
+     [] {
+         const auto iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:joliet").file("evil.exe_.txt", "x").bytes();
+         return with_nul_for_underscore(iso, "evil.exe_.txt", 2);
+     }},
+    {"iso_rock_ridge", ".iso",
+     [] {
+         return with_nul_for_underscore(ArchiveBuilder(Format::iso).file("evil.exe_.txt", "x").bytes(), "evil.exe_.txt");
+     }},
+    {"rar5", ".rar", [] { return testing::Rar5Builder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
+    {"cpio", ".cpio",
+     [] { return newc_member(0100644, EVIL, "x") + newc_member(0, "TRAILER!!!", "", 0); }},
+    {"pax", ".tar", [] { return pax_member_named(EVIL, "x") + std::string(1024, '\0'); }},
+    {"zip", ".zip", [] { return testing::RawZipBuilder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
+};
+
+class NulNames : public ::testing::TestWithParam<NulName>, public testing::ExtractionSandbox {};
+
+TEST_P(NulNames, AreRefused) {
+    EXPECT_THAT(extract(GetParam().archive(), GetParam().extension), HasSubstr("NUL character"));
+    EXPECT_FALSE(fs::exists(dest / "evil.exe"));
+    EXPECT_THAT(escaped(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NulNames, ::testing::ValuesIn(NUL_NAMES),
+                         [](const auto& row) { return std::string(row.param.label); });
+
+// Two folders of an ISO 9660 image whose records share one extent: the
+// second is read through the first, as bsdtar reads it, and the rest of
+// the image is not lost.
+TEST_F(OtherFormats, IsoFoldersSharingTheirDataDoNotStopTheRest) {
+    std::string iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:!joliet")
+                          .folder("AAA/").file("AAA/ONE.TXT", "one").folder("BBB/").file("BBB/TWO.TXT", "two")
+                          .file("ZZZ.TXT", "last").bytes();
+    // BBB's record in the root points at AAA's extent.
+    const auto record_of = [&](const std::string& name) {
+        const std::size_t at = iso.find(std::string(1, static_cast<char>(name.size())) + name);
+        if (at == std::string::npos) throw std::runtime_error("record not found");
+        return at - 32;  // the name length field is byte 32 of a record
+    };
+    const std::size_t aaa = record_of("AAA");
+    const std::size_t bbb = record_of("BBB");
+    iso.replace(bbb + 2, 8, iso.substr(aaa + 2, 8));
+    EXPECT_EQ(extract(iso, ".iso"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "AAA" / "ONE.TXT"), "one");
+    EXPECT_EQ(testing::read_bytes(dest / "ZZZ.TXT"), "last");
+}
 
 TEST_F(OtherFormats, IsoRockRidgeLinksAndDeepFoldersKeepTheRules) {
     // Rock Ridge keeps links; folders deeper than ISO 9660's eight levels are
