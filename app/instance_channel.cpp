@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "utf8_path.h"
+
 namespace ok {
 namespace {
 
@@ -30,7 +32,10 @@ QByteArray request_bytes(const std::vector<ExtractionJob>& jobs) {
     return bytes;
 }
 
-// The jobs of a whole request; nothing until all of it has come.
+bool is_absolute(const std::string& path) { return path_from_utf8(path).is_absolute(); }
+
+// The jobs of a whole request; nothing until all of it has come. Malformed:
+// not a request of ours, or a path that is not absolute.
 std::optional<std::vector<ExtractionJob>> read_request(QDataStream& in, bool& malformed) {
     in.startTransaction();
     quint32 magic = 0, count = 0;
@@ -45,6 +50,12 @@ std::optional<std::vector<ExtractionJob>> read_request(QDataStream& in, bool& ma
         bool no_doubled_folder = false;
         in >> archive >> destination >> no_doubled_folder;
         jobs.push_back({archive.toStdString(), destination.toStdString(), no_doubled_folder});
+        // A relative path would be read against this instance's own folder,
+        // not the one the sender meant.
+        if (in.status() == QDataStream::Ok && (!is_absolute(jobs.back().archive) || !is_absolute(jobs.back().destination))) {
+            malformed = true;
+            return std::nullopt;
+        }
     }
     if (!in.commitTransaction()) {
         malformed = in.status() == QDataStream::ReadCorruptData;

@@ -28,6 +28,8 @@ constexpr std::uint16_t UNICODE_PATH = 0x7075;
 constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0001 | 0x0020 | 0x0040 | 0x2000;
 constexpr unsigned HOST_UNIX = 3;
 constexpr std::uint32_t ALL_ONES = 0xFFFFFFFF;
+// Local headers walked at most from the start (see directory_inside_a_member).
+constexpr int MOST_MEMBERS_WALKED = 1 << 20;
 
 // DOS times are local wall-clock times, as every zipper and unzipper takes
 // them. mktime reads the time zone anew on each call (a stat of
@@ -228,6 +230,25 @@ void refuse_overlapping_members(const std::vector<ZipMember>& members) {
     }
 }
 
+// Whether the data of a member, found by walking the local headers from
+// the file's start, holds the directory at `directory`: then that is an
+// archive stored inside this one (a stored .zip member), not its own. The
+// walk stops where sizes are not in the local header, or past `directory`.
+bool directory_inside_a_member(const RandomAccessFile& file, std::uint64_t directory) {
+    std::uint64_t at = 0;
+    unsigned char header[LOCAL_RECORD];
+    for (int members = 0; at < directory && members < MOST_MEMBERS_WALKED; ++members) {
+        if (!file.read_at(at, header, sizeof header) || u32(header) != LOCAL_SIGNATURE) return false;
+        const std::uint16_t flags = u16(header + 6);
+        const std::uint64_t packed = u32(header + 18);
+        if ((flags & 0x0008) != 0 || packed == ALL_ONES) return false;
+        const std::uint64_t data = at + LOCAL_RECORD + u16(header + 26) + u16(header + 28);
+        if (directory >= data && directory < data + packed) return true;
+        at = data + packed;
+    }
+    return false;
+}
+
 bool local_header_at(const RandomAccessFile& file, std::uint64_t offset) {
     unsigned char signature[4];
     return file.read_at(offset, signature, sizeof signature) && u32(signature) == LOCAL_SIGNATURE;
@@ -270,6 +291,13 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
     // A directory we found only by correcting the end record must reach it
     // exactly: a shorter one may be a decoy standing before the real one.
     if (place->corrected && at != span) return std::nullopt;
+    // Nor may it stand inside a member's data: it is another archive's,
+    // stored in this one; this one's members are read from its start.
+    if (place->corrected && disk_starts.empty() && directory_inside_a_member(file, place->offset)) {
+        ZipDirectory stored_inside;
+        stored_inside.read_from_the_start = true;
+        return stored_inside;
+    }
     refuse_overlapping_members(members);
     if (at != place->stated_size) {
         BytePatch mend{place->stated_size_field, {}};

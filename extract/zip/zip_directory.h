@@ -40,6 +40,10 @@ struct ZipDirectory {
     // The end record's directory size put right, when it was wrong: what
     // libarchive must read in its place to find the directory we found.
     std::optional<BytePatch> size_mend;
+    // The directory found does not describe this archive (it is that of an
+    // archive stored inside it): its members are to be read from its local
+    // headers, one after another. `members` is then empty.
+    bool read_from_the_start = false;
     bool plain() const;  // every member is
 };
 

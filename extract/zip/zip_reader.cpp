@@ -38,6 +38,11 @@ void _extract_zip(const ArchiveInput& input, const std::string& dest, const Prog
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
     const std::vector<std::uint64_t> disk_starts = input.info_zip_split ? file->part_starts() : std::vector<std::uint64_t>{};
     const std::optional<ZipDirectory> directory = read_zip_directory(*file, disk_starts);
+    if (directory && directory->read_from_the_start) {
+        LibarchiveSource source(file, ArchiveFormat::zip_streamed, READING_BLOCK);
+        extract_members(source, dest, file->size(), progress, input.stop, input.zone_mark);
+        return;
+    }
     if (directory && directory->plain()) {
         extract_plain_zip(*file, *directory, dest, progress, input.stop, input.zone_mark);
         return;

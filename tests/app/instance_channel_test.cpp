@@ -1,7 +1,10 @@
+#include <QDataStream>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QTest>
 #include <QThread>
 #include <cstring>
+#include <filesystem>
 
 #include "instance_channel.h"
 #include "temp_folder.h"
@@ -25,9 +28,11 @@ class InstanceChannelTest : public QObject {
         return channel_place_in(QString::fromStdString(folder.path().string()));
     }
 
+    // Jobs as an instance hands them on: with absolute paths.
     static std::vector<ExtractionJob> jobs(std::initializer_list<const char*> archives) {
+        static const std::string folder = (std::filesystem::temp_directory_path() / "in").string() + "/";
         std::vector<ExtractionJob> result;
-        for (const char* archive : archives) result.push_back({archive, std::string(archive) + ".out", true});
+        for (const char* archive : archives) result.push_back({folder + archive, folder + archive + ".out", true});
         return result;
     }
 
@@ -88,6 +93,32 @@ private slots:
         done_thread.wait();
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"c.zip"})), Claim::handed_off);
         QCOMPARE(received, jobs({"c.zip"}));
+    }
+
+    // A path that is not absolute would be read against the first
+    // instance's folder: such a request is refused, never queued.
+    void a_relative_path_is_refused() {
+        testing::TempFolder folder;
+        InstanceChannel first(place_in(folder));
+        bool received = false;
+        first.on_jobs = [&](std::vector<ExtractionJob>) { return received = true; };
+        QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
+        for (const std::vector<ExtractionJob>& asked :
+             {std::vector<ExtractionJob>{{"b.zip", jobs({"b.zip"}).front().destination, true}},
+              std::vector<ExtractionJob>{{jobs({"b.zip"}).front().archive, "b", true}}}) {
+            QLocalSocket socket;
+            socket.connectToServer(place_in(folder).server_name);
+            QVERIFY(socket.waitForConnected(1000));
+            QByteArray request;
+            QDataStream out(&request, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_6_0);
+            out << quint32{0x4F4B5131} << quint32{1} << QString::fromStdString(asked.front().archive)
+                << QString::fromStdString(asked.front().destination) << true;
+            socket.write(request);
+            QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
+            QVERIFY(!socket.getChar(nullptr));
+        }
+        QVERIFY(!received);
     }
 
     // Something that holds the name and never answers (a hung instance)
