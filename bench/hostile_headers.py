@@ -215,3 +215,94 @@ def iso_many_files(count):
     """One folder of `count` empty files: a few bytes of directory each, a
     record of the reader's each."""
     return iso_image([(b"D", lambda own, root: [iso_record(b"F%07d.;1" % i, 0, 0) for i in range(count)])])
+
+
+# tar --------------------------------------------------------------------
+
+def tar_links_through_one_place(links, replacements):
+    """`links` links whose way passes through "hub", then "hub" made again
+    `replacements` times: each change has every link through it checked."""
+    import io
+    import tarfile
+    buffer = io.BytesIO()
+    with tarfile.open(fileobj=buffer, mode="w", format=tarfile.USTAR_FORMAT) as tar:
+        folder = tarfile.TarInfo("d")
+        folder.type = tarfile.DIRTYPE
+        tar.addfile(folder)
+        for i in range(links):
+            link = tarfile.TarInfo(f"l{i}")
+            link.type = tarfile.SYMTYPE
+            link.linkname = "hub/x"
+            tar.addfile(link)
+        for _ in range(replacements):
+            hub = tarfile.TarInfo("hub")
+            hub.type = tarfile.SYMTYPE
+            hub.linkname = "d"
+            tar.addfile(hub)
+    return buffer.getvalue()
+
+
+def tar_number(value, width):
+    """A tar number field: octal where it fits, else base-256."""
+    if value < 8 ** (width - 1):
+        return b"%0*o\0" % (width - 1, value)
+    return bytes([0x80]) + value.to_bytes(width - 1, "big")
+
+
+def tar_sparse_member(name, size, offset, data):
+    """A GNU "old" sparse member of `size` bytes storing `data` at `offset`."""
+    header = bytearray(512)
+    header[0:len(name)] = name
+    header[100:108] = tar_number(0o644, 8)
+    header[108:116] = tar_number(0, 8)
+    header[116:124] = tar_number(0, 8)
+    header[124:136] = tar_number(len(data), 12)
+    header[136:148] = tar_number(1700000000, 12)
+    header[156] = ord("S")
+    header[257:265] = b"ustar  \0"
+    header[386:398] = tar_number(offset, 12)
+    header[398:410] = tar_number(len(data), 12)
+    header[483:495] = tar_number(size, 12)
+    header[148:156] = b" " * 8
+    header[148:156] = b"%06o\0 " % sum(header)
+    return bytes(header) + data + bytes(-len(data) % 512)
+
+
+# Compressors ------------------------------------------------------------
+
+def gzip_name_never_ends(size):
+    """A gzip header whose file name runs to the end of the file."""
+    return b"\x1f\x8b\x08\x08\0\0\0\0\0\x03" + b"n" * size
+
+
+def xz_dictionary(coded, data=b"hello\n" * 1000):
+    """An .xz whose block's LZMA2 dictionary is `coded` (37: 1.5 GiB)."""
+    xz = bytearray(lzma.compress(data, format=lzma.FORMAT_XZ, preset=0))
+    header_size = (xz[12] + 1) * 4
+    properties = xz.index(b"\x21\x01", 12) + 2
+    xz[properties] = coded
+    xz[12 + header_size - 4:12 + header_size] = struct.pack("<I", zlib.crc32(bytes(xz[12:12 + header_size - 4])))
+    return bytes(xz)
+
+
+def lzma_alone_dictionary(dictionary, size_known, data=b"hello\n" * 1000):
+    """An .lzma of `dictionary`, its data's size stated or not."""
+    alone = bytearray(lzma.compress(data, format=lzma.FORMAT_ALONE, preset=0))
+    alone[1:5] = struct.pack("<I", dictionary)
+    alone[5:13] = struct.pack("<Q", len(data) if size_known else (1 << 64) - 1)
+    return bytes(alone)
+
+
+def lzip_dictionary(coded, members=1, data=b"hello\n" * 1000):
+    """An .lz of `members` members whose coded dictionary size is `coded` (29: 512 MiB)."""
+    filters = [{"id": lzma.FILTER_LZMA1, "dict_size": 1 << 16, "lc": 3, "lp": 0, "pb": 2}]
+    stream = lzma.compress(data, format=lzma.FORMAT_RAW, filters=filters)
+    member = b"LZIP\x01" + bytes([coded]) + stream
+    member += struct.pack("<IQQ", zlib.crc32(data), len(data), len(member) + 20)
+    return member * members
+
+
+def zstd_window(window_log, data=b"hello\n" * 1000):
+    """A Zstandard frame of no stated size, its window 2^window_log, its data one raw block."""
+    block = struct.pack("<I", 1 | (len(data) << 3))[:3]  # last block, raw
+    return b"\x28\xb5\x2f\xfd" + bytes([0x00, (window_log - 10) << 3]) + block + data

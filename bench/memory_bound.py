@@ -8,8 +8,10 @@ baseline (an empty archive), with the bound each must keep.
 Lying sizes may cost no more than a few tens of MB beyond the baseline;
 archives that really list a million members stay under 256 MiB in all; no
 run takes more than a few seconds; each one runs under a 1 GiB limit on
-address space (memory reserved counts, used or not). Ends 1 when a run
-breaks its bounds or ends otherwise than it must.
+address space (memory reserved counts, used or not), which also makes the
+decoders' memory limit 512 MiB (a small machine): a dictionary or window
+beyond it is refused, one clamped below it by the data's size is not. Ends
+1 when a run breaks its bounds or ends otherwise than it must.
 """
 import io
 import os
@@ -78,6 +80,24 @@ def cases():
         (".7z LZMA2 dictionary 1.5 GiB for 60 bytes", ".7z", hostile.seven_zip_huge_dictionary(37), lying, True,
          "extracted"),
         (".rar volume whose header sizes loop", ".rar", hostile.rar5_looping_volume(), lying, True, "refused"),
+        (".tar: 2 links through one place, then it made again 2,000 times", ".tar",
+         hostile.tar_links_through_one_place(2, 2000), lying, True, "extracted"),
+        (".tar: 3,000 links through one place, then it made again 3,000 times (the link checks' work bound)", ".tar",
+         hostile.tar_links_through_one_place(3000, 3000), lying, True, "refused"),
+        (".tar holding a 1 TiB sparse file (2 KB)", ".tar",
+         hostile.tar_sparse_member(b"disk.img", 1 << 40, (1 << 40) - 5, b"data\n") + bytes(1024), lying, True,
+         "extracted"),
+        (".gz whose header's name runs 512 MiB", ".gz", hostile.gzip_name_never_ends(512 << 20), lying, True, "refused"),
+        (".iso of 1,000,000 empty files (44 MB): more than 500,000 records", ".iso", hostile.iso_many_files(1_000_000),
+         MANY_MEMBERS_MIB, False, "refused"),
+        (".xz LZMA2 dictionary 1.5 GiB", ".xz", hostile.xz_dictionary(37), lying, True, "refused"),
+        (".lzma dictionary 1.5 GiB, size unknown", ".lzma", hostile.lzma_alone_dictionary(3 << 29, False), lying,
+         True, "refused"),
+        (".lzma dictionary 1.5 GiB for 6 KB", ".lzma", hostile.lzma_alone_dictionary(3 << 29, True), lying, True,
+         "extracted"),
+        (".lz dictionary 512 MiB, two members", ".lz", hostile.lzip_dictionary(29, 2), lying, True, "refused"),
+        (".lz dictionary 512 MiB for 6 KB", ".lz", hostile.lzip_dictionary(29), lying, True, "extracted"),
+        (".zst window 2 GiB (zstd --long=31)", ".zst", hostile.zstd_window(31), lying, True, "refused"),
     ]
 
 

@@ -4,6 +4,12 @@
 #include <deque>
 #include <system_error>
 
+#ifndef _WIN32
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "extraction_error.h"
 #include "link_status.h"
 #include "utf8_path.h"
@@ -60,13 +66,41 @@ bool is_absolute_text(const std::string& text) {
 
 LinkGuard::LinkGuard(fs::path root) : _root(std::move(root)) {}
 
-LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
+namespace {
+
+// A place below the destination as one text ("a/b/c"), grown and cut back
+// a component at a time.
+class PlaceKey {
+public:
+    explicit PlaceKey(std::span<const std::string> components) {
+        for (const std::string& component : components) push(component);
+    }
+    bool empty() const { return _starts.empty(); }
+    void push(const std::string& component) {
+        _starts.push_back(_text.size());
+        if (!_text.empty()) _text += '/';
+        _text += component;
+    }
+    void pop() {
+        _text.resize(_starts.back());
+        _starts.pop_back();
+    }
+    const std::string& text() const { return _text; }
+
+private:
+    std::string _text;
+    std::vector<std::size_t> _starts;  // where each component (with its separator) starts
+};
+
+}  // namespace
+
+LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder, const std::vector<std::string>& target) {
     Walk walk;
-    std::vector<std::string> at = folder;  // always a place reached without a link
+    PlaceKey at(folder);  // always a place reached without a link
     std::deque<std::string> pending(target.begin(), target.end());
     int hops = 0;
     while (!pending.empty()) {
-        if (++_call_work > WORK_PER_CALL || ++_work > WORK_IN_ALL) {
+        if (++_call_work > WORK_PER_CALL || ++_work > _work_allowed) {
             walk.refusal = "the archive's links lead through one another too often to be checked";
             return walk;
         }
@@ -77,33 +111,63 @@ LinkGuard::Walk LinkGuard::_walk(const std::vector<std::string>& folder, const s
                 walk.refusal = "it leads out of the destination folder through the links on its way";
                 return walk;
             }
-            at.pop_back();
+            at.pop();
             continue;
         }
-        at.push_back(std::move(component));
-        const std::string key = key_of(at);
-        walk.touched.push_back(key);
-        fs::path place = _root;
-        for (const std::string& part : at) place /= path_from_utf8(part);
+        at.push(component);
+        walk.touched.push_back(at.text());
         // A place that is not there yet, or is a file or a folder, is read
         // as its name says; only a link changes the way.
-        if (!is_link(place)) continue;
-        std::error_code error;
-        const fs::path text = fs::read_symlink(place, error);
-        const std::string link_text = error ? std::string() : utf8_from_path(text);
-        if (error || link_text.empty() || is_absolute_text(link_text)) {
-            walk.refusal = "it leads through the link " + shown_name(key) + ", which points outside the destination folder";
+        std::string link_text;
+        if (!_link_text_at(at.text(), link_text)) continue;
+        if (link_text.empty() || is_absolute_text(link_text)) {
+            walk.refusal = "it leads through the link " + shown_name(at.text()) + ", which points outside the destination folder";
             return walk;
         }
         if (++hops > HOP_LIMIT) {
             walk.refusal = "it leads through too many links";
             return walk;
         }
-        at.pop_back();
+        at.pop();
         const std::vector<std::string> parts = link_text_components(link_text);
         pending.insert(pending.begin(), parts.begin(), parts.end());
     }
     return walk;
+}
+
+bool LinkGuard::_link_text_at(const std::string& key, std::string& text) {
+    if (const auto seen = _seen.find(key); seen != _seen.end()) {
+        if (!seen->second) return false;
+        text = *seen->second;
+        return true;
+    }
+    const bool link = _look_at(key, text);
+    if (_seen.size() >= MOST_PLACES_SEEN) _seen.clear();
+    _seen.emplace(key, link ? std::optional<std::string>(text) : std::nullopt);
+    return link;
+}
+
+bool LinkGuard::_look_at(const std::string& key, std::string& text) const {
+#ifdef _WIN32
+    fs::path place = _root / path_from_utf8(key);
+    place.make_preferred();
+    if (!is_link(place)) return false;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(place, error);
+    text = error ? std::string() : utf8_from_path(target);
+    return true;
+#else
+    // (The walk looks at millions of places for a hostile archive: plain
+    // system calls on one text, not a path object per look.)
+    const std::string place = _root.native() + "/" + key;
+    struct stat status {};
+    if (::lstat(place.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(place.c_str(), target, sizeof target);
+    text = length > 0 && static_cast<std::size_t>(length) < sizeof target ? std::string(target, static_cast<std::size_t>(length))
+                                                                          : std::string();
+    return true;
+#endif
 }
 
 std::string LinkGuard::check(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
@@ -123,14 +187,16 @@ void LinkGuard::_unindex(std::size_t link) {
 
 std::string LinkGuard::_rewalk(std::size_t link) {
     Link& walked = _links[link];
-    Walk walk = _walk(std::vector<std::string>(walked.place.begin(), walked.place.end() - 1), walked.target);
+    Walk walk = _walk(std::span<const std::string>(walked.place).first(walked.place.size() - 1), walked.target);
     // Filed under each place once, whatever the walk went through again:
     // checking the same links over and over must not make their lists grow.
-    _unindex(link);
     std::sort(walk.touched.begin(), walk.touched.end());
     walk.touched.erase(std::unique(walk.touched.begin(), walk.touched.end()), walk.touched.end());
-    for (const std::string& key : walk.touched) _passing_through[key].insert(link);
-    walked.touched = std::move(walk.touched);
+    if (walk.touched != walked.touched) {
+        _unindex(link);
+        for (const std::string& key : walk.touched) _passing_through[key].insert(link);
+        walked.touched = std::move(walk.touched);
+    }
     return walk.refusal;
 }
 
@@ -152,6 +218,8 @@ std::string LinkGuard::made(const std::vector<std::string>& place, const std::ve
     _start_call();
     const std::size_t index = _links.size();
     _links.push_back({place, target, key_of(place), {}, true});
+    _work_allowed += WORK_PER_LINK;
+    _seen.erase(_links.back().key);
     _link_at[_links.back().key] = index;
     // Walked again now that it stands: a loop through itself shows.
     if (std::string why = _rewalk(index); !why.empty()) return why;
@@ -163,6 +231,7 @@ std::string LinkGuard::made(const std::vector<std::string>& place, const std::ve
 }
 
 void LinkGuard::forget(const std::vector<std::string>& place) {
+    _seen.erase(key_of(place));
     const auto found = _link_at.find(key_of(place));
     if (found == _link_at.end()) return;
     _links[found->second].present = false;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,12 +30,16 @@ std::vector<std::string> link_text_components(const std::string& text);
 //
 // The work is bounded: one call walks at most WORK_PER_CALL components in
 // all (its own walk and the links it checks again), an extraction at most
-// WORK_IN_ALL. A walk cut short by a bound counts as leading outside, so a
-// bound never lets a link through unchecked.
+// WORK_AT_FIRST and WORK_PER_LINK for each link made, so the time an
+// archive of links that pass through one another can take grows with its
+// size only (a component walked costs about 0.2 µs, and a look at the file
+// system the first time). A walk cut short by a bound counts as leading
+// outside, so a bound never lets a link through unchecked.
 class LinkGuard {
 public:
     static constexpr std::uint64_t WORK_PER_CALL = 1'000'000;
-    static constexpr std::uint64_t WORK_IN_ALL = 20'000'000;
+    static constexpr std::uint64_t WORK_AT_FIRST = 5'000'000;
+    static constexpr std::uint64_t WORK_PER_LINK = 64;
 
     explicit LinkGuard(std::filesystem::path root);
 
@@ -70,7 +76,12 @@ private:
         std::vector<std::string> touched;    // every place the walk looked at
     };
 
-    Walk _walk(const std::vector<std::string>& folder, const std::vector<std::string>& target);
+    Walk _walk(std::span<const std::string> folder, const std::vector<std::string>& target);
+    // Whether the place `key` is a link, and its text when it is: looked at
+    // once, then remembered until the guard hears that a link was made or
+    // taken away there (every link the extraction makes or removes is).
+    bool _link_text_at(const std::string& key, std::string& text);
+    bool _look_at(const std::string& key, std::string& text) const;
     // Walks the link again and files it under the places it now passes
     // through (and no longer under those it left): why it leads outside, or "".
     std::string _rewalk(std::size_t link);
@@ -84,8 +95,11 @@ private:
     std::vector<Link> _links;
     std::unordered_map<std::string, std::unordered_set<std::size_t>> _passing_through;  // place -> links
     std::unordered_map<std::string, std::size_t> _link_at;                              // place -> link
+    std::unordered_map<std::string, std::optional<std::string>> _seen;                 // place -> its link's text
+    static constexpr std::size_t MOST_PLACES_SEEN = 1 << 20;
     std::uint64_t _call_work = 0;  // components walked in this call
     std::uint64_t _work = 0;       // components walked in all
+    std::uint64_t _work_allowed = WORK_AT_FIRST;
 };
 
 }  // namespace ok

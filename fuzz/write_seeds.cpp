@@ -1,13 +1,18 @@
 // write_seeds FOLDER: writes the hostile shapes the tests build as seeds for
-// the "archives" fuzz target (first byte: 0 .zip, 1 .7z, 2 .rar), so that
-// fuzzing starts from them. Run it again when a shape is added; the seeds
-// it writes are kept in fuzz/seeds/archives.
+// the "archives" fuzz target (first byte: the extension, see
+// archive_extensions()), so that fuzzing starts from them. Run it again
+// when a shape is added; the seeds it writes are kept in
+// fuzz/seeds/archives.
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "archive_builder.h"
+#include "fuzz_support.h"
+#include "hostile_archives.h"
 #include "rar5_builder.h"
 #include "raw_zip_builder.h"
 
@@ -20,6 +25,54 @@ using ok::testing::RawZipBuilder;
 void save(const std::filesystem::path& folder, const std::string& name, char format, const std::string& bytes) {
     std::ofstream out(folder / name, std::ios::binary);
     out << format << bytes;
+}
+
+// The seed's first byte for a file named with `extension`.
+char selector(const std::string& extension) {
+    const std::vector<std::string> extensions = ok::fuzzing::archive_extensions();
+    for (std::size_t i = 0; i < extensions.size(); ++i)
+        if (extensions[i] == extension) return static_cast<char>(i);
+    throw std::runtime_error("no extension " + extension);
+}
+
+// Small files that cost much: links checked over and over, a sparse file
+// of a tebibyte, dictionaries and headers beyond any need.
+void costly_shapes(const std::filesystem::path& folder) {
+    using namespace ok::testing;
+    ArchiveBuilder relinked(ArchiveBuilder::Format::tar_pax);
+    relinked.file("d/keep", "k").symlink("x", "hub/keep").symlink("y", "hub");
+    for (int i = 0; i < 20; ++i) relinked.symlink("hub", "d");
+    save(folder, "tar_link_replaced_again_and_again.tar", selector(".tar"), relinked.bytes());
+    save(folder, "tar_sparse_tebibyte.tar", selector(".tar"),
+         gnu_sparse_member("disk.img", std::uint64_t{1} << 40, {{(std::uint64_t{1} << 40) - 4, "data"}}) +
+             std::string(1024, '\0'));
+    save(folder, "cpio_newc_hard_links.cpio", selector(".cpio"),
+         newc_member(0100644, "one", "", 7, 3) + newc_member(0100644, "two", "", 7, 3) +
+             newc_member(0100644, "three", "shared", 7, 3) + newc_trailer());
+    save(folder, "xz_dictionary_1_5_gib.xz", selector(".xz"), xz_with_dictionary(37));
+    save(folder, "zstd_window_2_gib.zst", selector(".zst"), zstd_with_a_2_gib_window());
+    save(folder, "lzma_dictionary_1_5_gib.lzma", selector(".lzma"), lzma_with_dictionary(3u << 29, false));
+    save(folder, "lzip_dictionary_512_mib.lz", selector(".lz"), lzip_with_a_512_mib_dictionary(true));
+    save(folder, "gzip_name_never_ends.tar.gz", selector(".tar.gz"), gzip_whose_name_never_ends(4096));
+}
+
+// Names holding a NUL before more of the name, and ISO folders sharing data.
+void name_shapes(const std::filesystem::path& folder) {
+    using namespace ok::testing;
+    const std::string evil("evil.exe\0.txt", 13);
+    save(folder, "iso_joliet_name_with_nul.iso", selector(".iso"),
+         with_nul_for_underscore(
+             ArchiveBuilder(ArchiveBuilder::Format::iso, "iso9660:!rockridge,iso9660:joliet,iso9660:!pad").file("evil.exe_.txt", "x").bytes(),
+             "evil.exe_.txt", 2));
+    save(folder, "rar5_name_with_nul.rar", selector(".rar"), Rar5Builder().file(evil, "x").bytes());
+    save(folder, "cpio_name_with_nul.cpio", selector(".cpio"), newc_member(0100644, evil, "x") + newc_trailer());
+    save(folder, "pax_name_with_nul.tar", selector(".tar"), pax_member_named(evil, "x") + std::string(1024, '\0'));
+    std::string shared = ArchiveBuilder(ArchiveBuilder::Format::iso, "iso9660:!rockridge,iso9660:!joliet,iso9660:!pad")
+                             .folder("AAA/").file("AAA/ONE.TXT", "one").folder("BBB/").file("BBB/TWO.TXT", "two").bytes();
+    const std::size_t aaa = shared.find("\x03" "AAA") - 32;
+    const std::size_t bbb = shared.find("\x03" "BBB") - 32;
+    shared.replace(bbb + 2, 8, shared.substr(aaa + 2, 8));
+    save(folder, "iso_folders_sharing_data.iso", selector(".iso"), shared);
 }
 
 // Links that each look inside and lead out together.
@@ -58,6 +111,27 @@ void zip_shapes(const std::filesystem::path& folder) {
     overlapping[new_end + 8] = overlapping[new_end + 10] = 3;
     overlapping[new_end + 12] = static_cast<char>(record.size() * 3);
     save(folder, "zip_overlapping_members.zip", '\0', overlapping);
+    // An end record whose size leads into a stored member holding another ZIP.
+    std::string inner = RawZipBuilder().file("inner.txt", "decoy").bytes();
+    const auto outer_with = [](const std::string& payload) {
+        return RawZipBuilder().file("payload.zip", payload).file("outer.txt", "real").bytes();
+    };
+    std::string decoy = outer_with(inner);
+    const std::size_t inner_directory = decoy.find("PK\x01\x02");
+    const std::size_t decoy_end = decoy.rfind("PK\x05\x06");
+    const auto comment = static_cast<std::uint16_t>(decoy_end - (inner_directory + 46 + 9));
+    const std::size_t comment_field = inner.find("PK\x01\x02") + 32;
+    inner[comment_field] = static_cast<char>(comment & 0xFF);
+    inner[comment_field + 1] = static_cast<char>(comment >> 8);
+    decoy = outer_with(inner);
+    decoy[decoy_end + 8] = decoy[decoy_end + 10] = 1;
+    const auto stated_size = static_cast<std::uint32_t>(decoy_end - inner_directory);
+    const auto stated_offset = static_cast<std::uint32_t>(inner_directory - decoy.find("PK\x03\x04", 4));
+    for (std::size_t i = 0; i < 4; ++i) {
+        decoy[decoy_end + 12 + i] = static_cast<char>(stated_size >> (8 * i));
+        decoy[decoy_end + 16 + i] = static_cast<char>(stated_offset >> (8 * i));
+    }
+    save(folder, "zip_directory_of_a_stored_zip.zip", '\0', decoy);
 }
 
 }  // namespace
@@ -68,5 +142,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     link_chains(folder);
     zip_shapes(folder);
+    costly_shapes(folder);
+    name_shapes(folder);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "archive_builder.h"
 #include "crc32.h"
 #include "extraction_sandbox.h"
+#include "hostile_archives.h"
 #include "memory_limit.h"
 #include "rar5_builder.h"
 #include "raw_zip_builder.h"
@@ -27,12 +28,7 @@ using ::testing::IsEmpty;
 
 const std::string LONG_NAME = "folder/" + std::string(150, 'n') + ".txt";  // beyond ustar's 100 bytes
 
-std::string text_of(std::size_t size) {
-    std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
-    text.resize(size);
-    return text;
-}
+std::string text_of(std::size_t size) { return testing::sample_text(size); }
 
 // An archive of a small tree: a folder, a file, a name longer than 100
 // bytes (where the format can hold one) and a symbolic link.
@@ -113,64 +109,6 @@ INSTANTIATE_TEST_SUITE_P(Table, CompressedFiles,
 
 class OtherFormats : public ::testing::Test, public testing::ExtractionSandbox {};
 
-// Compressed files whose headers ask for more memory than the data needs,
-// or than the machine allows, or that never end: each compressor we decode.
-// The limit stands in for a small machine; ./scripts/memory-bound measures
-// the memory each one really takes.
-namespace bombs {
-
-constexpr std::uint64_t SMALL_MACHINE = 64ull << 20;
-
-std::string compressed(const std::string& filter, const std::string& data = text_of(20000)) {
-    return ArchiveBuilder(Format::raw).file("data", data).compressed(filter).bytes();
-}
-
-// xz: the LZMA2 dictionary of the first block's header, its CRC-32 redone.
-std::string xz_with_dictionary(unsigned char coded) {
-    std::string xz = compressed("xz");
-    const std::size_t block = 12;
-    const std::size_t header_size = (static_cast<unsigned char>(xz[block]) + 1) * 4;
-    const std::size_t properties = xz.find(std::string("\x21\x01", 2), block) + 2;
-    xz[properties] = static_cast<char>(coded);
-    const std::uint32_t crc = testing::crc32(xz.substr(block, header_size - 4));
-    for (std::size_t i = 0; i < 4; ++i) xz[block + header_size - 4 + i] = static_cast<char>(crc >> (8 * i));
-    return xz;
-}
-
-// Zstandard: a frame of no stated size whose window descriptor asks for
-// 2 GiB (zstd --long=31).
-std::string zstd_with_a_2_gib_window() {
-    std::string zst = compressed("zstd");
-    if ((zst[4] & 0x20) == 0 && (zst[4] & 0xC0) == 0) zst[5] = static_cast<char>((31 - 10) << 3);
-    return zst;
-}
-
-// LZMA alone: the dictionary size field, and the data's size when known.
-std::string lzma_with_dictionary(std::uint32_t dictionary, bool size_known) {
-    const std::string data = text_of(20000);
-    std::string lzma = compressed("lzma", data);
-    for (std::size_t i = 0; i < 4; ++i) lzma[1 + i] = static_cast<char>(dictionary >> (8 * i));
-    if (size_known)
-        for (std::size_t i = 0; i < 8; ++i) lzma[5 + i] = static_cast<char>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
-    return lzma;
-}
-
-// lzip: a 512 MiB dictionary; with a second member, the data's size is
-// not known from the trailer.
-std::string lzip_with_a_512_mib_dictionary(bool two_members) {
-    std::string lz = compressed("lzip");
-    lz[5] = 29;
-    return two_members ? lz + lz : lz;
-}
-
-// gzip: a header whose name runs to the end of the file.
-std::string gzip_whose_name_never_ends() {
-    std::string gz("\x1F\x8B\x08\x08\0\0\0\0\0\x03", 10);
-    return gz + std::string(32u << 20, 'n');
-}
-
-}  // namespace bombs
-
 struct MemoryBomb {
     const char* label;
     const char* extension;
@@ -180,20 +118,26 @@ struct MemoryBomb {
 
 void PrintTo(const MemoryBomb& row, std::ostream* out) { *out << row.label; }
 
+// Compressed files whose headers ask for more memory than the data needs,
+// or than the machine allows, or that never end: each compressor we decode.
+// The limit stands in for a small machine; ./scripts/memory-bound measures
+// the memory each one really takes.
+constexpr std::uint64_t SMALL_MACHINE = 64ull << 20;
+
 const MemoryBomb MEMORY_BOMBS[] = {
-    {"xz_dictionary_1_5_gib", ".xz", [] { return bombs::xz_with_dictionary(37); },
+    {"xz_dictionary_1_5_gib", ".xz", [] { return testing::xz_with_dictionary(37); },
      "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"zstd_window_2_gib", ".zst", bombs::zstd_with_a_2_gib_window,
+    {"zstd_window_2_gib", ".zst", testing::zstd_with_a_2_gib_window,
      "The archive needs 2.0 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzma_dictionary_1_5_gib_size_unknown", ".lzma", [] { return bombs::lzma_with_dictionary(3u << 29, false); },
+    {"lzma_dictionary_1_5_gib_size_unknown", ".lzma", [] { return testing::lzma_with_dictionary(3u << 29, false); },
      "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzma_dictionary_1_5_gib_for_20_kb", ".lzma", [] { return bombs::lzma_with_dictionary(3u << 29, true); }, ""},
-    {"lzip_dictionary_512_mib_two_members", ".lz", [] { return bombs::lzip_with_a_512_mib_dictionary(true); },
+    {"lzma_dictionary_1_5_gib_for_20_kb", ".lzma", [] { return testing::lzma_with_dictionary(3u << 29, true); }, ""},
+    {"lzip_dictionary_512_mib_two_members", ".lz", [] { return testing::lzip_with_a_512_mib_dictionary(true); },
      "The archive needs 512 MiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzip_dictionary_512_mib_for_20_kb", ".lz", [] { return bombs::lzip_with_a_512_mib_dictionary(false); }, ""},
-    {"gzip_name_that_never_ends", ".gz", bombs::gzip_whose_name_never_ends,
+    {"lzip_dictionary_512_mib_for_20_kb", ".lz", [] { return testing::lzip_with_a_512_mib_dictionary(false); }, ""},
+    {"gzip_name_that_never_ends", ".gz", [] { return testing::gzip_whose_name_never_ends(32u << 20); },
      "The archive is damaged: a gzip header is cut short"},
-    {"tar_gz_name_that_never_ends", ".tar.gz", bombs::gzip_whose_name_never_ends,
+    {"tar_gz_name_that_never_ends", ".tar.gz", [] { return testing::gzip_whose_name_never_ends(32u << 20); },
      "The archive is damaged: a gzip header is cut short"},
 };
 
@@ -201,7 +145,7 @@ class MemoryBombs : public ::testing::TestWithParam<MemoryBomb>, public testing:
 
 TEST_P(MemoryBombs, AreRefusedNamingTheMemoryOrDecodedWithinIt) {
     const MemoryBomb& row = GetParam();
-    const ScopedDecoderMemoryLimit small_machine(bombs::SMALL_MACHINE);
+    const ScopedDecoderMemoryLimit small_machine(SMALL_MACHINE);
     const std::string failure = extract(row.archive(), row.extension);
     EXPECT_EQ(failure, row.failure);
     if (*row.failure == '\0') {
@@ -217,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MemoryBombs, ::testing::ValuesIn(MEMORY_BOMBS),
 // On a machine that has the memory, what the data may truly use is allowed.
 TEST_F(OtherFormats, ADictionaryWithinTheMachinesMemoryIsAllowed) {
     const ScopedDecoderMemoryLimit large_machine(4ull << 30);
-    EXPECT_EQ(extract(bombs::zstd_with_a_2_gib_window(), ".zst"), "");
+    EXPECT_EQ(extract(testing::zstd_with_a_2_gib_window(), ".zst"), "");
     EXPECT_EQ(testing::read_bytes(dest / "in"), text_of(20000));
 }
 
@@ -235,69 +179,13 @@ TEST_F(OtherFormats, SparseTarMembersComeOutWithTheirHoles) {
     EXPECT_LT(tar.size(), 100000u);  // the holes were not stored
 }
 
-// One member of a "newc" cpio, made by hand (libarchive's writer wants a
-// type, and stores hard links its own way).
-std::string newc_member(unsigned mode, const std::string& name, const std::string& data, unsigned inode = 1,
-                        unsigned links = 1) {
-    char header[111];
-    std::snprintf(header, sizeof header, "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", inode, mode, 0u,
-                  0u, links, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
-                  static_cast<unsigned>(name.size() + 1), 0u);
-    std::string bytes = std::string(header, 110) + name + '\0';
-    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
-    bytes += data;
-    bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
-    return bytes;
-}
-
-// A tar header's numeric field: octal where it fits, else base-256, as GNU
-// tar writes sizes and offsets beyond 8 GiB.
-void put_number(std::string& header, std::size_t at, std::size_t width, std::uint64_t value) {
-    if (value < (std::uint64_t{1} << (3 * (width - 1)))) {
-        char text[24];
-        std::snprintf(text, sizeof text, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
-        header.replace(at, width, std::string(text, width - 1) + '\0');
-        return;
-    }
-    header[at] = static_cast<char>(0x80);
-    for (std::size_t i = width; i-- > 1; value >>= 8) header[at + i] = static_cast<char>(value & 0xFF);
-}
-
-// A GNU "old" sparse member: of `size` bytes, only `regions` (offset and
-// data) are stored; the rest are holes.
-std::string gnu_sparse_member(const std::string& name, std::uint64_t size,
-                              const std::vector<std::pair<std::uint64_t, std::string>>& regions) {
-    std::string header(512, '\0');
-    header.replace(0, name.size(), name);
-    put_number(header, 100, 8, 0644);
-    put_number(header, 108, 8, 0);
-    put_number(header, 116, 8, 0);
-    std::string data;
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        put_number(header, 386 + 24 * i, 12, regions[i].first);
-        put_number(header, 398 + 24 * i, 12, regions[i].second.size());
-        data += regions[i].second;
-    }
-    put_number(header, 124, 12, data.size());
-    put_number(header, 136, 12, 1700000000);
-    header[156] = 'S';
-    header.replace(257, 8, std::string("ustar  \0", 8));
-    put_number(header, 483, 12, size);
-    header.replace(148, 8, "        ");
-    unsigned sum = 0;
-    for (const char c : header) sum += static_cast<unsigned char>(c);
-    put_number(header, 148, 7, sum);
-    data.resize((data.size() + 511) / 512 * 512, '\0');
-    return header + data;
-}
-
 #ifndef _WIN32
 // A 2 KB tar can hold a file of a tebibyte, all hole: it is written as one,
 // taking room for its data only, as GNU tar and bsdtar write it.
 TEST_F(OtherFormats, SparseMembersTakeRoomForTheirDataOnly) {
     constexpr std::uint64_t TEBIBYTE = std::uint64_t{1} << 40;
-    const std::string tar = gnu_sparse_member("at-the-end.img", TEBIBYTE, {{TEBIBYTE - 13, "the last data"}}) +
-                            gnu_sparse_member("at-the-start.img", TEBIBYTE, {{0, "the first data"}}) +
+    const std::string tar = testing::gnu_sparse_member("at-the-end.img", TEBIBYTE, {{TEBIBYTE - 13, "the last data"}}) +
+                            testing::gnu_sparse_member("at-the-start.img", TEBIBYTE, {{0, "the first data"}}) +
                             std::string(1024, '\0');
     ASSERT_LT(tar.size(), 4096u);
     EXPECT_EQ(extract(tar, ".tar"), "");
@@ -325,15 +213,12 @@ TEST_F(OtherFormats, SparseMembersTakeRoomForTheirDataOnly) {
 TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
     // A pebibyte fits on no disk of ours.
     const std::uint64_t huge = std::uint64_t{1} << 50;
-    std::string tar = gnu_sparse_member("a.txt", 1, {{0, "a"}});
+    std::string tar = testing::gnu_sparse_member("a.txt", 1, {{0, "a"}});
     tar += ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
     // big.bin claims it, in base-256.
     std::string big_header = tar.substr(1024, 512);
-    put_number(big_header, 124, 12, huge);
-    big_header.replace(148, 8, "        ");
-    unsigned sum = 0;
-    for (const char c : big_header) sum += static_cast<unsigned char>(c);
-    put_number(big_header, 148, 7, sum);
+    testing::put_tar_number(big_header, 124, 12, huge);
+    testing::put_tar_checksum(big_header);
     tar.replace(1024, 512, big_header);
     const std::string failure = extract(tar, ".tar");
     EXPECT_THAT(failure, ::testing::StartsWith("There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
@@ -346,8 +231,8 @@ TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
 // leaving it out would lose its data with a success.
 TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
     // Old RAR archives made on Unix hold such members too.
-    const std::string cpio = newc_member(0644, "notes.bin", "kept") + newc_member(0010644, "pipe", "", 2) +
-                             newc_member(0, "TRAILER!!!", "", 0);
+    const std::string cpio = testing::newc_member(0644, "notes.bin", "kept") + testing::newc_member(0010644, "pipe", "", 2) +
+                             testing::newc_member(0, "TRAILER!!!", "", 0);
     EXPECT_EQ(extract(cpio, ".cpio"), "");
     EXPECT_EQ(testing::read_bytes(dest / "notes.bin"), "kept");
     EXPECT_FALSE(fs::exists(dest / "pipe"));  // devices and FIFOs are still not made
@@ -358,9 +243,9 @@ TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
 // links. All three are the one file, whole.
 TEST_F(OtherFormats, CpioHardLinksKeepTheDataStoredWithTheLastName) {
     const std::string data = text_of(70000);
-    const std::string cpio = newc_member(0100644, "one", "", 7, 3) + newc_member(0100644, "sub/two", "", 7, 3) +
-                             newc_member(0100644, "three", data, 7, 3) + newc_member(0100644, "alone", "a", 8) +
-                             newc_member(0, "TRAILER!!!", "", 0);
+    const std::string cpio = testing::newc_member(0100644, "one", "", 7, 3) + testing::newc_member(0100644, "sub/two", "", 7, 3) +
+                             testing::newc_member(0100644, "three", data, 7, 3) + testing::newc_member(0100644, "alone", "a", 8) +
+                             testing::newc_member(0, "TRAILER!!!", "", 0);
     testing::write_bytes(temp / "secret.txt", "beside the destination");
     fs::create_directories(dest / "sub");
     EXPECT_EQ(extract(cpio, ".cpio"), "");
@@ -526,13 +411,8 @@ const HostileTar HOSTILE_TARS[] = {
     {"declared_size_far_beyond_the_data",
      [] {
          std::string tar = ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
-         tar.replace(124, 12, std::string("77777777777\0", 12));  // 8 GiB less one, in octal
-         std::uint32_t sum = 0;
-         tar.replace(148, 8, "        ");
-         for (std::size_t i = 0; i < 512; ++i) sum += static_cast<unsigned char>(tar[i]);
-         char checksum[8];
-         std::snprintf(checksum, sizeof checksum, "%06o", sum);
-         tar.replace(148, 7, std::string(checksum, 6) + '\0');
+         testing::put_tar_number(tar, 124, 12, (std::uint64_t{1} << 33) - 1);  // 8 GiB less one
+         testing::put_tar_checksum(tar);
          return tar.substr(0, 512 + 1000);
      },
      "Cannot extract 'big.bin'",
@@ -558,39 +438,6 @@ TEST_P(HostileTars, KeepEveryRule) {
 INSTANTIATE_TEST_SUITE_P(Table, HostileTars, ::testing::ValuesIn(HOSTILE_TARS),
                          [](const auto& row) { return std::string(row.param.label); });
 
-// Names that hold a NUL with more after it ("evil.exe<NUL>.txt"), in
-// every format whose names have a stated length: written as "evil.exe",
-// they would be another file than the one stored. Refused on every reader.
-std::string with_nul_for_underscore(std::string bytes, const std::string& name, std::size_t unit = 1) {
-    std::string stored;
-    for (const char c : name) stored += unit == 2 ? std::string{'\0', c} : std::string(1, c);
-    const std::size_t at = bytes.find(stored);
-    if (at == std::string::npos) throw std::runtime_error("name not found");
-    const std::size_t underscore = at + name.find('_') * unit;
-    for (std::size_t i = 0; i < unit; ++i) bytes[underscore + i] = '\0';
-    return bytes;
-}
-
-// A pax extended header giving `path`, then a ustar member it names.
-std::string pax_member_named(const std::string& path, const std::string& data) {
-    std::string record = " path=" + path + "\n";
-    std::string length = std::to_string(record.size() + 2);
-    length = std::to_string(record.size() + length.size());
-    record = length + record;
-    const std::string tar = ArchiveBuilder(Format::tar_ustar).file("placeholder", data).bytes();
-    std::string extended = tar.substr(0, 512);
-    extended.replace(0, 100, std::string(100, '\0'));
-    extended.replace(0, 11, "PaxHeaders0");
-    put_number(extended, 124, 12, record.size());
-    extended[156] = 'x';
-    extended.replace(148, 8, "        ");
-    unsigned sum = 0;
-    for (const char c : extended) sum += static_cast<unsigned char>(c);
-    put_number(extended, 148, 7, sum);
-    record.resize((record.size() + 511) / 512 * 512, '\0');
-    return extended + record + tar;
-}
-
 struct NulName {
     const char* label;
     const char* extension;
@@ -601,20 +448,23 @@ void PrintTo(const NulName& row, std::ostream* out) { *out << row.label; }
 
 const std::string EVIL = std::string("evil.exe\0.txt", 13);
 
+// Names that hold a NUL with more after it ("evil.exe<NUL>.txt"), in
+// every format whose names have a stated length: written as "evil.exe",
+// they would be another file than the one stored. Refused on every reader.
 const NulName NUL_NAMES[] = {
     {"iso_joliet", ".iso",
      [] {
          const auto iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:joliet").file("evil.exe_.txt", "x").bytes();
-         return with_nul_for_underscore(iso, "evil.exe_.txt", 2);
+         return testing::with_nul_for_underscore(iso, "evil.exe_.txt", 2);
      }},
     {"iso_rock_ridge", ".iso",
      [] {
-         return with_nul_for_underscore(ArchiveBuilder(Format::iso).file("evil.exe_.txt", "x").bytes(), "evil.exe_.txt");
+         return testing::with_nul_for_underscore(ArchiveBuilder(Format::iso).file("evil.exe_.txt", "x").bytes(), "evil.exe_.txt");
      }},
     {"rar5", ".rar", [] { return testing::Rar5Builder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
     {"cpio", ".cpio",
-     [] { return newc_member(0100644, EVIL, "x") + newc_member(0, "TRAILER!!!", "", 0); }},
-    {"pax", ".tar", [] { return pax_member_named(EVIL, "x") + std::string(1024, '\0'); }},
+     [] { return testing::newc_member(0100644, EVIL, "x") + testing::newc_member(0, "TRAILER!!!", "", 0); }},
+    {"pax", ".tar", [] { return testing::pax_member_named(EVIL, "x") + std::string(1024, '\0'); }},
     {"zip", ".zip", [] { return testing::RawZipBuilder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
 };
 
