@@ -76,7 +76,7 @@ private slots:
                                 }));
     }
 
-    void keeps_what_a_cut_short_archive_held_and_reports_it() {
+    void reports_a_cut_short_archive_and_leaves_none_of_its_member() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "cut.szip", testing::SzipBuilder(1).entry_with_size("big.bin", 9, "1234").bytes());
         testing::FakeDialogs dialogs;
@@ -84,7 +84,7 @@ private slots:
         run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
         QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|The archive is cut short: 'big.bin' holds only 4 of its 9 bytes."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
-        QCOMPARE(testing::read_bytes(temp / "cut" / "big.bin"), std::string("1234"));
+        QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }
 
     // Several archives in one window, one after the other, each with its
