@@ -112,26 +112,7 @@ void zip_shapes(const std::filesystem::path& folder) {
     overlapping[new_end + 12] = static_cast<char>(record.size() * 3);
     save(folder, "zip_overlapping_members.zip", '\0', overlapping);
     // An end record whose size leads into a stored member holding another ZIP.
-    std::string inner = RawZipBuilder().file("inner.txt", "decoy").bytes();
-    const auto outer_with = [](const std::string& payload) {
-        return RawZipBuilder().file("payload.zip", payload).file("outer.txt", "real").bytes();
-    };
-    std::string decoy = outer_with(inner);
-    const std::size_t inner_directory = decoy.find("PK\x01\x02");
-    const std::size_t decoy_end = decoy.rfind("PK\x05\x06");
-    const auto comment = static_cast<std::uint16_t>(decoy_end - (inner_directory + 46 + 9));
-    const std::size_t comment_field = inner.find("PK\x01\x02") + 32;
-    inner[comment_field] = static_cast<char>(comment & 0xFF);
-    inner[comment_field + 1] = static_cast<char>(comment >> 8);
-    decoy = outer_with(inner);
-    decoy[decoy_end + 8] = decoy[decoy_end + 10] = 1;
-    const auto stated_size = static_cast<std::uint32_t>(decoy_end - inner_directory);
-    const auto stated_offset = static_cast<std::uint32_t>(inner_directory - decoy.find("PK\x03\x04", 4));
-    for (std::size_t i = 0; i < 4; ++i) {
-        decoy[decoy_end + 12 + i] = static_cast<char>(stated_size >> (8 * i));
-        decoy[decoy_end + 16 + i] = static_cast<char>(stated_offset >> (8 * i));
-    }
-    save(folder, "zip_directory_of_a_stored_zip.zip", '\0', decoy);
+    save(folder, "zip_directory_of_a_stored_zip.zip", '\0', ok::testing::zip_with_the_directory_of_a_stored_zip());
 }
 
 }  // namespace

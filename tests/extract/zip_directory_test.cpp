@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
+#include "hostile_archives.h"
 #include "random_access_file.h"
 #include "raw_zip_builder.h"
 #include "zip/zip_directory.h"
@@ -90,31 +91,9 @@ TEST(UnmendableEndRecords, DecoyDirectoryAtTheCorrectedPlaceIsNotBelieved) {
 
 TEST(UnmendableEndRecords, AnArchiveInsideAStoredMemberIsNotTakenForTheArchive) {
     testing::ExtractionSandbox sandbox;
-    // A stored member (payload.zip) holds a whole other ZIP. The outer end
-    // record's offset leads nowhere and its size back from the end lands on
-    // the inner directory, whose one record's comment runs on to the outer
-    // end record: read by correcting the end record, the archive would be
-    // the inner one (inner.txt alone), where it is payload.zip and outer.txt.
-    std::string inner = RawZipBuilder().file("inner.txt", "decoy").bytes();
-    const auto outer_with = [](const std::string& payload) {
-        return RawZipBuilder().file("payload.zip", payload).file("outer.txt", "real").bytes();
-    };
-    std::string zip = outer_with(inner);
-    const std::size_t inner_directory = zip.find("PK\x01\x02");
-    const std::size_t end = zip.rfind("PK\x05\x06");
-    const std::size_t inner_record_end = inner_directory + 46 + 9;  // "inner.txt"
-    const auto comment = static_cast<std::uint16_t>(end - inner_record_end);
-    const std::size_t comment_field = inner.find("PK\x01\x02") + 32;
-    inner[comment_field] = static_cast<char>(comment & 0xFF);
-    inner[comment_field + 1] = static_cast<char>(comment >> 8);
-    zip = outer_with(inner);  // (the same length: every place stays)
-    zip[end + 8] = zip[end + 10] = 1;  // one member
-    const auto stated_size = static_cast<std::uint32_t>(end - inner_directory);
-    for (int i = 0; i < 4; ++i) zip[end + 12 + static_cast<std::size_t>(i)] = static_cast<char>(stated_size >> (8 * i));
-    // The offset the inner directory has in the inner archive: the shift
-    // the correction finds then leads to the inner local header.
-    const auto stated_offset = static_cast<std::uint32_t>(inner_directory - zip.find("PK\x03\x04", 4));
-    for (int i = 0; i < 4; ++i) zip[end + 16 + static_cast<std::size_t>(i)] = static_cast<char>(stated_offset >> (8 * i));
+    // (See zip_with_the_directory_of_a_stored_zip.)
+    std::string inner;
+    const std::string zip = testing::zip_with_the_directory_of_a_stored_zip(&inner);
     EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
     EXPECT_EQ(testing::files_below(sandbox.dest), (std::vector<std::string>{"outer.txt", "payload.zip"}));
     EXPECT_EQ(testing::read_bytes(sandbox.dest / "payload.zip"), inner);

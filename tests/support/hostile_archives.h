@@ -13,6 +13,7 @@
 
 #include "archive_builder.h"
 #include "crc32.h"
+#include "raw_zip_builder.h"
 
 namespace ok::testing {
 
@@ -107,6 +108,41 @@ inline std::string newc_member(unsigned mode, const std::string& name, const std
 }
 
 inline std::string newc_trailer() { return newc_member(0, "TRAILER!!!", "", 0); }
+
+// ZIP ------------------------------------------------------------------
+
+// A stored member (payload.zip) holding a whole other ZIP, the outer end
+// record's offset leading nowhere and its size back from the end landing on
+// the inner directory, whose one record's comment runs on to the outer end
+// record: read by correcting the end record, the archive would be the inner
+// one (inner.txt alone), where it is payload.zip and outer.txt. `inner` is
+// payload.zip as stored.
+inline std::string zip_with_the_directory_of_a_stored_zip(std::string* inner = nullptr) {
+    std::string payload = RawZipBuilder().file("inner.txt", "decoy").bytes();
+    const auto outer_with = [](const std::string& stored) {
+        return RawZipBuilder().file("payload.zip", stored).file("outer.txt", "real").bytes();
+    };
+    std::string zip = outer_with(payload);
+    const std::size_t inner_directory = zip.find("PK\x01\x02");
+    const std::size_t end = zip.rfind("PK\x05\x06");
+    const auto comment = static_cast<std::uint16_t>(end - (inner_directory + 46 + 9));  // after "inner.txt"
+    const std::size_t comment_field = payload.find("PK\x01\x02") + 32;
+    payload[comment_field] = static_cast<char>(comment & 0xFF);
+    payload[comment_field + 1] = static_cast<char>(comment >> 8);
+    zip = outer_with(payload);  // (the same length: every place stays)
+    zip[end + 8] = zip[end + 10] = 1;  // one member
+    // The size back to the inner directory, and the offset that directory
+    // has in the inner archive: the shift the correction finds then leads
+    // to the inner local header.
+    const auto stated_size = static_cast<std::uint32_t>(end - inner_directory);
+    const auto stated_offset = static_cast<std::uint32_t>(inner_directory - zip.find("PK\x03\x04", 4));
+    for (std::size_t i = 0; i < 4; ++i) {
+        zip[end + 12 + i] = static_cast<char>(stated_size >> (8 * i));
+        zip[end + 16 + i] = static_cast<char>(stated_offset >> (8 * i));
+    }
+    if (inner != nullptr) *inner = payload;
+    return zip;
+}
 
 // Names ----------------------------------------------------------------
 
