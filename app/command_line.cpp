@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app_info.h"
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 
 namespace ok {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "app_info.h"
 #include "appearance.h"
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
-#include "formats.h"
+#include "formats/formats.h"
 #include "palette.h"
 
 namespace ok {

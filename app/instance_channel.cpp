@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 namespace ok {
 namespace {

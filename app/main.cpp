@@ -24,7 +24,7 @@
 #include "silent_progress_window.h"
 #include "termination_signals.h"
 #include "main_window.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 namespace {
 

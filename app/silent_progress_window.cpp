@@ -11,10 +11,10 @@
 
 #include "app_info.h"
 #include "appearance.h"
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 #include "dialogs.h"
 #include "palette.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 namespace ok {
 namespace {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "path_gate.h"
+#include "writing/path_gate.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "archive_handler.h"
-#include "formats.h"
-#include "extraction_error.h"
+#include "api/archive_handler.h"
+#include "formats/formats.h"
+#include "common/extraction_error.h"
 
 namespace ok::fuzzing {
 

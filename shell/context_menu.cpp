@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "executable_path.h"
-#include "formats.h"
+#include "formats/formats.h"
 #ifndef _WIN32
 #include "file_manager_entries.h"
 #endif

@@ -12,7 +12,7 @@
 
 #include "command_quoting.h"
 #include "context_menu.h"
-#include "formats.h"
+#include "formats/formats.h"
 #include "file_change_set.h"
 #include "thunar_actions.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 
 namespace ok {
 namespace {

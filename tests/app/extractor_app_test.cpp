@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "archive_builder.h"
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 #include "card_frame.h"
 #include "extractor_app.h"
 #include "fake_context_menu.h"
@@ -14,7 +14,7 @@
 #include "lanczos.h"
 #include "palette.h"
 #include "szip_builder.h"
-#include "formats.h"
+#include "formats/formats.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
 

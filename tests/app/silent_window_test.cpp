@@ -82,7 +82,7 @@ private slots:
         testing::FakeDialogs dialogs;
         double progress = 1;
         run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
-        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|The archive is cut short: 'big.bin' holds only 4 of its 9 bytes."});
+        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|Cannot extract 'big.bin': the archive ends before its data does (4 of its 9 bytes are there)."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }

@@ -13,7 +13,7 @@
 #include "crc32.h"
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
-#include "memory_limit.h"
+#include "codecs/memory_limit.h"
 #include "rar5_builder.h"
 #include "raw_zip_builder.h"
 

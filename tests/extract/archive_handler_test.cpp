@@ -1,11 +1,11 @@
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "extraction_error.h"
+#include "common/extraction_error.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
 

@@ -8,10 +8,10 @@
 #include <algorithm>
 
 #include "extraction_sandbox.h"
-#include "zip/legacy_names.h"
-#include "random_access_file.h"
+#include "readers/zip/legacy_names.h"
+#include "input/random_access_file.h"
 #include "raw_zip_builder.h"
-#include "zip/zip_directory.h"
+#include "readers/zip/zip_directory.h"
 
 namespace ok {
 namespace {

@@ -9,12 +9,12 @@
 #include "archive_builder.h"
 #include "off_our_zip_path.h"
 #include "extraction_sandbox.h"
-#include "archive_handler.h"
-#include "extraction_error.h"
+#include "api/archive_handler.h"
+#include "common/extraction_error.h"
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "temp_folder.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 namespace ok {
 namespace {
@@ -383,7 +383,7 @@ TEST_F(RarFixtures, DamagedAndTruncatedArchivesFailNamingTheMember) {
     // the members before it stay.
     EXPECT_THAT(extract_fixture("test_read_format_rar_invalid1.rar"), HasSubstr("Cannot extract 'test': "));
     EXPECT_THAT(extract_fixture("derived_rar5_truncated.rar"),
-                HasSubstr("Cannot extract 'test3.bin': the archive is cut short"));
+                HasSubstr("Cannot extract 'test3.bin': the archive ends before its data does"));
     EXPECT_EQ(fs::file_size(dest / "test2.bin"), 4096u);
 }
 

@@ -1,10 +1,10 @@
-#include "path_gate.h"
+#include "writing/path_gate.h"
 
 #include <gtest/gtest.h>
 
 #include <numeric>
 
-#include "extraction_error.h"
+#include "common/extraction_error.h"
 
 namespace ok {
 namespace {

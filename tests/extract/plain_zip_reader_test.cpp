@@ -1,15 +1,15 @@
-#include "zip/plain_zip_reader.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "api/archive_handler.h"
 #include "archive_builder.h"
+#include "common/utf8_path.h"
 #include "off_our_zip_path.h"
-#include "extraction_error.h"
+#include "common/extraction_error.h"
 #include "progress_recorder.h"
-#include "random_access_file.h"
+#include "input/random_access_file.h"
 #include "temp_folder.h"
-#include "zip/zip_directory.h"
+#include "readers/zip/zip_directory.h"
 
 namespace ok {
 namespace {
@@ -40,7 +40,7 @@ protected:
             const RandomAccessFile file(archive);
             const std::optional<ZipDirectory> directory = read_zip_directory(file);
             if (!directory || !directory->plain()) return "(not plain)";
-            extract_plain_zip(file, *directory, dest.string(), progress.callback());
+            extract_archive(utf8_from_path(archive), utf8_from_path(dest), progress.callback());
             return "";
         } catch (const ExtractionError& error) {
             return error.what();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
-#include "rar/rar_headers.h"
+#include "readers/rar/rar_headers.h"
 #include "rar5_builder.h"
 
 namespace ok {

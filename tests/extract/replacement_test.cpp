@@ -140,34 +140,31 @@ bool writes_in(pid_t process, const fs::path& folder) {
 }
 
 TEST(Replacement, AProcessKilledWhileReplacingLeavesNothingOfItsOwn) {
+    const std::string data(4 << 20, 'd');
+    const std::string tar = testing::ArchiveBuilder(testing::ArchiveBuilder::Format::tar_ustar).file("x.bin", data).bytes();
     for (const int signal_number : {SIGKILL, SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal_number);
         testing::ExtractionSandbox sandbox;
         testing::write_bytes(sandbox.dest / "x.bin", "the earlier file");
-        // The archive is a pipe: the extraction waits inside the member for
-        // the rest of its data, with the replacement open.
-        const fs::path pipe = sandbox.temp / "in.szip";
-        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        testing::write_bytes(sandbox.temp / "in.tar", tar);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Halfway through the member, the reading waits for good, the
+            // replacement open with what was written of it.
+            const auto wait_halfway = [](std::uint64_t done, std::uint64_t total, const std::string& name) {
+                while (name == "x.bin" && done > total / 2) ::pause();
+            };
             try {
-                extract_archive(pipe.string(), sandbox.dest.string());
+                extract_archive((sandbox.temp / "in.tar").string(), sandbox.dest.string(), wait_halfway);
             } catch (...) {
             }
             ::_exit(0);
         }
-        const std::string data(4 << 20, 'd');
-        const std::string szip = testing::SzipBuilder(1).entry("x.bin", data).bytes();
-        {
-            std::ofstream writer(pipe, std::ios::binary);
-            writer.write(szip.data(), static_cast<std::streamsize>(szip.size() / 2));
-            writer.flush();
-            EXPECT_TRUE(writes_in(child, sandbox.dest));
-            ::kill(child, signal_number);
-            int status = 0;
-            ::waitpid(child, &status, 0);
-        }
+        EXPECT_TRUE(writes_in(child, sandbox.dest));
+        ::kill(child, signal_number);
+        int status = 0;
+        ::waitpid(child, &status, 0);
         EXPECT_EQ(testing::read_bytes(sandbox.dest / "x.bin"), "the earlier file");
         EXPECT_THAT(left_over(sandbox.dest, "x.bin"), ::testing::IsEmpty());
     }

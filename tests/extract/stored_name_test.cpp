@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "libarchive/stored_name.h"
+#include "readers/libarchive/stored_name.h"
 
 namespace ok {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "archive_handler.h"
-#include "extraction_error.h"
+#include "api/archive_handler.h"
+#include "common/extraction_error.h"
 #include "progress_recorder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
@@ -131,7 +131,7 @@ TEST_F(SzipReader, ThreeAnnouncedTwoPresentKeepsTwoAndFails) {
 TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
     // Even as the last announced entry, a short data block is a failure.
     const std::string bytes = SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
-    EXPECT_EQ(extract(bytes), "The archive is cut short: 'big.bin' holds only 5 of its 10 bytes.");
+    EXPECT_EQ(extract(bytes), "Cannot extract 'big.bin': the archive ends before its data does (5 of its 10 bytes are there).");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "ok.txt"), "fine");
     EXPECT_NE(progress.calls.back().name, "Complete");
@@ -145,7 +145,7 @@ TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
     EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "after");
 
     const std::string cut = SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
-    EXPECT_EQ(extract(cut), "The archive is cut short: 'cut.bin' holds only 2097152 of its 3145728 bytes.");
+    EXPECT_EQ(extract(cut), "Cannot extract 'cut.bin': the archive ends before its data does (2097152 of its 3145728 bytes are there).");
     EXPECT_FALSE(fs::exists(dest / "cut.bin"));
 }
 

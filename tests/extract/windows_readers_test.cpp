@@ -16,15 +16,15 @@
 
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
-#include "archive_handler.h"
-#include "extraction_error.h"
-#include "long_path.h"
+#include "api/archive_handler.h"
+#include "common/extraction_error.h"
+#include "writing/long_path.h"
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
-#include "utf8_path.h"
-#include "zone_stream.h"
+#include "common/utf8_path.h"
+#include "writing/zone_stream.h"
 
 namespace ok {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
-#include "random_access_file.h"
+#include "input/random_access_file.h"
 #include "raw_zip_builder.h"
-#include "zip/zip_directory.h"
+#include "readers/zip/zip_directory.h"
 
 namespace ok {
 namespace {

@@ -1,7 +1,7 @@
 // How a Zone.Identifier stream is read and written: the rules hold on every
 // platform, though only Windows has the streams.
 
-#include "zone_mark.h"
+#include "writing/zone_mark.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "libarchive/scoped_utf8_locale.h"
-#include "utf8_path.h"
+#include "readers/libarchive/scoped_utf8_locale.h"
+#include "common/utf8_path.h"
 
 namespace ok::testing {
 

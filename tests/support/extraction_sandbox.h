@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "archive_handler.h"
-#include "extraction_error.h"
+#include "api/archive_handler.h"
+#include "common/extraction_error.h"
 #include "progress_recorder.h"
 #include "temp_folder.h"
-#include "utf8_path.h"
+#include "common/utf8_path.h"
 
 namespace ok::testing {
 

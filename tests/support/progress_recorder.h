@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "archive_handler.h"
+#include "api/archive_handler.h"
 
 namespace ok::testing {
 

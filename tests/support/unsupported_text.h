@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "formats.h"
+#include "formats/formats.h"
 
 namespace ok::testing {
 

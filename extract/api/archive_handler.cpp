@@ -1,0 +1,138 @@
+#include "api/archive_handler.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "formats/formats.h"
+#include "formats/part_names.h"
+#include "input/split_sets.h"
+#include "loop/disk_sink.h"
+#include "loop/list_sink.h"
+#include "loop/test_sink.h"
+#include "readers/source_registry.h"
+#include "writing/long_path.h"
+#include "writing/path_gate.h"
+#include "common/utf8_path.h"
+#include "writing/zone_stream.h"
+
+namespace ok {
+namespace {
+
+// Added to an archive's whole file name when its name less the extension
+// cannot name a folder.
+constexpr std::string_view FOLDER_SUFFIX = "_files";
+
+std::string unsupported_message(const std::string& extension) {
+    std::string supported;
+    for (const std::string_view known : all_extensions()) supported += (supported.empty() ? "" : "  ") + std::string(known);
+    return "Unsupported archive format: '" + extension + "'\nSupported: " + supported;
+}
+
+std::string file_name_of(const std::string& archive_path) {
+    return utf8_from_path(path_from_utf8(archive_path).filename());
+}
+
+// The archive's web mark (of its strictest part), for every file it gives;
+// Windows alone has them.
+std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& parts) {
+    std::optional<ZoneMark> mark;
+#ifdef _WIN32
+    for (const std::filesystem::path& part : parts)
+        if (const std::optional<ZoneMark> found = read_zone_mark(part)) mark = mark ? stricter(*mark, *found) : *found;
+#else
+    (void)parts;
+#endif
+    return mark;
+}
+
+// The archive at `src` opened by the source its format names. Throws
+// ExtractionError for a name of no known format.
+std::unique_ptr<MemberSource> open_source(const std::string& src, Reading reading, const std::stop_token& stop,
+                                          ArchiveInput& input) {
+    const std::string name = file_name_of(src);
+    const std::optional<FormatMatch> match = format_of(name);
+    if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
+    input.path = path_from_utf8(src);
+    input.extension = match->extension;
+    input.part_suffix = match->part_suffix;
+    input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+    input.parts = plain_part_suffix(match->part_suffix).empty() ? std::vector<std::filesystem::path>{input.path}
+                                                                : plain_split_parts(input.path);
+    input.stop = stop;
+    const SourceOpener opener = source_named(match->format->source);
+    if (opener == nullptr) {
+        throw ExtractionError("This build of the program reads no " + std::string(match->format->display_name) +
+                              " (its reader is missing).");
+    }
+    return opener(input, reading);
+}
+
+}  // namespace
+
+std::string archive_extension(const std::string& archive_path) {
+    const std::string name = file_name_of(archive_path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return {};
+    std::string extension = name.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return extension;
+}
+
+void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress,
+                     const ExtractionOptions& options) {
+    ArchiveInput input;
+    const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, options.stop, input);
+    DiskSink::Options writing;
+    writing.destination = long_path_form(path_from_utf8(dest));
+    writing.zone_mark = zone_mark_of(input.parts);
+    writing.no_doubled_folder = options.no_doubled_folder;
+    writing.write_behind = source->decodes_on_the_calling_thread();
+    DiskSink sink(std::move(writing));
+    run_pass(*source, sink, progress, options.stop);
+}
+
+void test_archive(const std::string& src, const ProgressCallback& progress, const std::stop_token& stop) {
+    ArchiveInput input;
+    const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, stop, input);
+    TestSink sink;
+    run_pass(*source, sink, progress, stop);
+}
+
+void list_archive(const std::string& src, const std::function<void(const Member&)>& each, const std::stop_token& stop) {
+    ArchiveInput input;
+    const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
+    ListSink sink(each);
+    run_pass(*source, sink, {}, stop);
+}
+
+std::string guess_extract_dir(const std::string& archive_path, std::string_view mode) {
+    const std::filesystem::path archive = path_from_utf8(archive_path);
+    const std::filesystem::path parent = archive.parent_path();
+    std::filesystem::path result;
+    if (mode == MODE_HERE) {
+        // A bare file name lives in the current folder.
+        result = parent.empty() ? std::filesystem::path(".") : parent;
+    } else {
+        // Named after the archive less the extension it is known by
+        // (backup.tar.gz and backup.tgz give backup, movie.7z.001 gives
+        // movie), else less its last suffix.
+        const std::string name = utf8_from_path(archive.filename());
+        std::string stem;
+        if (const std::optional<FormatMatch> match = format_of(name); match && !match->extension.empty()) {
+            stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+        } else {
+            const std::size_t dot = name.rfind('.');
+            stem = (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
+        }
+        // A stem the system cannot take as a folder's name ("..zip" would
+        // give "..", the folder above): the whole file name and a suffix.
+        if (!is_usable_file_name(stem)) stem = name + std::string(FOLDER_SUFFIX);
+        result = parent / path_from_utf8(stem);
+    }
+    return utf8_from_path(result.make_preferred());
+}
+
+}  // namespace ok

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ok {
+
+// The one failure type of the extraction core. Its what() is the text the user
+// reads, as it stands: front-ends show it without rewording.
+class ExtractionError : public std::runtime_error {
+public:
+    explicit ExtractionError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The extraction ended because it was asked to (not a failure).
+class ExtractionStopped : public std::exception {
+public:
+    const char* what() const noexcept override { return "The extraction was stopped."; }
+};
+
+// A name from an archive as the user reads it in a message: in single
+// quotes, with control characters shown escaped ("\n", "\x1B", "\u202E"),
+// so that a name holding line breaks, terminal escapes or a right-to-left
+// override cannot pass for something else in the message.
+std::string shown_name(std::string_view name);
+
+// A number of bytes as a user reads it: "512 bytes", "957 MiB", "1.0 TiB".
+std::string shown_size(std::uint64_t bytes);
+
+// The text of a failure that concerns one entry: "Cannot extract 'name': why".
+inline std::string cannot_extract(std::string_view name, std::string_view why) {
+    return "Cannot extract " + shown_name(name) + ": " + std::string(why);
+}
+
+// Why a member whose checksum (or authentication code) does not match fails.
+inline constexpr std::string_view DAMAGED_DATA = "the data is damaged (its checksum does not match).";
+
+// A member whose data ends before its stated size: `have` of `stated` bytes.
+std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated);
+
+}  // namespace ok

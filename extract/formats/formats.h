@@ -1,0 +1,86 @@
+#pragma once
+
+// Every archive format the program reads, in one table: the dispatch, the
+// destination rule, the unsupported-format text, the open-file dialog, the
+// right-click verbs on Windows and Linux, the desktop file and the
+// installer all read it. A new format is a row here (and, at most, a
+// source of its own, which registers itself under the row's `source`).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ok {
+
+struct Format {
+    std::string_view display_name;  // as dialogs show it
+    std::string_view extensions;    // lower case, with their dots, blank-separated; compound ones too (".tar.gz")
+    std::string_view mime_types;    // as shared-mime-info names them, blank-separated
+    std::string_view source;        // the reader, by the name it registers (readers/source_registry.h)
+};
+
+inline constexpr std::array FORMATS = {
+    Format{"SZIP archive", ".szip", "application/x-szip", "szip"},
+    Format{"ZIP archive", ".zip", "application/zip", "zip"},
+    Format{"7-Zip archive", ".7z", "application/x-7z-compressed", "7z"},
+    Format{"RAR archive", ".rar", "application/vnd.rar application/x-rar", "rar"},
+    Format{"Tar archive", ".tar", "application/x-tar", "archive"},
+    Format{"Tar archive (gzip)", ".tar.gz .tgz", "application/x-compressed-tar", "archive"},
+    Format{"Tar archive (bzip2)", ".tar.bz2 .tbz2 .tbz",
+           "application/x-bzip-compressed-tar application/x-bzip2-compressed-tar", "archive"},
+    Format{"Tar archive (xz)", ".tar.xz .txz", "application/x-xz-compressed-tar", "archive"},
+    Format{"Tar archive (Zstandard)", ".tar.zst .tzst", "application/x-zstd-compressed-tar", "archive"},
+    Format{"Tar archive (LZ4)", ".tar.lz4", "application/x-lz4-compressed-tar", "archive"},
+    Format{"Tar archive (LZMA)", ".tar.lzma .tlz", "application/x-lzma-compressed-tar", "archive"},
+    Format{"Tar archive (lzip)", ".tar.lz", "application/x-lzip-compressed-tar", "archive"},
+    Format{"Tar archive (compress)", ".tar.z", "application/x-tarz", "archive"},
+    Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image", "archive"},
+    Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "archive"},
+    Format{"LHA archive", ".lzh .lha", "application/x-lha application/x-lzh-compressed", "archive"},
+    Format{"cpio archive", ".cpio", "application/x-cpio", "archive"},
+    Format{"XAR archive", ".xar", "application/x-xar", "archive"},
+    Format{"gzip file", ".gz", "application/gzip", "compressed file"},
+    Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},
+    Format{"xz file", ".xz", "application/x-xz", "compressed file"},
+    Format{"Zstandard file", ".zst", "application/zstd", "compressed file"},
+    Format{"LZ4 file", ".lz4", "application/x-lz4", "compressed file"},
+    Format{"LZMA file", ".lzma", "application/x-lzma", "compressed file"},
+    Format{"lzip file", ".lz", "application/x-lzip", "compressed file"},
+    Format{"compress file", ".z", "application/x-compress", "compressed file"},
+};
+
+// The blank-separated words of a table field.
+std::vector<std::string_view> words_of(std::string_view field);
+
+// How a file name reads against the table.
+struct FormatMatch {
+    const Format* format = nullptr;
+    std::string_view extension;  // the table's extension the name ends with (before a part number)
+    // A part of a set split in plain pieces ("name.7z.001"), or of a ZIP
+    // archive split by Info-ZIP ("name.z01" … "name.zip"): the part's number
+    // suffix, for the reader to find the others; empty otherwise.
+    std::string_view part_suffix;
+};
+
+// The format a file name says (the match's part suffix is a view into
+// `file_name`, which must outlive it): the longest extension of the table it ends
+// with, letter case ignored, after a part number ".001" if there is one
+// (the format of "name.7z.001" is 7z); an Info-ZIP part "name.z01" is ZIP;
+// an old-style RAR volume "name.r00" is RAR. nullopt for any other name,
+// and for a name that is only an extension (".zip").
+std::optional<FormatMatch> format_of(std::string_view file_name);
+
+// Every extension of the table, in its order.
+std::vector<std::string_view> all_extensions();
+
+// The last suffix of every extension, each once (".tar.gz" gives ".gz"):
+// what Windows, which knows only a name's last suffix, associates verbs with;
+// ".001", the first part of a split set, among them.
+std::vector<std::string_view> last_suffixes();
+
+// Every MIME type of the table, each once.
+std::vector<std::string_view> all_mime_types();
+
+}  // namespace ok

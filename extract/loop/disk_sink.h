@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "loop/member_sink.h"
+#include "pipe/pipe.h"
+#include "writing/destination_folder.h"
+#include "writing/folder_times.h"
+#include "writing/zone_mark.h"
+
+namespace ok {
+
+// Writes the members below a destination folder: files with exactly the
+// bytes the archive gave (never padding, a sparse file's holes as holes),
+// folders, and links that stay inside (see DestinationFolder). Devices,
+// FIFOs and sockets are never made. Restores modification times; never
+// owners or set-id bits. A member that fails or stops is taken back: a new
+// file removed, a replacement dropped.
+class DiskSink final : public MemberSink {
+public:
+    struct Options {
+        std::filesystem::path destination;
+        std::optional<ZoneMark> zone_mark;  // the archive's web mark, for every file (Windows)
+        // "Extract to folder": a lone top folder of the destination's own
+        // name is not repeated inside it (see lone_folder.h).
+        bool no_doubled_folder = false;
+        // The file system work runs on a thread of its own, behind the
+        // reading, in the same order and with the same outcome: for a
+        // source that decodes on the reading thread.
+        bool write_behind = false;
+    };
+
+    explicit DiskSink(Options options);
+    ~DiskSink() override;
+
+    // Makes the destination folder (with its parents).
+    void start() override;
+    void begin(const Member& member) override;
+    void data(Piece& piece) override;
+    std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) override;
+    void end() override;
+    [[noreturn]] void fail(std::exception_ptr failure) override;
+    // Waits for the writing to end, gives the folders their times, and
+    // lifts a doubled folder.
+    void finish() override;
+
+private:
+    using Step = std::function<void()>;
+    // The file being written, made at its first byte (or at its end).
+    struct Pending {
+        Member member;
+        std::string name;            // where it goes (a hard link that carries data: the file it shares)
+        bool carries_shared = false;  // a hard link carrying the data of the file it shares
+        bool made = false;
+    };
+
+    void _run(Step step, std::size_t bytes = 0);
+    void _make_pending();
+    void _hand_over_block();
+    // Ends the writing thread and throws its failure, if it had one.
+    void _drain();
+    void _take_back() noexcept;
+
+    Options _options;
+    bool _destination_was_there = false;
+    std::optional<DestinationFolder> _destination;
+    FolderTimes _folder_times;
+    std::optional<Pending> _pending;
+    std::vector<char> _block;  // data gathered for the writing thread
+    std::uint64_t _block_offset = 0;
+    // Touched by the writing alone (on its thread when it has one).
+    std::optional<OutputFile> _current;
+    // The names made as hard links to each file, so that they can follow
+    // the file when a later link carries its data.
+    std::unordered_map<std::string, std::vector<std::string>> _linked_to;
+    // Last, so that it ends first.
+    std::unique_ptr<PipeThread<Step>> _behind;
+};
+
+}  // namespace ok

@@ -1,0 +1,98 @@
+#include "loop/extraction_loop.h"
+
+#include <algorithm>
+
+#include "common/extraction_error.h"
+#include "common/stop_check.h"
+
+namespace ok {
+namespace {
+
+// Copied inside the kernel in steps of this, so that a stop is heard
+// between them.
+constexpr std::uint64_t DIRECT_COPY_STEP = 32u << 20;
+// Below this, a member is not worth the calls of a copy inside the kernel.
+constexpr std::uint64_t DIRECT_COPY_FROM = 1u << 20;
+// A reader that gives nothing over and over would never end.
+constexpr int MOST_EMPTY_PIECES = 1000;
+
+// Hands the current file's data from `source` to `sink`; returns where the
+// data ends in the member.
+std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& member, const std::function<void()>& moved,
+                        const std::stop_token& stop) {
+    std::uint64_t end = 0;
+    if (member.size && *member.size >= DIRECT_COPY_FROM) {
+        const auto copy = [&](int descriptor, std::uint64_t offset, std::uint64_t size) {
+            return sink.copy_from(descriptor, offset, size);
+        };
+        while (end < *member.size) {
+            stop_if_asked(stop);
+            const std::uint64_t step = std::min(*member.size - end, DIRECT_COPY_STEP);
+            const std::uint64_t copied = source.copy_directly(copy, step);
+            end += copied;
+            if (copied > 0) moved();
+            if (copied < step) break;  // no copy inside the kernel here, or the end: read the rest
+        }
+    }
+    Piece piece;
+    int empty_pieces = 0;
+    while (source.read(piece)) {
+        if (piece.size == 0) {
+            if (++empty_pieces > MOST_EMPTY_PIECES) throw ExtractionError(cannot_extract(member.name, "the archive is damaged."));
+            continue;
+        }
+        empty_pieces = 0;
+        end = std::max(end, piece.offset + piece.size);
+        sink.data(piece);
+        moved();
+        stop_if_asked(stop);
+    }
+    // A sparse file that ends in a hole: the archive says where it ends.
+    if (member.size && piece.offset == *member.size) end = std::max(end, *member.size);
+    return end;
+}
+
+}  // namespace
+
+void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& progress, const std::stop_token& stop) {
+    const auto report = [&](const std::string& name) {
+        if (!progress) return;
+        const ReadProgress at = source.progress();
+        progress(at.done, at.total, name);
+    };
+    sink.start();
+    Member member;
+    try {
+        while (source.next(member)) {
+            stop_if_asked(stop);
+            report(member.name);
+            stop_if_asked(stop);  // (the progress call is where a stop is often asked for)
+            // (A hard link may carry the data of the file it shares.)
+            const bool carries_data = member.kind == Member::Kind::file ||
+                                      (member.kind == Member::Kind::hardlink && member.size.value_or(0) > 0);
+            const bool with_data = carries_data && sink.wants_data();
+            if (with_data && member.encrypted) throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
+            sink.begin(member);
+            if (with_data) {
+                // Bytes of the archive go by within one large member too.
+                const bool counts_bytes = !source.progress().counts_members;
+                const std::uint64_t end = copy_data(source, sink, member, [&] { if (counts_bytes) report(member.name); }, stop);
+                // A reader may end a cut-short member quietly: the count tells.
+                if (member.size && end < *member.size) throw ExtractionError(cut_short(member.name, end, *member.size));
+            }
+            sink.end();
+        }
+    } catch (const ExtractionError&) {
+        // A stop reaches libarchive's readers as a failure to read.
+        sink.fail(stop.stop_requested() ? std::make_exception_ptr(ExtractionStopped()) : std::current_exception());
+    } catch (...) {
+        sink.fail(std::current_exception());
+    }
+    sink.finish();
+    if (progress) {
+        const ReadProgress at = source.progress();
+        progress(at.total, at.total, "Complete");
+    }
+}
+
+}  // namespace ok

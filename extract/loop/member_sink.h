@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+#include "readers/member_source.h"
+
+namespace ok {
+
+// Where the extraction loop hands the members of an archive: the writer
+// (disk_sink.h), the test (test_sink.h) or the list (list_sink.h).
+class MemberSink {
+public:
+    virtual ~MemberSink() = default;
+
+    // Whether the members' data is wanted (listing does without).
+    virtual bool wants_data() const { return true; }
+
+    // Before the first member: the writer makes its folder.
+    virtual void start() {}
+
+    // A member begins; a file's data follows through data(), then end().
+    virtual void begin(const Member& member) = 0;
+    virtual void data(Piece& piece) = 0;
+    // Copies up to `size` bytes of the current file from a file of the
+    // archive inside the kernel; returns how many (0: the loop reads them).
+    virtual std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) {
+        (void)descriptor;
+        (void)offset;
+        (void)size;
+        return 0;
+    }
+    // The member is whole: its data all there and checked.
+    virtual void end() = 0;
+
+    // The pass failed (or was stopped: ExtractionStopped) with `failure`
+    // while a member was in hand: what the sink began of it is taken back,
+    // and the first failure is thrown, the sink's own if it had one first.
+    [[noreturn]] virtual void fail(std::exception_ptr failure) = 0;
+
+    // After the last member.
+    virtual void finish() {}
+};
+
+}  // namespace ok

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "input/random_access_file.h"
+
+struct archive;
+
+namespace ok {
+
+// Bytes to read in place of a file's own at `offset`.
+struct BytePatch {
+    std::uint64_t offset = 0;
+    std::string bytes;
+};
+
+// Opens `handle` on `file` (one file or the parts of a split set, seekable
+// as libarchive's ZIP and 7z readers want it), read `block_size` bytes at a
+// time, as if `patch` were written over it (the file itself is never
+// changed). `*delivered` counts the bytes handed to libarchive, wherever
+// they stood (a 7z reader reads the header at the end first, then the data
+// from the start: the count still only grows). Returns libarchive's status,
+// as archive_read_open_filename does.
+int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
+                             const std::optional<BytePatch>& patch, std::size_t block_size, std::uint64_t* delivered);
+
+}  // namespace ok

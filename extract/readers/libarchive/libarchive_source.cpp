@@ -1,0 +1,329 @@
+#include "readers/libarchive/libarchive_source.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "common/extraction_error.h"
+#include "readers/libarchive/stored_name.h"
+#include "common/utf8_path.h"
+
+namespace ok {
+namespace {
+
+// libarchive's own reason. Some of its readers give none (a 7z archive that
+// ends inside its header, for one); the user still reads what happened.
+std::string libarchive_text(archive* handle, const char* without_reason = "the archive is cut short or damaged") {
+    const char* text = archive_error_string(handle);
+    return (text != nullptr && *text != '\0') ? text : without_reason;
+}
+
+constexpr const char* HEADER_UNREADABLE = "The archive is cut short or damaged: its header cannot be read.";
+
+// The error number of a refusal our patches to libarchive make.
+constexpr int REFUSED_BY_US = 0x4F4B;
+// Records skipped in a row before the archive is taken as damaged.
+constexpr int MOST_SKIPPED_RECORDS = 100000;
+
+// An entry that names nothing and is nothing.
+bool is_blank(archive_entry* entry) {
+    return entry == nullptr || (archive_entry_pathname(entry) == nullptr && archive_entry_pathname_w(entry) == nullptr &&
+                                archive_entry_filetype(entry) == 0);
+}
+
+// libarchive's readers, by the names the sources give them.
+struct FormatReader {
+    std::string_view name;
+    int (*turn_on)(archive*);
+};
+constexpr FormatReader FORMAT_READERS[] = {
+    {"7zip", archive_read_support_format_7zip},   {"tar", archive_read_support_format_tar},
+    {"gnutar", archive_read_support_format_gnutar}, {"cpio", archive_read_support_format_cpio},
+    {"iso9660", archive_read_support_format_iso9660}, {"cab", archive_read_support_format_cab},
+    {"lha", archive_read_support_format_lha},     {"xar", archive_read_support_format_xar},
+    {"raw", archive_read_support_format_raw},     {"rar", archive_read_support_format_rar},
+    {"rar5", archive_read_support_format_rar5},   {"zip", archive_read_support_format_zip},
+    {"zip_streamable", archive_read_support_format_zip_streamable},
+};
+
+// Every compression libarchive decodes itself or through the libraries it
+// was built with.
+constexpr int (*FILTERS[])(archive*) = {
+    archive_read_support_filter_gzip, archive_read_support_filter_bzip2,    archive_read_support_filter_xz,
+    archive_read_support_filter_lzma, archive_read_support_filter_lzip,     archive_read_support_filter_zstd,
+    archive_read_support_filter_lz4,  archive_read_support_filter_compress,
+};
+
+void turn_on(archive* handle, std::string_view formats) {
+    for (std::size_t start = 0; start < formats.size();) {
+        const std::size_t end = std::min(formats.find(' ', start), formats.size());
+        const std::string_view name = formats.substr(start, end - start);
+        start = end + 1;
+        if (name.empty()) continue;
+        const auto reader = std::find_if(std::begin(FORMAT_READERS), std::end(FORMAT_READERS),
+                                         [&](const FormatReader& known) { return known.name == name; });
+        if (reader == std::end(FORMAT_READERS)) throw std::logic_error("no libarchive reader " + std::string(name));
+        reader->turn_on(handle);
+    }
+    for (const auto filter : FILTERS) filter(handle);
+}
+
+// The three forms libarchive offers of one name.
+struct StoredText {
+    const char* (*narrow)(archive_entry*);
+    const char* (*utf8)(archive_entry*);
+    const wchar_t* (*wide)(archive_entry*);
+};
+constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8, archive_entry_pathname_w};
+constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8, archive_entry_symlink_w};
+constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8, archive_entry_hardlink_w};
+
+// A name or link target in UTF-8; nullopt when libarchive could not decode it.
+std::optional<std::string> stored_text(archive_entry* entry, const StoredText& forms) {
+#ifdef _WIN32
+    // libarchive keeps a name in UTF-8 or in UTF-16, whichever its format
+    // stores, and converts between them only through the local code page:
+    // ask for both before giving up.
+    if (const wchar_t* wide = forms.wide(entry)) {
+        if (std::optional<std::string> raw = decode_widened_name(wide)) return raw;
+        return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+    }
+    if (const char* utf8 = forms.utf8(entry)) return std::string(utf8);
+    return std::nullopt;
+#else
+    const char* narrow = forms.narrow(entry);
+    if (narrow == nullptr) return std::nullopt;
+    return decode_stored_name(narrow);
+#endif
+}
+
+// The ASCII characters of a name but its separators, which every form of
+// it shares: the raw bytes, libarchive's conversion, our decoding.
+std::string ascii_letters(std::string_view name) {
+    std::string letters;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x80 && c != '/' && c != '\\') letters += c;
+    return letters;
+}
+
+std::string ascii_letters(archive_entry* entry) {
+#ifdef _WIN32
+    const wchar_t* wide = archive_entry_pathname_w(entry);
+    std::string letters;
+    for (const wchar_t* c = wide; c != nullptr && *c != L'\0'; ++c)
+        if (*c < 0x80 && *c != L'/' && *c != L'\\') letters += static_cast<char>(*c);
+    return letters;
+#else
+    const char* narrow = archive_entry_pathname(entry);
+    return narrow != nullptr ? ascii_letters(narrow) : std::string();
+#endif
+}
+
+Member::Kind kind_of(archive_entry* entry) {
+    if (archive_entry_hardlink(entry) != nullptr || archive_entry_hardlink_utf8(entry) != nullptr ||
+        archive_entry_hardlink_w(entry) != nullptr)
+        return Member::Kind::hardlink;
+    switch (archive_entry_filetype(entry)) {
+        case 0:  // no type stated: a file, as POSIX tar takes it (its data would be lost otherwise)
+        case AE_IFREG:
+            return Member::Kind::file;
+        case AE_IFDIR:
+            return Member::Kind::folder;
+        case AE_IFLNK:
+            return Member::Kind::symlink;
+        default:
+            return Member::Kind::other;
+    }
+}
+
+la_ssize_t read_decoded(archive* handle, void* data, const void** buffer) {
+    // (No exception may cross libarchive's C: a stop is a failure there,
+    // which the caller, seeing the stop request, takes as the stop.)
+    try {
+        const std::vector<unsigned char>& piece = static_cast<DecodedStream*>(data)->next();
+        *buffer = piece.data();
+        return static_cast<la_ssize_t>(piece.size());
+    } catch (const std::exception& error) {
+        archive_set_error(handle, EIO, "%s", error.what());
+        return -1;
+    }
+}
+
+int close_decoded(archive*, void* data) {
+    delete static_cast<DecodedStream*>(data);
+    return ARCHIVE_OK;
+}
+
+}  // namespace
+
+LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, const Opening& opening)
+    : _archive(archive_read_new()), _every_name(opening.every_name), _known_names(opening.known_names), _size(file->size()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    turn_on(_archive, opening.formats);
+    _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size, &_delivered), opening);
+}
+
+LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening)
+    : _archive(archive_read_new()),
+      _every_name(opening.every_name),
+      _known_names(opening.known_names),
+      _size(stream->compressed_size()) {
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    turn_on(_archive, opening.formats);
+    _stream = stream.get();
+    _open(archive_read_open(_archive, stream.release(), nullptr, read_decoded, close_decoded), opening);
+}
+
+void LibarchiveSource::_open(int status, const Opening& opening) {
+    try {
+        if (status != ARCHIVE_OK) throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+        // libarchive reads any file as raw data: a compressed file must be.
+        if (opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
+            throw ExtractionError("The file is not compressed in any way this program reads.");
+        // The first header too: a file that is not an archive of its kind
+        // often shows it only there.
+        _ahead = _read_header();
+        _ended = !_ahead;
+    } catch (...) {
+        archive_read_free(_archive);
+        _archive = nullptr;
+        throw;
+    }
+}
+
+LibarchiveSource::~LibarchiveSource() {
+    if (_archive != nullptr) archive_read_free(_archive);
+}
+
+bool LibarchiveSource::next(Member& member) {
+    if (!_ahead) {
+        if (_ended || !_read_header()) {
+            _ended = true;
+            return false;
+        }
+    }
+    _ahead = false;
+    member = _member;
+    return true;
+}
+
+bool LibarchiveSource::_read_header() {
+    archive_entry* entry = nullptr;
+    int status = archive_read_next_header(_archive, &entry);
+    // A record libarchive gives up on and says so with a warning, giving no
+    // member (an ISO folder whose data another one shares, already read
+    // through that one): it goes on with the next, as bsdtar does.
+    for (int skipped = 0; status == ARCHIVE_WARN && is_blank(entry) && skipped < MOST_SKIPPED_RECORDS; ++skipped)
+        status = archive_read_next_header(_archive, &entry);
+    if (status == ARCHIVE_EOF) return false;
+    if (status < ARCHIVE_WARN) {
+        // Our own refusals, in libarchive (see scripts/deps), say it all.
+        if (archive_errno(_archive) == REFUSED_BY_US) throw ExtractionError(libarchive_text(_archive));
+        if (archive_read_has_encrypted_entries(_archive) > 0)
+            throw ExtractionError("The archive is password-protected and cannot be extracted.");
+        // Moving on means reading past the previous member's data, so a
+        // damaged or cut-short archive often breaks just here.
+        if (!_member.name.empty())
+            throw ExtractionError("The archive is damaged after " + shown_name(_member.name) + ": " +
+                                  libarchive_text(_archive));
+        throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+    }
+    std::optional<std::string> name = stored_text(entry, PATHNAME);
+    _known_crc.reset();
+    bool known_symlink = false;
+    std::optional<std::uint64_t> packed_size;
+    if (_member_index < _known_names.size()) {
+        const KnownName& known = _known_names[_member_index];
+        const std::string letters = ascii_letters(entry);
+        const std::string_view up_to_nul(known.raw.data(), std::min(known.raw.find('\0'), known.raw.size()));
+        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name) ||
+             letters == ascii_letters(up_to_nul)) &&
+            (archive_entry_size_is_set(entry) == 0 ||
+             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size)) {
+            name = known.name;
+            _known_crc = known.crc32;
+            known_symlink = known.symlink;
+            packed_size = known.packed_size;
+        }
+    }
+    ++_member_index;
+    if (!name) {
+        const char* text = archive_error_string(_archive);
+        if (text == nullptr || *text == '\0') throw ExtractionError("The archive is damaged: a member has no name.");
+        throw ExtractionError("A member's name cannot be read: " + std::string(text));
+    }
+
+    Member& member = _member;
+    member = Member{};
+    member.name = _every_name ? *_every_name : *name;
+    member.kind = kind_of(entry);
+    if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
+        const bool hard = member.kind == Member::Kind::hardlink;
+        const std::optional<std::string> target = stored_text(entry, hard ? HARDLINK : SYMLINK);
+        if (!target) throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
+        member.link_target = *target;
+    }
+    if (archive_entry_size_is_set(entry) != 0) member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
+    member.packed_size = packed_size;
+    member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
+    if (archive_entry_mtime_is_set(entry) != 0) {
+        member.modified_seconds = archive_entry_mtime(entry);
+        member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
+    }
+    member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
+    if (member.kind == Member::Kind::file && member.size && archive_entry_sparse_count(entry) > 0) {
+        std::uint64_t stored = 0;
+        la_int64_t offset = 0;
+        la_int64_t length = 0;
+        archive_entry_sparse_reset(entry);
+        while (archive_entry_sparse_next(entry, &offset, &length) == ARCHIVE_OK)
+            if (length > 0) stored += static_cast<std::uint64_t>(length);
+        if (stored < *member.size) member.stored_size = stored;
+    }
+    if (known_symlink && member.kind == Member::Kind::file) {
+        // A link's target is its data; no real one is longer than this.
+        std::string target(4096, '\0');
+        std::size_t got = 0;
+        while (got < target.size()) {
+            const la_ssize_t now = archive_read_data(_archive, target.data() + got, target.size() - got);
+            if (now < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+            if (now == 0) break;
+            got += static_cast<std::size_t>(now);
+        }
+        target.resize(got);
+        member.kind = Member::Kind::symlink;
+        member.link_target = target;
+    }
+    return true;
+}
+
+bool LibarchiveSource::read(Piece& piece) {
+    piece = Piece{};
+    // An empty ZIP member has nothing to decode (and libarchive 3.7.4 failed
+    // on an empty LZMA member, which Python's zipfile writes): its stored
+    // checksum, which we read from the directory, must be that of no bytes.
+    if (_member.size == std::uint64_t{0} && _known_crc) {
+        if (*_known_crc != 0) throw ExtractionError(cannot_extract(_member.name, DAMAGED_DATA));
+        return false;
+    }
+    const void* data = nullptr;
+    std::size_t size = 0;
+    la_int64_t offset = 0;
+    const int status = archive_read_data_block(_archive, &data, &size, &offset);
+    if (status < ARCHIVE_WARN) throw ExtractionError(cannot_extract(_member.name, libarchive_text(_archive)));
+    piece.data = static_cast<const char*>(data);
+    piece.size = status == ARCHIVE_EOF ? 0 : size;
+    piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;
+    return status != ARCHIVE_EOF;
+}
+
+ReadProgress LibarchiveSource::progress() const {
+    // (Some readers read ahead past the end: never more than all of it.)
+    const std::uint64_t read = _stream != nullptr ? _stream->compressed_read() : _delivered;
+    return {std::min(read, _size), _size, false};
+}
+
+}  // namespace ok

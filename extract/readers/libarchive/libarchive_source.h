@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codecs/decoded_stream.h"
+#include "readers/libarchive/file_callbacks.h"
+#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/member_source.h"
+
+struct archive;
+
+namespace ok {
+
+// One archive read through libarchive, member by member, with names decoded
+// to UTF-8 whatever the process locale is. Failures are ExtractionErrors
+// carrying libarchive's own text (our patches' texts as they stand).
+class LibarchiveSource final : public MemberSource {
+public:
+    // A member's name as our own reader of the archive's directory found it.
+    struct KnownName {
+        std::string raw;   // as stored
+        std::string name;  // decoded
+        std::uint64_t size = 0;
+        std::uint64_t packed_size = 0;
+        std::uint32_t crc32 = 0;
+        // The directory says it is a symbolic link: read from one local
+        // header to the next, libarchive sees a file holding the target.
+        bool symlink = false;
+    };
+
+    struct Opening {
+        // libarchive's readers turned on, by name, blank-separated: "7zip",
+        // "tar", "cpio", "iso9660", "cab", "lha", "xar", "raw", "rar", "rar5",
+        // "zip", "zip_streamable" (a ZIP read from one local header to the
+        // next). Every compression libarchive knows is turned on with them.
+        std::string_view formats;
+        std::size_t block_size = 64 * 1024;     // how much is read at a time
+        std::optional<BytePatch> patch;         // bytes read in place of the file's own (see file_callbacks.h)
+        bool must_be_compressed = false;        // "raw": a file that is not compressed is not one of ours
+        std::optional<std::string> every_name;  // every member's name (a single compressed file has none)
+        // Names to use in place of libarchive's, in the order libarchive gives
+        // the members: each one is taken when the member's ASCII letters and
+        // size match, so a list that went out of step is never believed. (A
+        // name holding a NUL matches up to it: libarchive's copy ends there, and
+        // the whole name is what the path gate must see.)
+        std::vector<KnownName> known_names;
+    };
+
+    // Opens `file` and reads the first member's header, so that a file that
+    // is not an archive of its kind fails here, before anything is made.
+    // Throws ExtractionError.
+    LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, const Opening& opening);
+    // The same, reading the plain bytes `stream` decodes (see decoded_stream.h).
+    LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening);
+    ~LibarchiveSource() override;
+    LibarchiveSource(const LibarchiveSource&) = delete;
+    LibarchiveSource& operator=(const LibarchiveSource&) = delete;
+
+    bool next(Member& member) override;
+    bool read(Piece& piece) override;
+    ReadProgress progress() const override;
+
+private:
+    void _open(int status, const Opening& opening);
+    // Reads the next header into `_member`; false at the end.
+    bool _read_header();
+
+    ScopedUtf8Locale _locale;  // first in, last out: names convert through it
+    archive* _archive = nullptr;
+    std::optional<std::string> _every_name;
+    std::vector<KnownName> _known_names;
+    std::size_t _member_index = 0;
+    Member _member;
+    std::optional<std::uint32_t> _known_crc;  // the current member's, from a directory of ours
+    bool _ahead = false;                      // _member holds a header read ahead, not yet handed out
+    bool _ended = false;
+    std::uint64_t _size = 0;                  // of the archive, for progress
+    std::uint64_t _delivered = 0;             // bytes handed to libarchive
+    const DecodedStream* _stream = nullptr;   // when reading one (libarchive owns it)
+};
+
+}  // namespace ok

@@ -1,0 +1,68 @@
+#include "readers/zip/code_page.h"
+
+#include <algorithm>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+
+#include <cerrno>
+#endif
+
+#include "readers/libarchive/stored_name.h"
+
+namespace ok {
+
+const CodePageInfo& code_page_info(CodePage page) {
+    return *std::find_if(CODE_PAGES.begin(), CODE_PAGES.end(),
+                         [page](const CodePageInfo& info) { return info.page == page; });
+}
+
+std::optional<CodePage> code_page_numbered(unsigned windows_number) {
+    for (const CodePageInfo& info : CODE_PAGES)
+        if (info.windows_number == windows_number) return info.page;
+    return std::nullopt;
+}
+
+#ifdef _WIN32
+
+std::optional<std::string> decode_code_page(std::string_view raw, CodePage page) {
+    if (raw.empty()) return std::string();
+    if (page == CodePage::cp437) return decode_cp437(raw);
+    const UINT number = code_page_info(page).windows_number;
+    const int length = static_cast<int>(raw.size());
+    const int wide_length = MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, raw.data(), length, nullptr, 0);
+    if (wide_length <= 0) return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
+    MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, raw.data(), length, wide.data(), wide_length);
+    const int utf8_length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(utf8_length), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, utf8.data(), utf8_length, nullptr, nullptr);
+    return utf8;
+}
+
+#else
+
+std::optional<std::string> decode_code_page(std::string_view raw, CodePage page) {
+    if (raw.empty()) return std::string();
+    if (page == CodePage::cp437) return decode_cp437(raw);
+    // glibc keeps its converters loaded once used, so opening one per call is cheap.
+    const iconv_t converter = iconv_open("UTF-8", code_page_info(page).iconv_name);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string in(raw);
+    std::string out(raw.size() * 4 + 4, '\0');
+    char* in_at = in.data();
+    std::size_t in_left = in.size();
+    char* out_at = out.data();
+    std::size_t out_left = out.size();
+    const std::size_t converted = iconv(converter, &in_at, &in_left, &out_at, &out_left);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1) || in_left != 0) return std::nullopt;
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+#endif
+
+}  // namespace ok

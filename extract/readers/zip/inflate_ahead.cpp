@@ -1,0 +1,202 @@
+#include "readers/zip/inflate_ahead.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+
+#include "codecs/deflate64.h"
+#include "common/extraction_error.h"
+#include "codecs/piece_inflater.h"
+#include "input/random_access_file.h"
+
+namespace ok {
+namespace {
+
+constexpr std::size_t READ_CHUNK = 1u << 20;
+// Read with a whole member, beyond its data's size, for its local header.
+constexpr std::uint64_t HEADER_ROOM = 1024;
+
+[[noreturn]] void fail(const ZipMember& member, const std::string& why) {
+    throw ExtractionError(cannot_extract(member.name, why));
+}
+
+}  // namespace
+
+InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop)
+    : _file(file), _members(members) {
+    for (std::size_t i = 0; i < LANES; ++i) {
+        _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES, stop,
+                                           [this, i](Pipe<Piece>& lane) { _run(lane, i); });
+    }
+}
+
+InflateAhead::Piece InflateAhead::take() {
+    std::optional<Piece> piece = _lanes[_taking % LANES]->pipe().take();
+    // (A lane ends early only after a failure, which take() throws.)
+    if (!piece) throw ExtractionError("The archive is cut short.");
+    if (piece->last) ++_taking;
+    return std::move(*piece);
+}
+
+void InflateAhead::_run(Pipe<Piece>& lane, std::size_t first) {
+    for (std::size_t i = first; i < _members.size(); i += LANES) {
+        const ZipMember& member = _members[i];
+        bool going = true;
+        if (member.method == DEFLATE64 && !member.folder) {
+            going = _inflate_deflate64(lane, member);
+        } else if (member.size > WHOLE_LIMIT && !member.folder) {
+            going = _inflate_in_pieces(lane, member);
+        } else {
+            Piece piece = _inflate_whole(member);
+            const std::size_t bytes = piece.data.size();
+            going = lane.put(std::move(piece), bytes);
+        }
+        if (!going) return;  // the writer has gone
+    }
+}
+
+InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
+    Piece piece;
+    if (member.folder) return piece;
+    // The local header and the data in one read: the header's name and
+    // extra fields rarely pass HEADER_ROOM; when they do, the data is
+    // read again from where it really starts.
+    const std::uint64_t start = member.local_header_offset;
+    if (start > _file.size() || member.compressed_size > _file.size() - start)
+        fail(member, "the archive is cut short.");
+    const std::uint64_t room = std::min<std::uint64_t>(_file.size() - start - member.compressed_size, HEADER_ROOM);
+    std::vector<char> read(static_cast<std::size_t>(room + member.compressed_size));
+    const bool whole_read = _file.read_at(start, read.data(), read.size());
+    const std::size_t header = zip_data_start(reinterpret_cast<const unsigned char*>(read.data()),
+                                              whole_read ? read.size() : 0, member);
+    const char* packed = read.data() + header;
+    if (header > room) {
+        // Sizes come from the directory; the file must really hold the
+        // bytes before any memory is given to them.
+        if (header > _file.size() - start || member.compressed_size > _file.size() - start - header)
+            fail(member, "the archive is cut short.");
+        read.assign(static_cast<std::size_t>(member.compressed_size), 0);
+        if (!_file.read_at(start + header, read.data(), read.size())) fail(member, "the archive is cut short.");
+        packed = read.data();
+    }
+    if (member.method == 0) {
+        piece.data.assign(packed, packed + member.compressed_size);
+    } else {
+        piece.data.resize(static_cast<std::size_t>(member.size));
+        if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), static_cast<std::size_t>(member.compressed_size),
+                           piece.data.data(), piece.data.size()))
+            fail(member, "the compressed data is damaged.");
+    }
+    if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32) fail(member, std::string(DAMAGED_DATA));
+    return piece;
+}
+
+// Reads the member a chunk at a time and hands it on in pieces; the writer
+// checks the total size and the CRC-32 as it writes.
+bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member) {
+    const auto give_piece = [&](std::vector<char>&& data, bool last) {
+        Piece piece;
+        piece.data = std::move(data);
+        piece.whole = false;
+        piece.last = last;
+        const std::size_t bytes = piece.data.size();
+        return lane.put(std::move(piece), bytes);
+    };
+    std::uint64_t offset = zip_data_offset(_file, member);
+    std::uint64_t packed_left = member.compressed_size;
+    std::vector<unsigned char> packed(READ_CHUNK);
+    std::vector<char> out(PIECE);
+    std::size_t filled = 0;
+    std::uint64_t produced = 0;
+    PieceInflater inflater;
+    if (!inflater.ready()) fail(member, "out of memory.");
+    bool finished = false;
+    while (!finished) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
+        if (want > 0 && !_file.read_at(offset, packed.data(), want)) fail(member, "the archive is cut short.");
+        offset += want;
+        packed_left -= want;
+        if (member.method == 0) {
+            out.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(want));
+            finished = packed_left == 0;
+            if (!give_piece(std::move(out), finished)) return false;
+            out = std::vector<char>();
+            continue;
+        }
+        inflater.give_input(packed.data(), want);
+        bool output_full = false;  // more may be waiting inside the decoder
+        do {
+            const std::size_t input_before = inflater.input_left();
+            std::size_t now = 0;
+            const PieceInflater::Status status = inflater.inflate(out.data() + filled, out.size() - filled, now);
+            output_full = filled + now == out.size();
+            // (A decoder that neither reads nor writes would spin here forever.)
+            const bool stuck =
+                now == 0 && !output_full && inflater.input_left() > 0 && inflater.input_left() == input_before;
+            if (status == PieceInflater::Status::damaged || stuck) fail(member, "the compressed data is damaged.");
+            filled += now;
+            produced += now;
+            if (produced > member.size) fail(member, "it holds more data than its stated size.");
+            finished = status == PieceInflater::Status::finished;
+            if (filled == out.size() || finished) {
+                out.resize(filled);
+                if (!give_piece(std::move(out), finished)) return false;
+                out = std::vector<char>(PIECE);
+                filled = 0;
+            }
+        } while (!finished && (inflater.input_left() > 0 || output_full));
+        if (!finished && want == 0) fail(member, "the compressed data ends too early.");
+    }
+    return true;
+}
+
+// Deflate64 members come in pieces from our own inflater, whatever their size.
+bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member) {
+    std::uint64_t offset = zip_data_offset(_file, member);
+    std::uint64_t packed_left = member.compressed_size;
+    std::uint64_t produced = 0;
+    bool cut_short = false;
+    bool writer_gone = false;
+    std::vector<char> out;
+    const auto hand_on = [&](bool last) {
+        Piece piece;
+        piece.data = std::move(out);
+        piece.whole = false;
+        piece.last = last;
+        out = std::vector<char>();
+        const std::size_t bytes = piece.data.size();
+        return lane.put(std::move(piece), bytes);
+    };
+    const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
+        if (want == 0) return 0;
+        if (!_file.read_at(offset, buffer, want)) {
+            cut_short = true;
+            return 0;
+        }
+        offset += want;
+        packed_left -= want;
+        return want;
+    };
+    const auto write = [&](const unsigned char* data, std::size_t size) {
+        produced += size;
+        if (produced > member.size) return false;
+        for (std::size_t done = 0; done < size;) {
+            const std::size_t take = std::min(size - done, PIECE - out.size());
+            out.insert(out.end(), data + done, data + done + take);
+            done += take;
+            if (out.size() == PIECE && !hand_on(false)) {
+                writer_gone = true;
+                return false;
+            }
+        }
+        return true;
+    };
+    if (inflate_deflate64(read, write)) return hand_on(true);
+    if (writer_gone) return false;
+    fail(member, cut_short                 ? "the archive is cut short."
+                 : produced > member.size ? "it holds more data than its stated size."
+                                          : "the compressed data is damaged.");
+}
+
+}  // namespace ok

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stop_token>
+#include <string>
+#include <memory>
+#include <vector>
+
+#include "pipe/pipe.h"
+#include "readers/zip/zip_directory.h"
+
+namespace ok {
+
+class RandomAccessFile;
+
+// Decompresses ZIP members on other threads ahead of the thread that writes
+// them, so every core works: LANES threads take the members in turn (the
+// first one members 0, LANES, 2×LANES …), and the writer takes them back in
+// stored order. Members up to WHOLE_LIMIT come whole (see inflate_whole)
+// and checked against their CRC-32; larger ones come in pieces (see
+// PieceInflater), and Deflate64 ones always (see deflate64.h), for the writer
+// to check. The bytes held ahead stay within BUDGET in all, so memory is
+// bounded whatever the members' sizes and number.
+class InflateAhead {
+public:
+    static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
+    static constexpr std::size_t PIECE = 256u << 10;
+    static constexpr std::uint64_t BUDGET = 8ull << 20;
+    // Pieces held ahead at most: empty members cost no bytes, but each one
+    // held still costs its place in the queue.
+    static constexpr std::size_t MOST_PIECES = 512;
+    static constexpr std::uint16_t DEFLATE64 = 9;
+    // Two inflating threads keep a writer busy on two cores: inflating a
+    // small member costs about twice what writing it does.
+    static constexpr std::size_t LANES = 2;
+
+    struct Piece {
+        std::vector<char> data;
+        bool whole = true;  // the whole member, already checked
+        bool last = true;   // the member's last piece
+    };
+
+    // `stop` ends the work between pieces, as the object's end does.
+    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop = {});
+    InflateAhead(const InflateAhead&) = delete;
+    InflateAhead& operator=(const InflateAhead&) = delete;
+
+    // The next piece, in stored order: a member's pieces up to its last,
+    // then the next member's. Throws ExtractionError for a member found
+    // damaged (naming it), ExtractionStopped when asked to stop.
+    Piece take();
+
+private:
+    using Lane = PipeThread<Piece>;
+
+    // One inflating thread's work: the members `first`, `first` + LANES, …
+    void _run(Pipe<Piece>& lane, std::size_t first);
+    Piece _inflate_whole(const ZipMember& member);
+    // Both hand their pieces on as they come; false when the writer has gone.
+    bool _inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member);
+    bool _inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member);
+
+    const RandomAccessFile& _file;
+    const std::vector<ZipMember>& _members;
+    std::size_t _taking = 0;  // the member the writer takes pieces of
+    // Last, so that they end first: their threads read all of the above.
+    std::unique_ptr<Lane> _lanes[LANES];
+};
+
+}  // namespace ok

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "readers/zip/code_page.h"
+#include "readers/libarchive/file_callbacks.h"
+
+namespace ok {
+
+class RandomAccessFile;
+
+// One member as the ZIP central directory describes it.
+struct ZipMember {
+    std::string name;      // decoded to UTF-8
+    std::string raw_name;  // as stored, when that differs from name (else empty)
+    std::uint16_t method = 0;
+    std::uint32_t crc32 = 0;
+    std::uint64_t compressed_size = 0;
+    std::uint64_t size = 0;
+    std::uint64_t local_header_offset = 0;  // where it really is, past any stub before the archive
+    unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
+    std::int64_t modified_seconds = 0;
+    bool folder = false;
+    bool symlink = false;                   // a Unix symbolic link, its target as its data
+    // The fast path can take it: not encrypted, stored, deflated or
+    // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes
+    // that agree.
+    bool plain = false;
+};
+
+// Longer than any path a system takes; a longer "target" goes to libarchive.
+constexpr std::uint64_t MOST_LINK_TARGET = 64u << 10;
+
+struct ZipDirectory {
+    std::vector<ZipMember> members;  // in the directory's order
+    CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
+    // The end record's directory size put right, when it was wrong: what
+    // libarchive must read in its place to find the directory we found.
+    std::optional<BytePatch> size_mend;
+    // The directory found does not describe this archive (it is that of an
+    // archive stored inside it): its members are to be read from its local
+    // headers, one after another. `members` is then empty.
+    bool read_from_the_start = false;
+    bool plain() const;  // every member is
+};
+
+// Reads the central directory (ZIP64 too). Names are decoded as one
+// archive: UTF-8 when flagged or valid UTF-8, the Info-ZIP Unicode path
+// when it matches, else the one legacy code page chosen from all names.
+// An end record whose directory size or offset is off (a self-extractor
+// stub before the archive, or a wrong size) is mended when an intact
+// directory stands at the corrected place, as Info-ZIP and 7-Zip do.
+// nullopt when no directory adds up: libarchive then reports the damage.
+// Throws ExtractionError when members overlap (see zip_directory.cpp).
+// An archive split by Info-ZIP is read as its parts laid end to end, with
+// `disk_starts` saying where each starts (see find_zip_directory).
+std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
+                                               const std::vector<std::uint64_t>& disk_starts = {});
+
+// Where a member's data starts, from its local header. Throws
+// ExtractionError naming the member when the header is missing or damaged.
+std::uint64_t zip_data_offset(const RandomAccessFile& file, const ZipMember& member);
+
+// The same from the member's local header already read into `record`
+// (`size` bytes from its start): how far its data starts from the header.
+// Throws ExtractionError when the header is damaged or not all there.
+std::size_t zip_data_start(const unsigned char* record, std::size_t size, const ZipMember& member);
+
+// The fixed part of a local header, which zip_data_start needs at least.
+inline constexpr std::size_t LOCAL_HEADER_RECORD = 30;
+
+}  // namespace ok

@@ -1,0 +1,166 @@
+// ZIP: our own central directory reader first. Plain archives (nearly all)
+// take our fast path, the members inflated ahead on threads of their own;
+// the rest go to libarchive, with the names as we decode them and the
+// directory where we found it.
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "common/extraction_error.h"
+#include "formats/part_names.h"
+#include "input/random_access_file.h"
+#include "input/split_sets.h"
+#include "readers/libarchive/libarchive_source.h"
+#include "readers/source_registry.h"
+#include "readers/zip/inflate_ahead.h"
+#include "readers/zip/zip_directory.h"
+
+namespace ok {
+namespace {
+
+// The fast path: members as the directory lists them, their data from
+// InflateAhead (when the pass wants data). Whole members come checked;
+// members in pieces are checked here, size and CRC-32, when their last
+// piece has been read.
+class PlainZipSource final : public MemberSource {
+public:
+    PlainZipSource(std::shared_ptr<const RandomAccessFile> file, ZipDirectory directory, Reading reading,
+                   const std::stop_token& stop)
+        : _file(std::move(file)), _directory(std::move(directory)) {
+        if (reading == Reading::data) _ahead.emplace(*_file, _directory.members, stop);
+    }
+
+    bool next(Member& member) override {
+        _finish_current();
+        if (_next >= _directory.members.size()) return false;
+        _current = &_directory.members[_next++];
+        _state = State{};
+        const ZipMember& zip = *_current;
+        member = Member{};
+        member.kind = zip.folder ? Member::Kind::folder : zip.symlink ? Member::Kind::symlink : Member::Kind::file;
+        member.name = zip.name;
+        member.size = zip.size;
+        member.packed_size = zip.compressed_size;
+        member.permissions = zip.permissions;
+        member.modified_seconds = zip.modified_seconds;
+        // A link's target is its data (short: see MOST_LINK_TARGET).
+        if (zip.symlink && _ahead) {
+            Piece piece;
+            while (read(piece)) member.link_target.append(piece.data, piece.size);
+        }
+        return true;
+    }
+
+    bool read(Piece& piece) override {
+        piece = Piece{};
+        if (!_ahead || _current == nullptr || _state.ended) {
+            piece.offset = _state.written;
+            return false;
+        }
+        if (_state.last_taken) {
+            _state.ended = true;
+            piece.offset = _state.written;
+            if (!_state.whole) {
+                if (_state.written != _current->size) throw ExtractionError(cut_short(_current->name, _state.written, _current->size));
+                if (_state.crc != _current->crc32) throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
+            }
+            return false;
+        }
+        _held = _ahead->take();
+        _state.last_taken = _held.last;
+        _state.whole = _held.whole;
+        if (!_held.whole) _state.crc = libdeflate_crc32(_state.crc, _held.data.data(), _held.data.size());
+        piece.data = _held.data.data();
+        piece.size = _held.data.size();
+        piece.offset = _state.written;
+        piece.owned = &_held.data;
+        _state.written += piece.size;
+        return true;
+    }
+
+    ReadProgress progress() const override {
+        return {_next > 0 ? _next - 1 : 0, _directory.members.size(), true};
+    }
+
+    bool decodes_on_the_calling_thread() const override { return false; }
+
+private:
+    struct State {
+        bool last_taken = false;  // the member's last piece has been handed out
+        bool ended = false;
+        bool whole = true;
+        std::uint32_t crc = 0;
+        std::uint64_t written = 0;
+    };
+
+    // What the current member has left in InflateAhead is taken, unread:
+    // the pieces come in order.
+    void _finish_current() {
+        if (!_ahead || _current == nullptr) return;
+        while (!_state.last_taken) {
+            _held = _ahead->take();
+            _state.last_taken = _held.last;
+        }
+    }
+
+    std::shared_ptr<const RandomAccessFile> _file;
+    ZipDirectory _directory;
+    std::optional<InflateAhead> _ahead;
+    std::size_t _next = 0;
+    const ZipMember* _current = nullptr;
+    State _state;
+    InflateAhead::Piece _held;
+};
+
+// The directory's names in the order libarchive gives the members: by
+// where their data stands.
+std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDirectory& directory) {
+    std::vector<const ZipMember*> members;
+    for (const ZipMember& member : directory.members) members.push_back(&member);
+    std::stable_sort(members.begin(), members.end(), [](const ZipMember* a, const ZipMember* b) {
+        return a->local_header_offset < b->local_header_offset;
+    });
+    std::vector<LibarchiveSource::KnownName> names;
+    for (const ZipMember* member : members) {
+        const std::string& raw = member->raw_name.empty() ? member->name : member->raw_name;
+        names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32, member->symlink});
+    }
+    return names;
+}
+
+// The files a ZIP is read from: a set split in plain pieces, an Info-ZIP
+// set (name.z01 … name.zip) found from any of its parts, or the file alone.
+std::vector<std::filesystem::path> zip_parts(const ArchiveInput& input, bool& info_zip) {
+    info_zip = false;
+    if (input.parts.size() > 1 || !plain_part_suffix(input.part_suffix).empty()) return input.parts;
+    std::vector<std::filesystem::path> parts = info_zip_split_parts(input.path);
+    info_zip = parts.size() > 1 || is_info_zip_part_suffix(input.part_suffix);
+    return parts;
+}
+
+std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading reading) {
+    bool info_zip = false;
+    const auto file = std::make_shared<RandomAccessFile>(zip_parts(input, info_zip));
+    const std::vector<std::uint64_t> disk_starts = info_zip ? file->part_starts() : std::vector<std::uint64_t>{};
+    std::optional<ZipDirectory> directory = read_zip_directory(*file, disk_starts);
+    LibarchiveSource::Opening opening;
+    // libarchive finds members through the directory's offsets, which in a
+    // split archive count from each part: there, and where the directory
+    // found is not this archive's, it reads the local headers one after the
+    // other instead.
+    opening.formats = info_zip || (directory && directory->read_from_the_start) ? "zip_streamable" : "zip";
+    if (directory && !directory->read_from_the_start) {
+        if (directory->plain()) return std::make_unique<PlainZipSource>(file, std::move(*directory), reading, input.stop);
+        opening.patch = directory->size_mend;
+        opening.known_names = names_in_libarchive_order(*directory);
+    }
+    return std::make_unique<LibarchiveSource>(file, opening);
+}
+
+const SourceRegistration ZIP{"zip", &open_zip};
+
+}  // namespace
+}  // namespace ok

@@ -1,0 +1,455 @@
+#include "writing/destination_folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#include <winioctl.h>
+#else
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
+
+#include "common/extraction_error.h"
+#include "writing/file_metadata.h"
+#include "writing/link_status.h"
+#include "writing/long_path.h"
+#include "writing/path_gate.h"
+#include "common/utf8_path.h"
+#include "writing/zone_stream.h"
+
+namespace fs = std::filesystem;
+
+namespace ok {
+namespace {
+
+std::string platform_text(int error_number) { return std::generic_category().message(error_number); }
+
+[[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
+    throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
+                          platform_text(error_number));
+}
+
+// Opens a file that must not exist yet. O_NOFOLLOW: a dangling link in its
+// place counts as something there, never as a way elsewhere.
+int open_new(const fs::path& path, unsigned permissions) {
+#ifdef _WIN32
+    const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, mode);
+#else
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(permissions));
+#endif
+}
+
+// "./" and the like: the folder the archive was made from, which bsdtar
+// stores first. Extracted, it is the destination itself.
+bool names_the_folder_itself(std::string_view name) {
+    if (name.empty()) return false;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at <= name.size(); ++at) {
+        if (at < name.size() && name[at] != '/' && name[at] != '\\') continue;
+        const std::string_view component = name.substr(start, at - start);
+        if (!component.empty() && component != ".") return false;
+        start = at + 1;
+    }
+    return true;
+}
+
+// The first `count` components as one relative name.
+std::string key_of_components(const std::vector<std::string>& components, std::size_t count) {
+    std::string key;
+    for (std::size_t i = 0; i < count; ++i) key += (i > 0 ? "/" : "") + components[i];
+    return key;
+}
+
+int close_descriptor(int descriptor) {
+#ifdef _WIN32
+    return _close(descriptor);
+#else
+    return ::close(descriptor);
+#endif
+}
+
+// The archive's web mark onto a file it gave (Windows alone has them).
+void carry_zone_mark(const fs::path& file, const ZoneMark* mark) {
+#ifdef _WIN32
+    if (mark != nullptr) write_zone_mark(file, *mark);
+#else
+    (void)file;
+    (void)mark;
+#endif
+}
+
+}  // namespace
+
+OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name, const ZoneMark* zone_mark)
+    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)), _zone_mark(zone_mark) {
+    // Marked before its first byte: a member cut short stays marked too.
+    carry_zone_mark(_path, _zone_mark);
+}
+
+OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name, const ZoneMark* zone_mark)
+    : _descriptor(replacement.descriptor),
+      _path(std::move(path)),
+      _replacing(true),
+      _temporary(std::move(replacement.named)),
+      _display_name(std::move(display_name)),
+      _zone_mark(zone_mark) {}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)),
+      _position(other._position),
+      _end(other._end),
+      _path(std::move(other._path)),
+      _replacing(std::exchange(other._replacing, false)),
+      _temporary(std::exchange(other._temporary, fs::path())),
+      _display_name(std::move(other._display_name)),
+      _zone_mark(other._zone_mark) {}
+
+OutputFile::~OutputFile() {
+    // An unnamed replacement vanishes as it is closed; a named one is removed.
+    if (_descriptor >= 0) close_descriptor(_descriptor);
+    if (_replacing && !_temporary.empty()) {
+        std::error_code ignored;
+        fs::remove(_temporary, ignored);
+    }
+}
+
+void OutputFile::write(const void* data, std::size_t size) {
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+#ifdef _WIN32
+        const unsigned piece = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
+        const int written = _write(_descriptor, bytes, piece);
+#else
+        const ssize_t written = ::write(_descriptor, bytes, size);
+#endif
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+        _position += static_cast<std::uint64_t>(written);
+    }
+    _end = std::max(_end, _position);
+}
+
+void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
+    if (offset != _position) {
+#ifdef _WIN32
+        const bool moved = offset <= INT64_MAX && _lseeki64(_descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
+#else
+        const bool moved = offset <= INT64_MAX && ::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
+#endif
+        if (!moved) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(EFBIG));
+        _position = offset;
+    }
+    write(data, size);
+}
+
+bool OutputFile::allow_holes() {
+#ifdef _WIN32
+    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_descriptor));
+    DWORD returned = 0;
+    return DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) != 0;
+#else
+    return true;
+#endif
+}
+
+void OutputFile::extend_to(std::uint64_t size) {
+    if (size <= _end) return;
+#ifdef _WIN32
+    const bool extended = size <= INT64_MAX && _chsize_s(_descriptor, static_cast<__int64>(size)) == 0;
+#else
+    const bool extended = size <= INT64_MAX && ::ftruncate(_descriptor, static_cast<off_t>(size)) == 0;
+#endif
+    if (!extended) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+    _end = size;
+}
+
+std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint64_t size) {
+#ifdef _WIN32
+    (void)source;
+    (void)offset;
+    (void)size;
+    return 0;
+#else
+    auto from = static_cast<off_t>(offset);
+    std::uint64_t copied = 0;
+    while (copied < size) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
+        const ssize_t moved = ::copy_file_range(source, &from, _descriptor, nullptr, want, 0);
+        if (moved < 0 && errno == EINTR) continue;
+        if (moved <= 0) break;  // the end of the source, or no in-kernel copy here
+        copied += static_cast<std::uint64_t>(moved);
+    }
+    return copied;
+#endif
+}
+
+void OutputFile::close() {
+    if (_replacing && _temporary.empty()) return;  // kept open until commit() names it
+    const int descriptor = std::exchange(_descriptor, -1);
+    if (descriptor >= 0 && close_descriptor(descriptor) != 0)
+        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+}
+
+void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds) {
+    restore_modified_time(_descriptor, seconds, nanoseconds);
+}
+
+void OutputFile::discard() noexcept {
+    const int descriptor = std::exchange(_descriptor, -1);
+    if (descriptor >= 0) close_descriptor(descriptor);
+    std::error_code ignored;
+    if (_replacing) {
+        if (!_temporary.empty()) fs::remove(_temporary, ignored);
+        _temporary.clear();
+        _replacing = false;
+    } else if (!_path.empty()) {
+        fs::remove(_path, ignored);
+    }
+    _path.clear();
+}
+
+void OutputFile::commit() {
+    close();
+    if (!_replacing) return;
+    // Replaces the earlier file (or a link standing there) as one step.
+    Replacement replacement{std::exchange(_descriptor, -1), std::exchange(_temporary, fs::path())};
+    const int reason = put_in_place(replacement, _path);
+    _temporary = replacement.named;  // still there when it could not be put in place
+    if (reason != 0) {
+        // A folder of that name stays; the reason is the same as for a new file.
+        std::error_code error;
+        const bool folder = fs::is_directory(fs::symlink_status(_path, error));
+        throw ExtractionError("Cannot create the file " + shown_name(_display_name) + ": " +
+                              (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
+    }
+    _replacing = false;
+    // Marked in its place: a stream need not follow a rename everywhere
+    // (Wine keeps one as a file beside its file).
+    carry_zone_mark(_path, _zone_mark);
+}
+
+DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone_mark)
+    : _root(long_path_form(root)), _zone_mark(std::move(zone_mark)) {
+    std::error_code error;
+    if (fs::is_directory(_root, error)) _sweep_once(_root);
+    fs::create_directories(_root, error);
+    if (error) {
+        throw ExtractionError("Cannot create the destination folder '" + utf8_from_path(shown_path_form(_root)) +
+                              "': " + error.message());
+    }
+}
+
+void DestinationFolder::_make_parents(const std::vector<std::string>& components,
+                                      std::string_view name) {
+    fs::path folder = _root;
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        folder /= path_from_utf8(components[i]);
+        if (_verified_folders.contains(folder.native())) continue;
+        if (is_link(folder)) {
+            throw ExtractionError(refused_entry_message(
+                name, "the folder " + shown_name(components[i]) + " on its way is a link"));
+        }
+        std::error_code error;
+        const fs::file_status status = fs::status(folder, error);
+        if (!fs::exists(status)) {
+            fs::create_directory(folder, error);
+            if (error) fail_creating("the folder for", name, error.value());
+        } else if (!fs::is_directory(status)) {
+            fail_creating("the folder for", name, ENOTDIR);
+        } else {
+            _sweep_once(folder);
+        }
+        _verified_folders.insert(folder.native());
+    }
+}
+
+fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::string>* components) {
+    GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
+    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    _make_parents(verdict.components, name);
+    fs::path place = _root;
+    for (const std::string& component : verdict.components) place /= path_from_utf8(component);
+    if (components != nullptr) *components = std::move(verdict.components);
+    return place;
+}
+
+void DestinationFolder::_remove_link(const fs::path& place, const std::vector<std::string>& components,
+                                     std::string_view name) {
+    std::error_code error;
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+    const std::vector<std::string> broken = _links.removed(components);
+    if (!broken.empty()) {
+        throw ExtractionError(refused_entry_message(
+            name, "the link " + shown_name(broken.front()) + " would then lead outside the destination folder, so it was removed"));
+    }
+}
+
+void DestinationFolder::_clear_place(const fs::path& place, const std::vector<std::string>& components,
+                                     std::string_view name) {
+    if (is_link(place)) {
+        _remove_link(place, components, name);
+        return;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(place, error);
+    if (!fs::exists(status)) return;
+    if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+}
+
+OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
+    std::vector<std::string> components;
+    const fs::path target = _prepare(name, &components);
+#ifdef _WIN32
+    // Windows opens through a link, even to make a new file: it goes first.
+    if (is_link(target)) _remove_link(target, components, name);
+#endif
+    int descriptor = open_new(target, permissions);
+    if (descriptor < 0 && errno == EEXIST && is_link(target)) {
+        // A link in the file's place goes first: links that led through it
+        // must be judged again.
+        _remove_link(target, components, name);
+        descriptor = open_new(target, permissions);
+    }
+    const ZoneMark* zone_mark = _zone_mark ? &*_zone_mark : nullptr;
+    if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name), zone_mark);
+    if (errno != EEXIST) fail_creating("the file", name, errno);
+    // Something is there already: it is replaced once the new file is whole
+    // (a folder cannot be, which commit() reports).
+    Replacement replacement = open_replacement(target, permissions);
+    if (replacement.descriptor < 0) fail_creating("the file", name, errno);
+    return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
+}
+
+void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) const {
+    std::uint64_t free = 0;
+#ifdef _WIN32
+    ULARGE_INTEGER available{};
+    if (!GetDiskFreeSpaceExW(_root.c_str(), &available, nullptr, nullptr)) return;
+    free = available.QuadPart;
+#else
+    struct statvfs info {};
+    if (::statvfs(_root.c_str(), &info) != 0) return;
+    free = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+#endif
+    if (bytes > free) {
+        throw ExtractionError("There is not enough free space to extract " + shown_name(name) + ": it needs " +
+                              shown_size(bytes) + ", and " + shown_size(free) + " " + (free == 1 ? "is" : "are") +
+                              " free.");
+    }
+}
+
+void DestinationFolder::_sweep_once(const fs::path& folder) {
+    if (_swept_folders.insert(folder.native()).second) remove_leftover_replacements(folder);
+}
+
+fs::path DestinationFolder::make_folder(std::string_view name) {
+    if (names_the_folder_itself(name)) return _root;
+    std::vector<std::string> components;
+    const fs::path folder = _prepare(name, &components);
+    std::error_code error;
+    if (is_link(folder)) {
+        // A link where a folder goes would carry later members elsewhere.
+        _remove_link(folder, components, name);
+    } else if (fs::is_directory(fs::status(folder, error))) {
+        _verified_folders.insert(folder.native());
+        return folder;
+    }
+    fs::create_directory(folder, error);
+    if (error) fail_creating("the folder", name, error.value());
+    _verified_folders.insert(folder.native());
+    return folder;
+}
+
+fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view target) {
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
+    const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
+    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    // Written as checked: both separators read as separators, "." dropped.
+    fs::path link_text;
+    for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+#ifdef _WIN32
+    // Windows lets only privileged users make symbolic links. As other
+    // extractors there do, the link becomes a small file holding its target,
+    // so the extraction goes on and nothing the archive holds is lost.
+    OutputFile holder = create_file(name);
+    const std::string text = utf8_from_path(link_text);
+    holder.write(text.data(), text.size());
+    holder.commit();
+#else
+    const auto refuse = [&](const std::string& why) {
+        return ExtractionError(refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
+    };
+    const std::vector<std::string> folder(components.begin(), components.end() - 1);
+    if (const std::string why = _links.check(folder, verdict.components); !why.empty()) throw refuse(why);
+    _clear_place(place, components, name);
+    std::error_code error;
+    fs::create_symlink(link_text, place, error);
+    if (error) fail_creating("the link", name, error.value());
+    if (const std::string why = _links.made(components, verdict.components); !why.empty()) {
+        fs::remove(place, error);
+        _links.forget(components);
+        throw refuse(why);
+    }
+#endif
+    return place;
+}
+
+fs::path DestinationFolder::_linkable_file(std::string_view name, std::string_view target_name) {
+    const GateVerdict target_verdict = check_entry_name(target_name, NATIVE_PATH_RULES);
+    if (!target_verdict.accepted()) {
+        throw ExtractionError(refused_entry_message(
+            name, "it links to " + shown_name(target_name) + " (" + target_verdict.refusal + ")"));
+    }
+    // Only a plain file reached through folders: a link anywhere on the way
+    // could lead out.
+    fs::path existing = _root;
+    std::error_code error;
+    for (std::size_t i = 0; i < target_verdict.components.size(); ++i) {
+        existing /= path_from_utf8(target_verdict.components[i]);
+        if (is_link(existing)) {
+            throw ExtractionError(refused_entry_message(
+                name, "it links to " + shown_name(target_name) + ", which leads through the link " +
+                          shown_name(key_of_components(target_verdict.components, i + 1))));
+        }
+    }
+    if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
+        throw ExtractionError(cannot_extract(
+            name, "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
+    }
+    return existing;
+}
+
+void DestinationFolder::check_hardlink(std::string_view name, std::string_view target_name) {
+    _linkable_file(name, target_name);
+}
+
+fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_view target_name) {
+    const fs::path existing = _linkable_file(name, target_name);
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
+    std::error_code error;
+    if (fs::equivalent(existing, place, error)) return place;
+    _clear_place(place, components, name);
+    fs::create_hard_link(existing, place, error);
+    if (error) fail_creating("the link", name, error.value());
+    carry_zone_mark(place, _zone_mark ? &*_zone_mark : nullptr);
+    return place;
+}
+
+}  // namespace ok
