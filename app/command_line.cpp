@@ -29,7 +29,11 @@ int hex_digit(char c) {
 
 std::string usage_line() {
     return std::string("usage: ") + APP_NAME +
-           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [archive]";
+           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] [archive]";
+}
+
+UsageError usage_error(const std::string& what) {
+    return UsageError{usage_line() + "\n" + APP_NAME + ": error: " + what + "\n"};
 }
 
 }  // namespace
@@ -81,12 +85,24 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
                    ->allow_extra_args()
                    ->type_name("ARCHIVE")
                    ->default_str(BARE_MARKER);
+    auto* test = parser.add_option("--test", args.test, "Check every member of each archive, writing nothing")
+                     ->expected(1, -1)
+                     ->type_name("ARCHIVE");
+    std::string listed;
+    auto* list = parser.add_option("--list", listed, "List the members of an archive")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return UsageError{usage_line() + "\n" + APP_NAME + ": error: " + error.what() + "\n"};
+        return usage_error(error.what());
     }
+    // One thing at a time: a console operation goes with nothing else.
+    const int operations = (test->count() > 0 ? 1 : 0) + (list->count() > 0 ? 1 : 0) +
+                           (here->count() + to->count() > 0 ? 1 : 0);
+    if (operations > 1) return usage_error("--test, --list and the extraction options exclude each other");
+    if ((test->count() > 0 || list->count() > 0) && positional->count() > 0)
+        return usage_error("The following argument was not expected: " + archive);
+    if (list->count() > 0) args.list = listed;
     if (positional->count() > 0) args.archive = archive;
     args.extract_here = read_option(here);
     args.extract_to = read_option(to);
@@ -95,8 +111,7 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     for (ExtractOption* option : {&args.extract_here, &args.extract_to}) {
         if (option->values.size() < 2 || !option->values.front().empty()) continue;
         if (args.archive || option->values.size() > 2)
-            return UsageError{usage_line() + "\n" + APP_NAME + ": error: The following argument was not expected: " +
-                              option->values.back() + "\n"};
+            return usage_error("The following argument was not expected: " + option->values.back());
         args.archive = option->values.back();
         option->values.resize(1);
     }
@@ -106,6 +121,16 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 LaunchPlan plan_launch(const CommandLine& args,
                        const std::function<bool(const std::string&)>& is_file) {
     LaunchPlan plan;
+    if (!args.test.empty()) {
+        plan.kind = LaunchPlan::Kind::test;
+        for (const std::string& archive : args.test) plan.tested.push_back(local_path_of(archive));
+        return plan;
+    }
+    if (args.list) {
+        plan.kind = LaunchPlan::Kind::list;
+        plan.archive = local_path_of(*args.list);
+        return plan;
+    }
     if (args.extract_here.present() || args.extract_to.present()) {
         // The archives come from the first option that carries a value (even
         // an empty one), else from the positional path.

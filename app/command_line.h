@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<std::string> archive;  // the positional path
     ExtractOption extract_here;
     ExtractOption extract_to;
+    std::vector<std::string> test;       // --test ARCHIVE…
+    std::optional<std::string> list;     // --list ARCHIVE
 };
 
 // A usage error: the text to write to the error stream (usage line, then the error).
@@ -36,14 +38,15 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 
 // What the start-up does with a parsed command line.
 struct LaunchPlan {
-    enum class Kind { main_window, silent_extraction, archive_missing };
+    enum class Kind { main_window, silent_extraction, archive_missing, test, list };
     Kind kind = Kind::main_window;
-    std::string archive;  // main window: the preload, "" for none; missing: the archive asked for
+    std::string archive;  // main window: the preload, "" for none; missing: the archive asked for; list: the archive
     std::string mode;     // silent: "here" or "subdir"
     // Silent: every archive asked for, in order, each with its destination.
     // One archive must exist; among several, a missing one is the queue's
     // to report, with the others.
     std::vector<ExtractionJob> jobs;
+    std::vector<std::string> tested;  // test: the archives, in order
 };
 
 // The local path a file: URI names (file:///home/a%20b.zip, as some file

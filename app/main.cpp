@@ -19,6 +19,8 @@
 #include "app_info.h"
 #include "appearance.h"
 #include "command_line.h"
+#include "console_commands.h"
+#include "console_output.h"
 #include "dialogs.h"
 #include "instance_channel.h"
 #include "silent_progress_window.h"
@@ -70,10 +72,18 @@ int main(int argc, char** argv) {
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
     const auto parsed = ok::_parse_args(static_cast<int>(pointers.size()), pointers.data());
     if (const auto* usage = std::get_if<ok::UsageError>(&parsed)) {
+        ok::reach_the_console();
         std::cerr << usage->text;
-        return 2;
+        return ok::STATUS_USAGE;
     }
     const ok::LaunchPlan plan = ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
+    // The console operations need no window.
+    if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
+        ok::reach_the_console();
+        std::setlocale(LC_ALL, "C.UTF-8");
+        if (plan.kind == ok::LaunchPlan::Kind::test) return ok::test_archives(plan.tested, std::cout, names_regular_file);
+        return ok::list_members(plan.archive, std::cout, std::cerr, names_regular_file);
+    }
 
     QApplication application(argc, argv);
     // Archive readers decode entry names through the C locale: make it UTF-8.
@@ -114,6 +124,9 @@ int main(int argc, char** argv) {
         case ok::LaunchPlan::Kind::main_window:
             window = ok::make_main_window(plan.archive, dialogs);
             break;
+        case ok::LaunchPlan::Kind::test:
+        case ok::LaunchPlan::Kind::list:
+            return ok::STATUS_USAGE;  // (handled above)
     }
     window->show();
     const int status = QApplication::exec();

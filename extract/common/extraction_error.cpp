@@ -32,8 +32,10 @@ std::size_t invisible_at(std::string_view text, std::size_t at, unsigned& code_p
 
 }  // namespace
 
-std::string shown_name(std::string_view name) {
-    std::string shown = "'";
+std::string shown_name(std::string_view name) { return "'" + escaped_name(name) + "'"; }
+
+std::string escaped_name(std::string_view name) {
+    std::string shown;
     for (std::size_t at = 0; at < name.size();) {
         const auto c = static_cast<unsigned char>(name[at]);
         unsigned code_point = 0;
@@ -55,7 +57,7 @@ std::string shown_name(std::string_view name) {
         }
         ++at;
     }
-    return shown + "'";
+    return shown;
 }
 
 std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {

@@ -26,6 +26,9 @@ public:
 // override cannot pass for something else in the message.
 std::string shown_name(std::string_view name);
 
+// The same without the quotes.
+std::string escaped_name(std::string_view name);
+
 // A number of bytes as a user reads it: "512 bytes", "957 MiB", "1.0 TiB".
 std::string shown_size(std::uint64_t bytes);
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace ok {
+
+// The exit statuses of the console operations.
+inline constexpr int STATUS_WHOLE = 0;
+inline constexpr int STATUS_MISSING = 1;  // an archive named is not a file
+inline constexpr int STATUS_USAGE = 2;
+inline constexpr int STATUS_DAMAGED = 3;  // an archive is damaged, unreadable or of no known format
+
+// --test: every member of each archive decoded and checked, nothing
+// written; a line for each, "OK  name", or "FAILED  name: why" (the member
+// and what is wrong with it). `is_file` tells whether a path names a file.
+int test_archives(const std::vector<std::string>& archives, std::ostream& out,
+                  const std::function<bool(const std::string&)>& is_file);
+
+// --list: one member a line, "SIZE<TAB>YYYY-MM-DD HH:MM<TAB>NAME" (a folder
+// ending in "/", a link as "NAME -> TARGET", control characters escaped as
+// in the messages, the time in local time, empty when the archive keeps
+// none), then a line with the total size and the number of members.
+// Failures go to `err`.
+int list_members(const std::string& archive, std::ostream& out, std::ostream& err,
+                 const std::function<bool(const std::string&)>& is_file);
+
+}  // namespace ok
