@@ -153,9 +153,9 @@ LaunchPlan plan_launch(const CommandLine& args,
             }
         }
         plan.kind = LaunchPlan::Kind::silent_extraction;
-        plan.mode = args.extract_here.present() ? "here" : "subdir";
+        plan.mode = args.extract_here.present() ? MODE_HERE : MODE_SUBFOLDER;
         for (const std::string& archive : archives)
-            plan.jobs.push_back({archive, guess_extract_dir(archive, plan.mode), plan.mode == "subdir"});
+            plan.jobs.push_back({archive, guess_extract_dir(archive, plan.mode), plan.mode == MODE_SUBFOLDER});
         plan.archive.clear();
         return plan;
     }

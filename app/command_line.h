@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "extraction_job.h"
+#include "extraction_task.h"
 
 namespace ok {
 
@@ -41,11 +41,11 @@ struct LaunchPlan {
     enum class Kind { main_window, silent_extraction, archive_missing, test, list };
     Kind kind = Kind::main_window;
     std::string archive;  // main window: the preload, "" for none; missing: the archive asked for; list: the archive
-    std::string mode;     // silent: "here" or "subdir"
+    std::string mode;     // silent: MODE_HERE or MODE_SUBFOLDER (see api/archive_handler.h)
     // Silent: every archive asked for, in order, each with its destination.
     // One archive must exist; among several, a missing one is the queue's
     // to report, with the others.
-    std::vector<ExtractionJob> jobs;
+    std::vector<ExtractionTask> jobs;
     std::vector<std::string> tested;  // test: the archives, in order
 };
 

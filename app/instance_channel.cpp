@@ -22,12 +22,12 @@ constexpr qint64 MOST_REQUEST_BYTES = 64 << 20;
 // process that waits its turn does not step in while another decides.
 constexpr int LOCK_TIMEOUT_MS = 10000;
 
-QByteArray request_bytes(const std::vector<ExtractionJob>& jobs) {
+QByteArray request_bytes(const std::vector<ExtractionTask>& jobs) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << REQUEST_MAGIC << static_cast<quint32>(jobs.size());
-    for (const ExtractionJob& job : jobs)
+    for (const ExtractionTask& job : jobs)
         out << QString::fromStdString(job.archive) << QString::fromStdString(job.destination) << job.no_doubled_folder;
     return bytes;
 }
@@ -36,7 +36,7 @@ bool is_absolute(const std::string& path) { return path_from_utf8(path).is_absol
 
 // The jobs of a whole request; nothing until all of it has come. Malformed:
 // not a request of ours, or a path that is not absolute.
-std::optional<std::vector<ExtractionJob>> read_request(QDataStream& in, bool& malformed) {
+std::optional<std::vector<ExtractionTask>> read_request(QDataStream& in, bool& malformed) {
     in.startTransaction();
     quint32 magic = 0, count = 0;
     in >> magic >> count;
@@ -44,7 +44,7 @@ std::optional<std::vector<ExtractionJob>> read_request(QDataStream& in, bool& ma
         malformed = true;
         return std::nullopt;
     }
-    std::vector<ExtractionJob> jobs;
+    std::vector<ExtractionTask> jobs;
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString archive, destination;
         bool no_doubled_folder = false;
@@ -74,7 +74,7 @@ InstanceChannel::InstanceChannel(ChannelPlace place, QObject* parent)
     });
 }
 
-InstanceChannel::Claim InstanceChannel::claim(const std::vector<ExtractionJob>& jobs) {
+InstanceChannel::Claim InstanceChannel::claim(const std::vector<ExtractionTask>& jobs) {
     QLockFile lock(_place.lock_path);
     // A lock left by a process that died is taken over at once (Qt checks
     // its process); one held longer than this by a live one is stale too.
@@ -89,7 +89,7 @@ InstanceChannel::Claim InstanceChannel::claim(const std::vector<ExtractionJob>& 
     return Claim::first;
 }
 
-bool InstanceChannel::_hand_off(const std::vector<ExtractionJob>& jobs) {
+bool InstanceChannel::_hand_off(const std::vector<ExtractionTask>& jobs) {
     QLocalSocket socket;
     socket.connectToServer(_place.server_name);
     if (!socket.waitForConnected(CONNECT_TIMEOUT_MS)) return false;

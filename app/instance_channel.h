@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "channel_place.h"
-#include "extraction_job.h"
+#include "extraction_task.h"
 
 namespace ok {
 
@@ -34,17 +34,17 @@ public:
 
     // Hands `jobs` to the running instance, or becomes the one that runs.
     // One process at a time decides, under the place's lock file.
-    Claim claim(const std::vector<ExtractionJob>& jobs);
+    Claim claim(const std::vector<ExtractionTask>& jobs);
 
     // Takes a later instance's jobs; returns false once this instance
     // takes no more work, which then stops listening (the later instance
     // becomes the first in turn).
-    std::function<bool(std::vector<ExtractionJob>)> on_jobs;
+    std::function<bool(std::vector<ExtractionTask>)> on_jobs;
 
     void close();
 
 private:
-    bool _hand_off(const std::vector<ExtractionJob>& jobs);
+    bool _hand_off(const std::vector<ExtractionTask>& jobs);
     void _serve(QLocalSocket* socket);
 
     ChannelPlace _place;

@@ -55,8 +55,8 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
 
 // The jobs with absolute paths: they may be handed to an instance started
 // from another folder.
-std::vector<ok::ExtractionJob> absolute_jobs(std::vector<ok::ExtractionJob> jobs) {
-    for (ok::ExtractionJob& job : jobs) {
+std::vector<ok::ExtractionTask> absolute_jobs(std::vector<ok::ExtractionTask> jobs) {
+    for (ok::ExtractionTask& job : jobs) {
         std::error_code ignored;
         job.archive = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.archive), ignored));
         job.destination = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.destination), ignored));
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
             dialogs.error(nullptr, ok::APP_NAME, "Archive file not found.");
             return 1;
         case ok::LaunchPlan::Kind::silent_extraction: {
-            const std::vector<ok::ExtractionJob> jobs = absolute_jobs(plan.jobs);
+            const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);
             // One window for every archive chosen together: a file manager
             // that starts one process per file meets the first one here.
             auto claim = ok::InstanceChannel::Claim::alone;

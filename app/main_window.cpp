@@ -1,13 +1,249 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QVBoxLayout>
+#include <exception>
+#include <memory>
+
+#include "app_info.h"
+#include "appearance.h"
+#include "api/archive_handler.h"
 #include "context_menu_control.h"
-#include "extractor_app.h"
+#include "dialogs.h"
+#include "formats/formats.h"
+#include "palette.h"
 
 namespace ok {
+namespace {
+
+const QString EXTRACT_TEXT = "  Extract";
+const QString EXTRACTING_TEXT = QString::fromUtf8("  Extracting …");
+
+QString filter_text() {
+    QStringList choices;
+    for (const ExtensionFilter& choice : EXT_FILTER)
+        choices << QString("%1 (%2)").arg(QString::fromStdString(choice.description), QString::fromStdString(choice.patterns));
+    return choices.join(";;");
+}
+
+// "*.tar.gz *.tgz", and the same in capitals when `both_cases` (the
+// dialog matches letter case on Linux).
+std::string patterns_of(const Format& format, bool both_cases) {
+    std::string lower;
+    std::string upper;
+    for (const std::string_view extension : words_of(format.extensions)) {
+        lower += (lower.empty() ? "*" : " *") + std::string(extension);
+        upper += " *" + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())).toUpper().toStdString();
+    }
+    return both_cases ? lower + upper : lower;
+}
+
+QString guess(const QString& archive, const QString& mode) {
+    return QString::fromStdString(guess_extract_dir(archive.toStdString(), mode.toStdString()));
+}
+
+// The one local file a drop carries, or "" when it carries anything else.
+// Paths are shown as the system writes them (backslashes on Windows), as
+// the file dialogs and the drop hand them over with forward slashes.
+QString dropped_file(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
+}
+
+}  // namespace
+
+std::vector<ExtensionFilter> extension_filters() {
+    std::vector<ExtensionFilter> filters{{"All supported archives", ""}};
+    for (const Format& format : FORMATS) {
+        const std::string both = patterns_of(format, true);
+        filters.front().patterns += (filters.front().patterns.empty() ? "" : " ") + both;
+        filters.push_back({std::string(format.display_name), patterns_of(format, false)});
+    }
+    filters.push_back({"All files", "*.*"});
+    return filters;
+}
+
+MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
+                           QWidget* parent)
+    : QWidget(parent),
+      _dialogs(dialogs),
+      _context_menu(context_menu) {
+    connect(&_job, &ExtractionJob::progressed, this, [this](double fraction, const QString& status) {
+        if (fraction >= 0.0) _bar->set_value(fraction);
+        _show_status(status, QColor(CLR_SUB));
+    });
+    connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
+    connect(&_job, &ExtractionJob::failed, this, [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
+    connect(&_job, &ExtractionJob::stopped, this, &MainWindow::_ended);
+    setWindowTitle(APP_NAME);
+    resize(660, 640);
+    setMinimumSize(560, 560);
+    fill_background(*this, CLR_BG);
+    set_window_icon_if_present(*this, "icon_extractor.ico");
+    setAcceptDrops(true);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    _build_header(root);
+    _build_body(root);
+    _build_footer(root);
+
+    _archive_entry->setText(preload);
+    if (!preload.isEmpty()) _dest_entry->setText(guess(preload, qt_text(MODE_SUBFOLDER)));
+    set_mode(qt_text(MODE_SUBFOLDER));
+    _show_status("Ready", QColor(CLR_SUB));
+    _bar->set_value(0.0);
+    _open_btn->setEnabled(false);
+    bool installed = false;
+    try {
+        installed = _context_menu.is_installed();
+    } catch (const std::exception&) {
+        // The switch needs a plain yes or no: a registry that cannot be asked says no.
+    }
+    _menu_switch->setChecked(installed);
+}
+
+QString MainWindow::mode() const {
+    const QAbstractButton* checked = _modes->checkedButton();
+    return checked ? checked->property("mode").toString() : qt_text(MODE_SUBFOLDER);
+}
+
+void MainWindow::set_mode(const QString& mode) {
+    for (QAbstractButton* button : _modes->buttons())
+        if (button->property("mode").toString() == mode) button->setChecked(true);
+}
+
+void MainWindow::_browse_archive() {
+    const QString file = _dialogs.open_file(this, "Select archive", filter_text());
+    if (file.isEmpty()) return;
+    _archive_entry->setText(QDir::toNativeSeparators(file));
+    _mode_changed();
+}
+
+void MainWindow::_browse_dest() {
+    const QString folder = _dialogs.choose_folder(this, "Select destination folder");
+    if (folder.isEmpty()) return;
+    _dest_entry->setText(QDir::toNativeSeparators(folder));
+    set_mode(qt_text(MODE_CUSTOM));
+}
+
+void MainWindow::_mode_changed() {
+    const QString current = mode();
+    const QString archive = _archive_entry->text().trimmed();
+    if (!archive.isEmpty() && (current == qt_text(MODE_SUBFOLDER) || current == qt_text(MODE_HERE)))
+        _dest_entry->setText(guess(archive, current));
+}
+
+void MainWindow::_start_extract() {
+    const QString archive = _archive_entry->text().trimmed();
+    QString destination = _dest_entry->text().trimmed();
+    if (archive.isEmpty()) {
+        _dialogs.warning(this, "No archive", "Please select an archive file.");
+        return;
+    }
+    if (!QFileInfo(archive).isFile()) {
+        _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
+        return;
+    }
+    if (destination.isEmpty()) {
+        destination = guess(archive, qt_text(MODE_SUBFOLDER));
+        _dest_entry->setText(destination);
+    }
+    if (_job.running()) return;
+    _extract_btn->setEnabled(false);
+    _extract_btn->setText(EXTRACTING_TEXT);
+    _open_btn->setEnabled(false);
+    _bar->set_value(0.0);
+    _set_status(QString::fromUtf8("Starting …"), QColor(CLR_SUB));
+    // "Extract to sub-folder" does not double a folder the archive holds.
+    _job.start({archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
+}
+
+void MainWindow::stop_extraction() { _job.stop(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    stop_extraction();
+    QWidget::closeEvent(event);
+}
+
+void MainWindow::_succeeded(const ExtractionTask& task) {
+    const QString dest = QString::fromStdString(task.destination);
+    _bar->set_value(1.0);
+    _show_status(QString::fromUtf8("Done  →  ") + dest, QColor(CLR_SUCCESS));
+    _open_btn->setEnabled(true);
+    _ended();
+    _dialogs.information(this, "Done", "Extracted to:\n" + dest);
+}
+
+void MainWindow::_failed(const QString& reason) {
+    _show_status("Error: " + reason, QColor(CLR_ERROR));
+    _ended();
+    _dialogs.error(this, "Extraction error", reason);
+}
+
+void MainWindow::_ended() {
+    _extract_btn->setEnabled(true);
+    _extract_btn->setText(EXTRACT_TEXT);
+}
+
+void MainWindow::_open_dest_folder() {
+    const QString destination = _dest_entry->text().trimmed();
+    if (!destination.isEmpty() && QFileInfo(destination).isDir()) _dialogs.open_folder(destination);
+}
+
+void MainWindow::_toggle_context_menu() {
+    const bool now_on = _menu_switch->isChecked();
+    try {
+        if (now_on) {
+            _context_menu.install();
+            _dialogs.information(this, "Context menu registered",
+                                 "Right-click menu installed for  .szip  .zip  .7z  .rar");
+        } else {
+            _context_menu.uninstall();
+            _dialogs.information(this, "Context menu removed", "Right-click menu entries removed.");
+        }
+    } catch (const std::exception& failure) {
+        _dialogs.error(this, "Registry error", QString::fromStdString(failure.what()));
+        // Back where it was; setChecked does not call the handler again.
+        _menu_switch->setChecked(!now_on);
+    }
+}
+
+void MainWindow::_set_status(const QString& message, const QColor& colour) {
+    QMetaObject::invokeMethod(this, [this, message, colour] { _show_status(message, colour); }, Qt::QueuedConnection);
+}
+
+void MainWindow::_show_status(const QString& message, const QColor& colour) {
+    _status->setText(message);
+    _status->setStyleSheet(QString("color: %1; background: transparent;").arg(colour.name()));
+    _status_colour = colour;
+    emit status_shown(message);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!dropped_file(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString file = dropped_file(event->mimeData());
+    if (file.isEmpty()) return;
+    event->acceptProposedAction();
+    _archive_entry->setText(file);
+    _mode_changed();
+}
 
 std::unique_ptr<QWidget> make_main_window(const std::string& preload, Dialogs& dialogs) {
     static ShellContextMenu context_menu;
-    return std::make_unique<ExtractorApp>(QString::fromStdString(preload), dialogs, context_menu);
+    return std::make_unique<MainWindow>(QString::fromStdString(preload), dialogs, context_menu);
 }
 
 }  // namespace ok

@@ -1,12 +1,114 @@
 #pragma once
 
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "extraction_job.h"
+#include "slim_progress_bar.h"
+#include "toggle_switch.h"
+
+class QVBoxLayout;
 
 namespace ok {
 
+class ContextMenuControl;
 class Dialogs;
+
+// A text of the core's (UTF-8) as Qt holds it.
+inline QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The file-type choices of the open-archive dialog, in order: every format
+// of the format table together, then each one, then all files.
+struct ExtensionFilter {
+    std::string description;
+    std::string patterns;
+};
+std::vector<ExtensionFilter> extension_filters();
+inline const std::vector<ExtensionFilter> EXT_FILTER = extension_filters();
+
+// The main window: pick an archive and a destination, choose where the
+// output goes, extract on a worker thread with a live progress bar and
+// status line, open the result, and switch the right-click verbs on and off.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
+                 QWidget* parent = nullptr);
+
+    // Handlers, called by the controls (and by tests, as a user would).
+    void _browse_archive();
+    void _browse_dest();
+    void _mode_changed();
+    void _start_extract();
+    void _open_dest_folder();
+    void _toggle_context_menu();
+    // Posts the status text and its colour to the interface thread.
+    void _set_status(const QString& message, const QColor& colour);
+
+    // The window's state, for the handlers and for tests.
+    QString mode() const;
+    void set_mode(const QString& mode);
+    QLineEdit* archive_entry() const { return _archive_entry; }
+    QLineEdit* destination_entry() const { return _dest_entry; }
+    QPushButton* extract_button() const { return _extract_btn; }
+    QPushButton* open_button() const { return _open_btn; }
+    ToggleSwitch* context_menu_switch() const { return _menu_switch; }
+    QString status_text() const { return _status->text(); }
+    QColor status_colour() const { return _status_colour; }
+    double progress_value() const { return _bar->value(); }
+    bool running() const { return _job.running(); }
+
+    // Stops a running extraction and waits for its worker (within a piece of
+    // data): what it was writing is taken back, complete members stay.
+    void stop_extraction();
+
+signals:
+    // Every status text as it is shown, in order.
+    void status_shown(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Layout (main_window_layout.cpp).
+    void _build_header(QVBoxLayout* root);
+    void _build_body(QVBoxLayout* root);
+    void _build_footer(QVBoxLayout* root);
+    QWidget* _section_card(QVBoxLayout* parent, const QString& title, const QColor& accent);
+    QLineEdit* _path_row(QWidget* parent, const QString& label, const std::function<void()>& browse,
+                         const QString& placeholder = QString());
+
+    void _succeeded(const ExtractionTask& task);
+    void _failed(const QString& reason);
+    void _ended();
+    void _show_status(const QString& message, const QColor& colour);
+
+    Dialogs& _dialogs;
+    ContextMenuControl& _context_menu;
+
+    QLineEdit* _archive_entry = nullptr;
+    QLineEdit* _dest_entry = nullptr;
+    QButtonGroup* _modes = nullptr;
+    SlimProgressBar* _bar = nullptr;
+    QLabel* _status = nullptr;
+    QColor _status_colour;
+    QPushButton* _extract_btn = nullptr;
+    QPushButton* _open_btn = nullptr;
+    ToggleSwitch* _menu_switch = nullptr;
+    // The one extraction at a time; owned, so that it never outlives the
+    // window (stopped on the way out).
+    ExtractionJob _job;
+};
 
 // The main window, preloaded with `preload` ("" for none), switching the
 // current user's real right-click registration.

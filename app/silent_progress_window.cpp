@@ -33,24 +33,20 @@ QLabel* make_label(const QString& text, int point_size, bool bold, const char* c
     return label;
 }
 
-QString file_name_of(const std::string& archive) {
-    return QString::fromStdString(utf8_from_path(path_from_utf8(archive).filename()));
-}
-
 }  // namespace
 
-SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionJob> jobs, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent),
-      _dialogs(dialogs),
-      _queue(jobs.begin(), jobs.end()),
-      _asked(static_cast<int>(jobs.size())),
-      _relay(this, [this](double fraction, const QString& status) {
-          if (fraction >= 0.0) _bar->set_value(fraction);
-          _set_status(status);
-      }) {
+SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), _dialogs(dialogs), _queue(std::move(jobs)) {
     _since_created.start();
-    if (!_queue.empty()) _current = file_name_of(_queue.front().archive);
+    if (const ExtractionTask* first = _queue.peek()) _current = file_name_of(first->archive);
     _build();
+    connect(&_job, &ExtractionJob::progressed, this, [this](double fraction, const QString& status) {
+        if (fraction >= 0.0) _bar->set_value(fraction);
+        _set_status(status);
+    });
+    connect(&_job, &ExtractionJob::succeeded, this, [this](const ExtractionTask& task) { _finished_one(task, std::nullopt); });
+    connect(&_job, &ExtractionJob::failed, this,
+            [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
     QTimer::singleShot(START_DELAY_MS, this, &SilentProgressWindow::_start);
@@ -87,8 +83,7 @@ void SilentProgressWindow::_build() {
 }
 
 void SilentProgressWindow::_show_archive() {
-    const int place = _working ? _started : std::max(_started, 1);
-    const QString place_text = _asked > 1 ? QString("%1 of %2").arg(place).arg(_asked) : QString();
+    const QString place_text = _queue.place(_job.running());
     _place->setText(place_text);
     _place->setVisible(!place_text.isEmpty());
     // A long name gives way in its middle, keeping its start and extension.
@@ -100,11 +95,10 @@ void SilentProgressWindow::_show_archive() {
     emit archive_shown(_current, place_text);
 }
 
-bool SilentProgressWindow::enqueue(std::vector<ExtractionJob> jobs) {
+bool SilentProgressWindow::enqueue(std::vector<ExtractionTask> jobs) {
     if (!_accepting || _closed) return false;
-    _asked += static_cast<int>(jobs.size());
-    _queue.insert(_queue.end(), jobs.begin(), jobs.end());
-    if (!_working && _started > 0) {
+    _queue.add(std::move(jobs));
+    if (!_job.running() && _queue.started() > 0) {
         // Lingering after the last one: carry on instead of closing.
         _close_timer.stop();
         if (isHidden()) show();
@@ -118,7 +112,7 @@ bool SilentProgressWindow::enqueue(std::vector<ExtractionJob> jobs) {
 void SilentProgressWindow::_start() {
     // Closed by hand before the start: the user no longer wants the work.
     if (_closed || !isVisible()) return;
-    if (_queue.empty()) {
+    if (!_queue.waiting()) {
         _finish();
         return;
     }
@@ -126,47 +120,19 @@ void SilentProgressWindow::_start() {
 }
 
 void SilentProgressWindow::_next() {
-    const ExtractionJob job = _queue.front();
-    _queue.pop_front();
-    if (_worker.joinable()) _worker.join();  // done: it posted its end last thing
-    _working = true;
-    _current = file_name_of(job.archive);
-    if (++_started > 1) {
+    const ExtractionTask task = _queue.start_next();
+    _current = file_name_of(task.archive);
+    if (_queue.started() > 1) {
         _bar->set_value(0.0);
         _set_status(QString::fromUtf8("Preparing …"));
     }
+    _job.start(task);
     _show_archive();
-    _worker = std::jthread([this, job](std::stop_token stop) { _work(job, stop); });
 }
 
-void SilentProgressWindow::_work(const ExtractionJob& job, std::stop_token stop) {
-    const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
-        _relay.report(done, total, name);
-    };
-    std::optional<QString> failure;
-    try {
-        // An archive of a queue may have gone since it was chosen.
-        std::error_code ignored;
-        if (!std::filesystem::is_regular_file(path_from_utf8(job.archive), ignored)) {
-            failure = "Archive file not found.";
-        } else {
-            extract_archive(job.archive, job.destination, progress, {stop, job.no_doubled_folder});
-        }
-    } catch (const ExtractionStopped&) {
-        // The window is closing: it no longer listens.
-        _relay.flush();
-        return;
-    } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
-    }
-    _relay.flush();
-    _post([this, failure] { _finished_one(failure); });
-}
-
-void SilentProgressWindow::_finished_one(std::optional<QString> failure) {
-    _working = false;
+void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::optional<QString> failure) {
     if (_closed) return;
-    if (failure && _asked == 1 && _reachable_left() <= 0) {
+    if (failure && _queue.asked() == 1 && _reachable_left() <= 0) {
         // The one archive asked for: its own box, as ever. The box is modal:
         // the window closes once the user has read it.
         _accepting = false;
@@ -175,11 +141,11 @@ void SilentProgressWindow::_finished_one(std::optional<QString> failure) {
         return;
     }
     if (failure) {
-        _failures.push_back({_current, *failure});
+        _queue.failed(task, *failure);
     } else {
         _bar->set_value(1.0);
     }
-    if (!_queue.empty()) {
+    if (_queue.waiting()) {
         _next();
         return;
     }
@@ -190,45 +156,26 @@ void SilentProgressWindow::_finished_one(std::optional<QString> failure) {
 void SilentProgressWindow::_finish() {
     if (_reachable_left() > 0) {
         // Failures wait in view for the one box that tells of them all.
-        if (_failures.empty()) hide();
+        if (!_queue.any_failed()) hide();
         // Measured after hiding, which may itself take a while.
         _close_timer.start(static_cast<int>(std::max<qint64>(_reachable_left(), 0)));
         return;
     }
     _accepting = false;
-    // One archive asked for after all: its own text, as when it fails alone.
-    if (!_failures.empty())
-        _dialogs.error(this, "Extraction error", _asked == 1 ? _failures.front().reason : _summary());
+    if (_queue.any_failed()) _dialogs.error(this, "Extraction error", _queue.summary());
     close();
 }
 
 qint64 SilentProgressWindow::_reachable_left() const { return _reachable_ms - _since_created.elapsed(); }
 
-QString SilentProgressWindow::_summary() const {
-    QString text = QString("%1 of %2 archives could not be extracted:\n")
-                       .arg(static_cast<int>(_failures.size()))
-                       .arg(_asked);
-    const std::size_t listed = std::min(_failures.size(), static_cast<std::size_t>(LISTED_FAILURES));
-    for (std::size_t i = 0; i < listed; ++i)
-        text += QString::fromUtf8("\n• ") + _failures[i].file_name + QString::fromUtf8(" – ") + _failures[i].reason;
-    if (_failures.size() > listed)
-        text += QString::fromUtf8("\n• … and %1 more").arg(_failures.size() - listed);
-    return text;
-}
-
 void SilentProgressWindow::closeEvent(QCloseEvent* event) {
     _closed = true;
     _accepting = false;
-    _queue.clear();
+    _queue.drop_waiting();
     _close_timer.stop();
-    _worker.request_stop();
-    if (_worker.joinable()) _worker.join();
+    _job.stop();
     QWidget::closeEvent(event);
     emit finished();
-}
-
-void SilentProgressWindow::_post(std::function<void()> step) {
-    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
 }
 
 void SilentProgressWindow::_set_status(const QString& text) {

@@ -4,16 +4,13 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
-#include <deque>
-#include <functional>
-#include <optional>
-#include <stop_token>
 #include <string>
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "extraction_job.h"
-#include "progress_relay.h"
+#include "extraction_queue.h"
+#include "extraction_task.h"
 #include "slim_progress_bar.h"
 
 namespace ok {
@@ -29,17 +26,15 @@ class SilentProgressWindow : public QWidget {
 public:
     static constexpr int START_DELAY_MS = 120;
     static constexpr int CLOSE_DELAY_MS = 700;
-    // The summary of a long queue names this many failures, then counts the rest.
-    static constexpr int LISTED_FAILURES = 20;
 
-    SilentProgressWindow(std::vector<ExtractionJob> jobs, Dialogs& dialogs, QWidget* parent = nullptr);
+    SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs, QWidget* parent = nullptr);
     SilentProgressWindow(std::string archive, std::string destination, Dialogs& dialogs,
                          QWidget* parent = nullptr)
-        : SilentProgressWindow({ExtractionJob{std::move(archive), std::move(destination)}}, dialogs, parent) {}
+        : SilentProgressWindow({ExtractionTask{std::move(archive), std::move(destination)}}, dialogs, parent) {}
 
     // Adds archives to the end of the queue; false once the window takes no
     // more (its queue is done, or it was closed).
-    bool enqueue(std::vector<ExtractionJob> jobs);
+    bool enqueue(std::vector<ExtractionTask> jobs);
 
     // Files chosen together start one process each, and a busy machine may
     // start the last of them seconds after the first: until `ms` after its
@@ -65,33 +60,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct Failure {
-        QString file_name;
-        QString reason;
-    };
-
     void _build();
     void _start();
     void _next();
-    void _work(const ExtractionJob& job, std::stop_token stop);
-    void _finished_one(std::optional<QString> failure);
+    void _finished_one(const ExtractionTask& task, std::optional<QString> failure);
     void _finish();
     void _show_archive();
-    QString _summary() const;
     // How long it still takes archives though its queue is done (<= 0: none).
     qint64 _reachable_left() const;
-    // Hands a step to the interface thread; steps run in the order posted.
-    void _post(std::function<void()> step);
     void _set_status(const QString& text);
 
     Dialogs& _dialogs;
-    std::deque<ExtractionJob> _queue;
-    int _asked = 0;    // archives asked for so far
-    int _started = 0;  // of which started
-    std::vector<Failure> _failures;
+    ExtractionQueue _queue;
     QString _current;  // the file name of the archive in hand
     bool _accepting = true;
-    bool _working = false;
     bool _closed = false;
     QTimer _close_timer;
     QElapsedTimer _since_created;
@@ -100,9 +82,8 @@ private:
     QLabel* _place = nullptr;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
-    ProgressRelay _relay;
-    // Owned, so that it never outlives the window: stopped and joined on close.
-    std::jthread _worker;
+    // Owned, so that it never outlives the window: stopped on close.
+    ExtractionJob _job;
 };
 
 }  // namespace ok

@@ -14,7 +14,7 @@
 #include "appearance.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
-#include "extractor_app.h"
+#include "main_window.h"
 #include "silent_progress_window.h"
 
 namespace {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
 
     QuietDialogs dialogs;
     ShownAsInstalled context_menu;
-    ok::ExtractorApp main_window(QString::fromStdString(archive.string()), dialogs, context_menu);
+    ok::MainWindow main_window(QString::fromStdString(archive.string()), dialogs, context_menu);
     main_window.show();
     ok::SilentProgressWindow silent(archive.string(), (work / "Downloads" / "holiday-photos").string(), dialogs);
     silent.show();

@@ -27,7 +27,7 @@ void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.label; }
 
 }  // namespace
 
-void PrintTo(const ExtractionJob& job, std::ostream* out) {
+void PrintTo(const ExtractionTask& job, std::ostream* out) {
     *out << "{" << job.archive << " → " << job.destination << (job.no_doubled_folder ? ", no doubled folder" : "") << "}";
 }
 
@@ -47,8 +47,8 @@ TEST_P(Launch, FollowsTheCommandLine) {
     EXPECT_EQ(plan.kind, c.kind);
     EXPECT_EQ(plan.mode, c.mode);
     if (c.kind == Kind::silent_extraction) {
-        const ExtractionJob job{c.archive, guess_extract_dir(c.archive, c.mode), c.mode == "subdir"};
-        EXPECT_EQ(plan.jobs, std::vector<ExtractionJob>{job});
+        const ExtractionTask job{c.archive, guess_extract_dir(c.archive, c.mode), c.mode == "subdir"};
+        EXPECT_EQ(plan.jobs, std::vector<ExtractionTask>{job});
     } else {
         EXPECT_EQ(plan.archive, c.archive);
         EXPECT_TRUE(plan.jobs.empty());
@@ -94,16 +94,16 @@ TEST(Launch, TakesSeveralArchivesInOrder) {
     };
     const LaunchPlan to = plan_for({"--extract-to", "/in/b.zip", "/in/none.zip", "", "file:///in/a.zip"});
     EXPECT_EQ(to.kind, Kind::silent_extraction);
-    EXPECT_EQ(to.jobs, (std::vector<ExtractionJob>{{"/in/b.zip", guess_extract_dir("/in/b.zip", "subdir"), true},
+    EXPECT_EQ(to.jobs, (std::vector<ExtractionTask>{{"/in/b.zip", guess_extract_dir("/in/b.zip", "subdir"), true},
                                                    {"/in/none.zip", guess_extract_dir("/in/none.zip", "subdir"), true},
                                                    {"/in/a.zip", guess_extract_dir("/in/a.zip", "subdir"), true}}));
     const LaunchPlan here = plan_for({"--extract-here", "/in/a.zip", "/in/b.zip", "--extract-to"});
     EXPECT_EQ(here.mode, "here");
     const std::string in = guess_extract_dir("/in/a.zip", "here");
-    EXPECT_EQ(here.jobs, (std::vector<ExtractionJob>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
+    EXPECT_EQ(here.jobs, (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
     // Given twice, an option adds to its archives.
     EXPECT_EQ(plan_for({"--extract-here", "/in/a.zip", "--extract-here", "/in/b.zip"}).jobs,
-              (std::vector<ExtractionJob>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
+              (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
     // Nothing left to extract once the empty values are gone.
     EXPECT_EQ(plan_for({"--extract-here", "", ""}).kind, Kind::main_window);
     EXPECT_EQ(plan_for({"--extract-here", "", "", "--extract-to"}).kind, Kind::archive_missing);

@@ -29,16 +29,16 @@ class InstanceChannelTest : public QObject {
     }
 
     // Jobs as an instance hands them on: with absolute paths.
-    static std::vector<ExtractionJob> jobs(std::initializer_list<const char*> archives) {
+    static std::vector<ExtractionTask> jobs(std::initializer_list<const char*> archives) {
         static const std::string folder = (std::filesystem::temp_directory_path() / "in").string() + "/";
-        std::vector<ExtractionJob> result;
+        std::vector<ExtractionTask> result;
         for (const char* archive : archives) result.push_back({folder + archive, folder + archive + ".out", true});
         return result;
     }
 
     // A later instance claims on a thread of its own (it waits on the
     // answer) while this thread's event loop lets the first one serve it.
-    static Claim claim_from_another_instance(const ChannelPlace& place, const std::vector<ExtractionJob>& asked) {
+    static Claim claim_from_another_instance(const ChannelPlace& place, const std::vector<ExtractionTask>& asked) {
         Claim claim = Claim::alone;
         std::unique_ptr<QThread> later(QThread::create([&] { claim = InstanceChannel(place).claim(asked); }));
         later->start();
@@ -50,8 +50,8 @@ private slots:
     void later_instances_hand_their_jobs_to_the_first_in_order() {
         testing::TempFolder folder;
         InstanceChannel first(place_in(folder));
-        std::vector<ExtractionJob> received;
-        first.on_jobs = [&](std::vector<ExtractionJob> more) {
+        std::vector<ExtractionTask> received;
+        first.on_jobs = [&](std::vector<ExtractionTask> more) {
             received.insert(received.end(), more.begin(), more.end());
             return true;
         };
@@ -77,13 +77,13 @@ private slots:
         Claim done_claim = Claim::alone;
         QMetaObject::invokeMethod(&in_done_thread, [&] {
             done = new InstanceChannel(place_in(folder));
-            done->on_jobs = [](std::vector<ExtractionJob>) { return false; };
+            done->on_jobs = [](std::vector<ExtractionTask>) { return false; };
             done_claim = done->claim(jobs({"a.zip"}));
         }, Qt::BlockingQueuedConnection);
         QCOMPARE(done_claim, Claim::first);
         InstanceChannel second(place_in(folder));
-        std::vector<ExtractionJob> received;
-        second.on_jobs = [&](std::vector<ExtractionJob> more) {
+        std::vector<ExtractionTask> received;
+        second.on_jobs = [&](std::vector<ExtractionTask> more) {
             received = more;
             return true;
         };
@@ -101,11 +101,11 @@ private slots:
         testing::TempFolder folder;
         InstanceChannel first(place_in(folder));
         bool received = false;
-        first.on_jobs = [&](std::vector<ExtractionJob>) { return received = true; };
+        first.on_jobs = [&](std::vector<ExtractionTask>) { return received = true; };
         QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
-        for (const std::vector<ExtractionJob>& asked :
-             {std::vector<ExtractionJob>{{"b.zip", jobs({"b.zip"}).front().destination, true}},
-              std::vector<ExtractionJob>{{jobs({"b.zip"}).front().archive, "b", true}}}) {
+        for (const std::vector<ExtractionTask>& asked :
+             {std::vector<ExtractionTask>{{"b.zip", jobs({"b.zip"}).front().destination, true}},
+              std::vector<ExtractionTask>{{jobs({"b.zip"}).front().archive, "b", true}}}) {
             QLocalSocket socket;
             socket.connectToServer(place_in(folder).server_name);
             QVERIFY(socket.waitForConnected(1000));
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
         InstanceChannel fresh(place_in(folder));
-        fresh.on_jobs = [](std::vector<ExtractionJob>) { return true; };
+        fresh.on_jobs = [](std::vector<ExtractionTask>) { return true; };
         QCOMPARE(fresh.claim(jobs({"a.zip"})), Claim::first);
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip"})), Claim::handed_off);
     }

@@ -96,7 +96,7 @@ private slots:
         testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
         testing::write_bytes(temp / "three.szip", testing::SzipBuilder(1).entry("c.txt", "3").bytes());
         const auto job = [&](const char* name, const char* folder) {
-            return ExtractionJob{(temp / name).string(), (temp / folder).string()};
+            return ExtractionTask{(temp / name).string(), (temp / folder).string()};
         };
         testing::FakeDialogs dialogs;
         SilentProgressWindow window({job("one.szip", "one"), job("bad.szip", "bad"), job("gone.szip", "gone"),

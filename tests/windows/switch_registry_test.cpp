@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "context_menu_control.h"
-#include "extractor_app.h"
+#include "main_window.h"
 #include "fake_dialogs.h"
 
 namespace ok {
@@ -40,7 +40,7 @@ private slots:
     void switch_writes_and_removes_the_verbs() {
         testing::FakeDialogs dialogs;
         ShellContextMenu real_registration;
-        ExtractorApp window("", dialogs, real_registration);
+        MainWindow window("", dialogs, real_registration);
         QVERIFY(!window.context_menu_switch()->isChecked());
         QVERIFY(!key_exists(EXTRACT_HERE));
 

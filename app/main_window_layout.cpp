@@ -6,10 +6,11 @@
 #include <QVBoxLayout>
 
 #include "accent_radio_button.h"
+#include "api/archive_handler.h"
 #include "appearance.h"
 #include "app_info.h"
 #include "card_frame.h"
-#include "extractor_app.h"
+#include "main_window.h"
 #include "lanczos.h"
 #include "palette.h"
 #include "resource_base.h"
@@ -31,12 +32,12 @@ constexpr BadgeTint BADGE_TINTS[] = {
 
 struct ModeChoice {
     const char* text;
-    const char* mode;
+    std::string_view mode;
 };
 constexpr ModeChoice MODE_CHOICES[] = {
-    {"Extract to sub-folder  (same name as archive)", "subdir"},
-    {"Extract here  (same folder as archive)", "here"},
-    {"Choose custom folder", "custom"},
+    {"Extract to sub-folder  (same name as archive)", MODE_SUBFOLDER},
+    {"Extract here  (same folder as archive)", MODE_HERE},
+    {"Choose custom folder", MODE_CUSTOM},
 };
 
 void set_font(QWidget* widget, int point_size, bool bold = false) {
@@ -102,7 +103,7 @@ QVBoxLayout* plain_card(QVBoxLayout* parent, QWidget* owner) {
 
 }  // namespace
 
-void ExtractorApp::_build_header(QVBoxLayout* root) {
+void MainWindow::_build_header(QVBoxLayout* root) {
     QWidget* header = band(CLR_HEADER, 66, this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
@@ -130,7 +131,7 @@ void ExtractorApp::_build_header(QVBoxLayout* root) {
     root->addWidget(band(CLR_ACCENT, 3, this));
 }
 
-void ExtractorApp::_build_body(QVBoxLayout* root) {
+void MainWindow::_build_body(QVBoxLayout* root) {
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -173,7 +174,7 @@ void ExtractorApp::_build_body(QVBoxLayout* root) {
     _modes = new QButtonGroup(this);
     for (const ModeChoice& choice : MODE_CHOICES) {
         auto* radio = new AccentRadioButton(choice.text, dest_card);
-        radio->setProperty("mode", QString(choice.mode));
+        radio->setProperty("mode", qt_text(choice.mode));
         set_font(radio, 12);
         set_text_colour(radio, CLR_SUB);
         _modes->addButton(radio);
@@ -225,7 +226,7 @@ void ExtractorApp::_build_body(QVBoxLayout* root) {
     root->addWidget(scroll, 1);
 }
 
-void ExtractorApp::_build_footer(QVBoxLayout* root) {
+void MainWindow::_build_footer(QVBoxLayout* root) {
     root->addWidget(band(CLR_BORDER, 1, this));
     QWidget* footer = band("#e8edf4", 28, this);
     auto* row = new QHBoxLayout(footer);
@@ -235,7 +236,7 @@ void ExtractorApp::_build_footer(QVBoxLayout* root) {
     root->addWidget(footer);
 }
 
-QWidget* ExtractorApp::_section_card(QVBoxLayout* parent, const QString& title, const QColor& accent) {
+QWidget* MainWindow::_section_card(QVBoxLayout* parent, const QString& title, const QColor& accent) {
     QWidget* owner = parent->parentWidget();
     auto* card = new CardFrame(owner, accent);
     auto* frame = new QHBoxLayout(card);
@@ -253,7 +254,7 @@ QWidget* ExtractorApp::_section_card(QVBoxLayout* parent, const QString& title, 
     return inner;
 }
 
-QLineEdit* ExtractorApp::_path_row(QWidget* parent, const QString& text, const std::function<void()>& browse,
+QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text, const std::function<void()>& browse,
                                    const QString& placeholder) {
     auto* column = static_cast<QVBoxLayout*>(parent->layout());
     column->addWidget(label(text, 12, false, CLR_SUB, parent));

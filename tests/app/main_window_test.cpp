@@ -7,7 +7,7 @@
 #include "archive_builder.h"
 #include "api/archive_handler.h"
 #include "card_frame.h"
-#include "extractor_app.h"
+#include "main_window.h"
 #include "fake_context_menu.h"
 #include "fake_dialogs.h"
 #include "status_sequence.h"
@@ -22,7 +22,7 @@ namespace ok {
 
 namespace fs = std::filesystem;
 
-class ExtractorAppTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
     testing::FakeDialogs dialogs;
@@ -35,8 +35,8 @@ class ExtractorAppTest : public QObject {
 
     // Starts an extraction and waits until the window has its controls back;
     // returns the statuses shown, in order.
-    QStringList run_extraction(ExtractorApp& window) {
-        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+    QStringList run_extraction(MainWindow& window) {
+        QSignalSpy statuses(&window, &MainWindow::status_shown);
         window._start_extract();
         [&] { QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 10000); }();
         QCoreApplication::processEvents();
@@ -52,7 +52,7 @@ private slots:
     }
 
     void starts_empty_without_a_preload() {
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         QCOMPARE(window.windowTitle(), QString("OmbrelKastavel"));
         QCOMPARE(window.minimumSize(), QSize(560, 560));
         QCOMPARE(window.size(), QSize(660, 640));
@@ -68,18 +68,18 @@ private slots:
 
     void preloads_the_archive_and_shows_the_registration() {
         context_menu.installed = true;
-        ExtractorApp window("/in/photos.szip", dialogs, context_menu);
+        MainWindow window("/in/photos.szip", dialogs, context_menu);
         QCOMPARE(window.archive_entry()->text(), QString("/in/photos.szip"));
         QCOMPARE(window.destination_entry()->text(), guess("/in/photos.szip", "subdir"));
         QVERIFY(window.context_menu_switch()->isChecked());
         // A registry that cannot be asked shows the switch off.
         context_menu.probe_fails = true;
-        ExtractorApp unsure("", dialogs, context_menu);
+        MainWindow unsure("", dialogs, context_menu);
         QVERIFY(!unsure.context_menu_switch()->isChecked());
     }
 
     void destination_follows_the_mode_until_a_custom_folder_is_chosen() {
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         dialogs.next_file = "/in/a.7z";
         window.set_mode("here");
         window._browse_archive();
@@ -116,7 +116,7 @@ private slots:
     }
 
     void refuses_a_missing_archive_with_a_box() {
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window._start_extract();
         window.archive_entry()->setText("  /no/such/archive.zip ");
         window._start_extract();
@@ -129,7 +129,7 @@ private slots:
     void extracts_with_live_status_then_offers_the_folder() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "photos.szip", testing::SzipBuilder(2).entry("a.txt", "A").entry("b/c.txt", "C").bytes());
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText("  " + q(temp / "photos.szip") + "  ");
         const QString dest = guess(q(temp / "photos.szip"), "subdir");
 
@@ -156,7 +156,7 @@ private slots:
     void reports_a_failure_and_gives_the_controls_back() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "notes.txt", "text");
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText(q(temp / "notes.txt"));
         const QString message = QString::fromStdString(testing::unsupported_text(".txt"));
         QCOMPARE(run_extraction(window), (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
@@ -170,8 +170,8 @@ private slots:
         testing::TempFolder temp;
         testing::write_bytes(temp / "a.7z", testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
                                                 .file("x.txt", "x").file("y.txt", "y").bytes());
-        ExtractorApp window(q(temp / "a.7z"), dialogs, context_menu);
-        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        MainWindow window(q(temp / "a.7z"), dialogs, context_menu);
+        QSignalSpy statuses(&window, &MainWindow::status_shown);
         // One pass: each member is named as it is written. Updates are
         // coalesced, so what shows depends on timing, but only ever in the
         // calls' order, ending in "Complete" (always shown, being the last).
@@ -191,8 +191,8 @@ private slots:
         testing::SzipBuilder many(3000);
         for (int i = 0; i < 3000; ++i) many.entry("f" + std::to_string(i), std::string(64, 'x'));
         testing::write_bytes(temp / "many.szip", many.bytes());
-        ExtractorApp window(q(temp / "many.szip"), dialogs, context_menu);
-        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        MainWindow window(q(temp / "many.szip"), dialogs, context_menu);
+        QSignalSpy statuses(&window, &MainWindow::status_shown);
         window._start_extract();
         QVERIFY(window.running());
         QVERIFY(!window.extract_button()->isEnabled());
@@ -213,9 +213,9 @@ private slots:
         testing::SzipBuilder many(20000);
         for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
         testing::write_bytes(temp / "many.szip", many.bytes());
-        ExtractorApp window(q(temp / "many.szip"), dialogs, context_menu);
+        MainWindow window(q(temp / "many.szip"), dialogs, context_menu);
         window.show();
-        QSignalSpy statuses(&window, &ExtractorApp::status_shown);
+        QSignalSpy statuses(&window, &MainWindow::status_shown);
         window._start_extract();
         QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, 10000);  // "Starting …", then a member
         window.close();
@@ -232,7 +232,7 @@ private slots:
     }
 
     void switch_registers_and_flips_back_on_failure() {
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window.context_menu_switch()->click();
         QCOMPARE(context_menu.installs, 1);
         QCOMPARE(dialogs.shown.last(),
@@ -252,7 +252,7 @@ private slots:
     void a_dropped_file_is_taken_like_browse() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "dropped.zip", "x");
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window.set_mode("here");
         const auto drop = [&](const QList<QUrl>& urls) {
             QMimeData data;
@@ -275,7 +275,7 @@ private slots:
 
     // A broken style or layout must not pass silently: check a few pixels.
     void paints_header_accent_line_and_card_stripe() {
-        ExtractorApp window("", dialogs, context_menu);
+        MainWindow window("", dialogs, context_menu);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grab().toImage();
@@ -307,5 +307,5 @@ private slots:
 
 }  // namespace ok
 
-QTEST_MAIN(ok::ExtractorAppTest)
-#include "extractor_app_test.moc"
+QTEST_MAIN(ok::MainWindowTest)
+#include "main_window_test.moc"
