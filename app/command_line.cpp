@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app_info.h"
+#include "program_identity.h"
 #include "api/archive_handler.h"
 
 namespace ok {

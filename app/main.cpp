@@ -16,7 +16,7 @@
 #include <shellapi.h>
 #endif
 
-#include "app_info.h"
+#include "program_identity.h"
 #include "appearance.h"
 #include "command_line.h"
 #include "console_commands.h"

@@ -10,7 +10,7 @@
 #include <exception>
 #include <memory>
 
-#include "app_info.h"
+#include "program_identity.h"
 #include "appearance.h"
 #include "api/archive_handler.h"
 #include "context_menu_control.h"
@@ -87,7 +87,7 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
     resize(660, 640);
     setMinimumSize(560, 560);
     fill_background(*this, CLR_BG);
-    set_window_icon_if_present(*this, "icon_extractor.ico");
+    set_window_icon_if_present(*this, ICON_FILE);
     setAcceptDrops(true);
 
     auto* root = new QVBoxLayout(this);

@@ -8,7 +8,7 @@
 #include "accent_radio_button.h"
 #include "api/archive_handler.h"
 #include "appearance.h"
-#include "app_info.h"
+#include "program_identity.h"
 #include "card_frame.h"
 #include "main_window.h"
 #include "lanczos.h"
@@ -79,7 +79,7 @@ QString button_style(const char* colour, const char* hover, const char* text, in
 // The program's image for the header: the sharpest picture in the icon
 // file, brought down to 36 × 36 with a Lanczos filter. Null when unreadable.
 QPixmap header_image() {
-    QImageReader reader(icon_path("icon_extractor.ico"));
+    QImageReader reader(icon_path(ICON_FILE));
     if (!reader.canRead()) return {};
     QImage best;
     for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {

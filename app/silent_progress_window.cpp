@@ -9,7 +9,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "app_info.h"
+#include "program_identity.h"
 #include "appearance.h"
 #include "api/archive_handler.h"
 #include "dialogs.h"
@@ -56,7 +56,7 @@ void SilentProgressWindow::_build() {
     setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Extracting …"));
     setFixedSize(420, 160);
     fill_background(*this, CLR_SURFACE);
-    set_window_icon_if_present(*this, "icon_extractor.ico");
+    set_window_icon_if_present(*this, ICON_FILE);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(SIDE_MARGIN, 18, SIDE_MARGIN, 0);

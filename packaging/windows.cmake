@@ -3,7 +3,7 @@
 # `cmake --install build/windows --prefix DIR` lays it out; scripts/package-windows
 # turns that folder into the installer and the portable .zip.
 install(TARGETS OmbrelKastavel ok_context_menu_tool RUNTIME DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/resources/icon_extractor.ico DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${OK_ICON_FILE} DESTINATION .)
 foreach(dll IN LISTS OK_QT_RUNTIME_DLLS)
   install(FILES "${OK_QT_PREFIX}/bin/${dll}" DESTINATION .)
 endforeach()

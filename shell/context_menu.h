@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "program_identity.h"
 #include "registry.h"
 
 namespace ok::shell {
 
-inline constexpr const char* APP_NAME = "OmbrelKastavel";
-inline constexpr const char* APP_DISPLAY = "OmbrelKastavel";
+using ok::APP_NAME;
+inline constexpr const char* APP_DISPLAY = APP_NAME;
 inline constexpr const char* EXT_ROOT = "Software\\Classes";
 // Explorer shows verbs of SystemFileAssociations\<ext> whatever file type
 // the extension names; verbs under the extension key itself are read only

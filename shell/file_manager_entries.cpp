@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 
+#include "program_identity.h"
 #include "command_quoting.h"
 #include "context_menu.h"
 #include "formats/formats.h"
@@ -83,7 +84,7 @@ Places places(const UserFolders& folders) {
 // The program's arguments before the file, as one string.
 std::string arguments(const Verb& verb) { return verb.extra_argument.empty() ? "" : " " + verb.extra_argument; }
 
-std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / "icon_extractor.ico").string(); }
+std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / ICON_FILE).string(); }
 
 // Dolphin: one service menu, its Exec lines read by freedesktop.org's
 // desktop entry rules (%f is the file, %F every file, one argument each).

@@ -158,7 +158,7 @@ private slots:
         testing::write_bytes(temp / "notes.txt", "text");
         MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText(q(temp / "notes.txt"));
-        const QString message = QString::fromStdString(testing::unsupported_text(".txt"));
+        const QString message = QString::fromStdString(testing::UNSUPPORTED_TXT);
         QCOMPARE(run_extraction(window), (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
         QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
         QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|" + message});

@@ -72,7 +72,7 @@ private slots:
         run_window(temp / "notes.txt", temp / "notes", dialogs);
         QCOMPARE(dialogs.shown, (QStringList{
                                     "error|Extraction error|Not a valid SZIP file.",
-                                    "error|Extraction error|" + QString::fromStdString(testing::unsupported_text(".txt")),
+                                    "error|Extraction error|" + QString::fromStdString(testing::UNSUPPORTED_TXT),
                                 }));
     }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/extraction_error.h"
+#include "formats/formats.h"
+#include "readers/source_registry.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
 
@@ -109,14 +111,20 @@ std::string failure_of(const std::string& src, const std::string& dest) {
     return "(no failure)";
 }
 
+// Every row of the format table names a source that registered itself: a
+// format is a row and, at most, a source of its own.
+TEST(FormatTable, EveryRowHasItsSource) {
+    for (const Format& format : FORMATS) {
+        SCOPED_TRACE(format.display_name);
+        EXPECT_NE(source_named(format.source), nullptr) << "no source named " << format.source;
+    }
+    EXPECT_EQ(source_named("no such source"), nullptr);
+}
+
 TEST(ExtractArchive, RefusesUnsupportedExtensionsWithoutTouchingTheDisk) {
     testing::TempFolder temp;
     const auto dest = temp / "out";
-    const std::string supported =
-        "\nSupported: .szip  .zip  .7z  .rar  .tar  .tar.gz  .tgz  .tar.bz2  .tbz2  .tbz  .tar.xz  .txz  .tar.zst  "
-        ".tzst  .tar.lz4  .tar.lzma  .tlz  .tar.lz  .tar.z  .iso  .cab  .lzh  .lha  .cpio  .xar  .gz  .bz2  .xz  .zst  "
-        ".lz4  .lzma  .lz  .z";
-    ASSERT_EQ(testing::unsupported_text(""), "Unsupported archive format: ''" + supported);
+    const std::string supported = "\n" + testing::SUPPORTED_LIST;
     EXPECT_EQ(failure_of((temp / "README").string(), dest.string()), "Unsupported archive format: ''" + supported);
     EXPECT_EQ(failure_of((temp / "notes.txt").string(), dest.string()), "Unsupported archive format: '.txt'" + supported);
     EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()), "Unsupported archive format: '.zip '" + supported);

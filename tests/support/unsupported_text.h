@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "formats/formats.h"
-
 namespace ok::testing {
 
-// The text a file of no known format fails with: its last suffix, then
-// every extension of the format table.
-inline std::string unsupported_text(const std::string& extension) {
-    std::string supported;
-    for (const std::string_view known : all_extensions()) supported += (supported.empty() ? "" : "  ") + std::string(known);
-    return "Unsupported archive format: '" + extension + "'\nSupported: " + supported;
-}
+// Every extension the program reads, as the unsupported-format text lists
+// them, and that text for a file named "notes.txt".
+inline const std::string SUPPORTED_LIST =
+    "Supported: .szip  .zip  .7z  .rar  .tar  .tar.gz  .tgz  .tar.bz2  .tbz2  .tbz  .tar.xz  .txz  .tar.zst  "
+    ".tzst  .tar.lz4  .tar.lzma  .tlz  .tar.lz  .tar.z  .iso  .cab  .lzh  .lha  .cpio  .xar  .gz  .bz2  .xz  .zst  "
+    ".lz4  .lzma  .lz  .z";
+inline const std::string UNSUPPORTED_TXT = "Unsupported archive format: '.txt'\n" + SUPPORTED_LIST;
 
 }  // namespace ok::testing

@@ -6,9 +6,12 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 
+#include "codecs/deflate64.h"
+#include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
 #include "formats/part_names.h"
 #include "input/random_access_file.h"
@@ -46,10 +49,13 @@ public:
         member.packed_size = zip.compressed_size;
         member.permissions = zip.permissions;
         member.modified_seconds = zip.modified_seconds;
-        // A link's target is its data (short: see MOST_LINK_TARGET).
+        // A link's target is its data (short: see MOST_LINK_TARGET), read
+        // even by a pass that wants no data.
         if (zip.symlink && _ahead) {
             Piece piece;
             while (read(piece)) member.link_target.append(piece.data, piece.size);
+        } else if (zip.symlink) {
+            member.link_target = _read_link_target(zip);
         }
         return true;
     }
@@ -95,6 +101,37 @@ private:
         std::uint32_t crc = 0;
         std::uint64_t written = 0;
     };
+
+    std::string _read_link_target(const ZipMember& zip) const {
+        const std::uint64_t start = zip_data_offset(*_file, zip);
+        std::string packed(static_cast<std::size_t>(zip.compressed_size), '\0');
+        if (!_file->read_at(start, packed.data(), packed.size())) throw ExtractionError(cannot_extract(zip.name, "the archive is cut short."));
+        if (zip.method == 0) return packed;
+        std::string target(static_cast<std::size_t>(zip.size), '\0');
+        bool inflated = false;
+        if (zip.method == InflateAhead::DEFLATE64) {
+            std::size_t taken = 0;
+            std::string out;
+            inflated = inflate_deflate64(
+                [&](unsigned char* buffer, std::size_t size) {
+                    const std::size_t now = std::min(size, packed.size() - taken);
+                    std::memcpy(buffer, packed.data() + taken, now);
+                    taken += now;
+                    return now;
+                },
+                [&](const unsigned char* data, std::size_t size) {
+                    out.append(reinterpret_cast<const char*>(data), size);
+                    return out.size() <= target.size();
+                });
+            inflated = inflated && out.size() == target.size();
+            target = out;
+        } else {
+            inflated = inflate_whole(reinterpret_cast<const unsigned char*>(packed.data()), packed.size(), target.data(),
+                                     target.size());
+        }
+        if (!inflated) throw ExtractionError(cannot_extract(zip.name, "the compressed data is damaged."));
+        return target;
+    }
 
     // What the current member has left in InflateAhead is taken, unread:
     // the pieces come in order.
