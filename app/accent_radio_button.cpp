@@ -12,16 +12,20 @@ constexpr int TEXT_GAP = 8;
 
 }  // namespace
 
-AccentRadioButton::AccentRadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+AccentRadioButton::AccentRadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
 QSize AccentRadioButton::sizeHint() const {
     const QFontMetrics metrics(font());
-    return {CIRCLE + TEXT_GAP + metrics.horizontalAdvance(text()) + 2, std::max(CIRCLE, metrics.height()) + 2};
+    return {CIRCLE + TEXT_GAP + metrics.horizontalAdvance(text()) + 2,
+            std::max(CIRCLE, metrics.height()) + 2};
 }
 
-bool AccentRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
+bool AccentRadioButton::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}
 
 void AccentRadioButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

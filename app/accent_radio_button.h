@@ -9,11 +9,11 @@ namespace ok {
 // (Styling a radio button with a style sheet would drop its circle.)
 class AccentRadioButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     explicit AccentRadioButton(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& position) const override;
 };

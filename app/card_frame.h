@@ -10,16 +10,16 @@ namespace ok {
 // border-left with a radius gives a lumpy corner).
 class CardFrame : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int RADIUS = 10;
     static constexpr int STRIPE_WIDTH = 4;
 
     explicit CardFrame(QWidget* parent = nullptr, QColor stripe = QColor());
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor _stripe;
 };
 

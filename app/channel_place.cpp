@@ -5,6 +5,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <sddl.h>
 #else
 #include <sys/stat.h>
@@ -28,7 +29,8 @@ QString user_sid_of(HANDLE process) {
     std::string buffer(size, '\0');
     if (size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
         wchar_t* sid_text = nullptr;
-        if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid, &sid_text)) {
+        if (ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid,
+                                   &sid_text)) {
             text = QString::fromWCharArray(sid_text);
             LocalFree(sid_text);
         }
@@ -43,8 +45,8 @@ QString user_sid_of(HANDLE process) {
 // one else in.
 bool is_private_folder(const QByteArray& path) {
     struct stat info {};
-    return lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
-           (info.st_mode & 077) == 0;
+    return lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == geteuid() && (info.st_mode & 077) == 0;
 }
 
 #endif
@@ -61,13 +63,16 @@ ChannelPlace channel_place_in(const QString& folder) {
 std::optional<ChannelPlace> user_channel_place() {
     const QString sid = user_sid_of(GetCurrentProcess());
     if (sid.isEmpty()) return std::nullopt;
-    return ChannelPlace{QString(CHANNEL_NAME) + "-" + sid,
-                        QDir(QDir::tempPath()).filePath(QString(CHANNEL_NAME) + "-" + sid + ".lock")};
+    return ChannelPlace{
+        QString(CHANNEL_NAME) + "-" + sid,
+        QDir(QDir::tempPath()).filePath(QString(CHANNEL_NAME) + "-" + sid + ".lock")};
 }
 
 bool server_runs_as_current_user(const QLocalSocket& socket) {
     ULONG server_pid = 0;
-    if (!GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()), &server_pid)) return false;
+    if (!GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(socket.socketDescriptor()),
+                                     &server_pid))
+        return false;
     HANDLE server = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, server_pid);
     if (server == nullptr) return false;
     const QString server_sid = user_sid_of(server);
@@ -79,10 +84,13 @@ bool server_runs_as_current_user(const QLocalSocket& socket) {
 
 std::optional<ChannelPlace> user_channel_place() {
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && is_private_folder(runtime)) return channel_place_in(QString::fromLocal8Bit(runtime));
+    if (!runtime.isEmpty() && is_private_folder(runtime))
+        return channel_place_in(QString::fromLocal8Bit(runtime));
     // No runtime folder: one of our own, made private, and refused when
     // someone else made it first.
-    const QByteArray own = QDir(QDir::tempPath()).filePath(QString("%1-%2").arg(CHANNEL_NAME).arg(geteuid())).toLocal8Bit();
+    const QByteArray own = QDir(QDir::tempPath())
+                               .filePath(QString("%1-%2").arg(CHANNEL_NAME).arg(geteuid()))
+                               .toLocal8Bit();
     mkdir(own.constData(), 0700);
     if (!is_private_folder(own)) return std::nullopt;
     return channel_place_in(QString::fromLocal8Bit(own));

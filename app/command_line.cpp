@@ -2,8 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "program_identity.h"
 #include "api/archive_handler.h"
+#include "program_identity.h"
 
 namespace ok {
 namespace {
@@ -29,7 +29,8 @@ int hex_digit(char c) {
 
 std::string usage_line() {
     return std::string("usage: ") + APP_NAME +
-           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] [archive]";
+           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list "
+           "ARCHIVE] [archive]";
 }
 
 UsageError usage_error(const std::string& what) {
@@ -75,21 +76,26 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     parser.allow_windows_style_options(false);
     CommandLine args;
     std::string archive;
-    auto* here = parser.add_option("--extract-here", "Extract into the folder that holds the archive")
-                     ->expected(0, -1)
-                     ->allow_extra_args()
-                     ->type_name("ARCHIVE")
-                     ->default_str(BARE_MARKER);
-    auto* to = parser.add_option("--extract-to", "Extract into a sub-folder named after the archive")
-                   ->expected(0, -1)
-                   ->allow_extra_args()
-                   ->type_name("ARCHIVE")
-                   ->default_str(BARE_MARKER);
-    auto* test = parser.add_option("--test", args.test, "Check every member of each archive, writing nothing")
-                     ->expected(1, -1)
-                     ->type_name("ARCHIVE");
+    auto* here =
+        parser.add_option("--extract-here", "Extract into the folder that holds the archive")
+            ->expected(0, -1)
+            ->allow_extra_args()
+            ->type_name("ARCHIVE")
+            ->default_str(BARE_MARKER);
+    auto* to =
+        parser.add_option("--extract-to", "Extract into a sub-folder named after the archive")
+            ->expected(0, -1)
+            ->allow_extra_args()
+            ->type_name("ARCHIVE")
+            ->default_str(BARE_MARKER);
+    auto* test =
+        parser
+            .add_option("--test", args.test, "Check every member of each archive, writing nothing")
+            ->expected(1, -1)
+            ->type_name("ARCHIVE");
     std::string listed;
-    auto* list = parser.add_option("--list", listed, "List the members of an archive")->type_name("ARCHIVE");
+    auto* list =
+        parser.add_option("--list", listed, "List the members of an archive")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
     try {
         parser.parse(argc, argv);
@@ -99,7 +105,8 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     // One thing at a time: a console operation goes with nothing else.
     const int operations = (test->count() > 0 ? 1 : 0) + (list->count() > 0 ? 1 : 0) +
                            (here->count() + to->count() > 0 ? 1 : 0);
-    if (operations > 1) return usage_error("--test, --list and the extraction options exclude each other");
+    if (operations > 1)
+        return usage_error("--test, --list and the extraction options exclude each other");
     if ((test->count() > 0 || list->count() > 0) && positional->count() > 0)
         return usage_error("The following argument was not expected: " + archive);
     if (list->count() > 0) args.list = listed;
@@ -155,7 +162,8 @@ LaunchPlan plan_launch(const CommandLine& args,
         plan.kind = LaunchPlan::Kind::silent_extraction;
         plan.mode = args.extract_here.present() ? MODE_HERE : MODE_SUBFOLDER;
         for (const std::string& archive : archives)
-            plan.jobs.push_back({archive, guess_extract_dir(archive, plan.mode), plan.mode == MODE_SUBFOLDER});
+            plan.jobs.push_back(
+                {archive, guess_extract_dir(archive, plan.mode), plan.mode == MODE_SUBFOLDER});
         plan.archive.clear();
         return plan;
     }

@@ -24,8 +24,8 @@ struct CommandLine {
     std::optional<std::string> archive;  // the positional path
     ExtractOption extract_here;
     ExtractOption extract_to;
-    std::vector<std::string> test;       // --test ARCHIVE…
-    std::optional<std::string> list;     // --list ARCHIVE
+    std::vector<std::string> test;    // --test ARCHIVE…
+    std::optional<std::string> list;  // --list ARCHIVE
 };
 
 // A usage error: the text to write to the error stream (usage line, then the error).
@@ -40,7 +40,8 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 struct LaunchPlan {
     enum class Kind { main_window, silent_extraction, archive_missing, test, list };
     Kind kind = Kind::main_window;
-    std::string archive;  // main window: the preload, "" for none; missing: the archive asked for; list: the archive
+    std::string archive;  // main window: the preload, "" for none; missing: the archive asked for;
+                          // list: the archive
     std::string mode;     // silent: MODE_HERE or MODE_SUBFOLDER (see api/archive_handler.h)
     // Silent: every archive asked for, in order, each with its destination.
     // One archive must exist; among several, a missing one is the queue's
@@ -56,6 +57,7 @@ std::string local_path_of(const std::string& argument);
 
 // `is_file` tells whether a path names an existing regular file. An archive
 // given as a file: URI is taken as the local path it names.
-LaunchPlan plan_launch(const CommandLine& args, const std::function<bool(const std::string&)>& is_file);
+LaunchPlan plan_launch(const CommandLine& args,
+                       const std::function<bool(const std::string&)>& is_file);
 
 }  // namespace ok

@@ -9,7 +9,9 @@
 namespace ok {
 namespace {
 
-std::string file_name_of(const std::string& archive) { return utf8_from_path(path_from_utf8(archive).filename()); }
+std::string file_name_of(const std::string& archive) {
+    return utf8_from_path(path_from_utf8(archive).filename());
+}
 
 std::string local_time(std::int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
@@ -65,10 +67,12 @@ int list_members(const std::string& archive, std::ostream& out, std::ostream& er
     std::uint64_t total = 0;
     try {
         list_archive(archive, [&](const Member& member) {
-            const std::uint64_t size = member.kind == Member::Kind::file ? member.size.value_or(0) : 0;
+            const std::uint64_t size =
+                member.kind == Member::Kind::file ? member.size.value_or(0) : 0;
             ++members;
             total += size;
-            out << size << '\t' << (member.modified_seconds ? local_time(*member.modified_seconds) : std::string())
+            out << size << '\t'
+                << (member.modified_seconds ? local_time(*member.modified_seconds) : std::string())
                 << '\t' << listed_name(member) << '\n';
         });
     } catch (const std::exception& failure) {

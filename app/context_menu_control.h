@@ -4,7 +4,7 @@ namespace ok {
 
 // The right-click registration as the main window's switch sees it.
 class ContextMenuControl {
-public:
+  public:
     virtual ~ContextMenuControl() = default;
     // Throws when the registry cannot be asked.
     virtual bool is_installed() = 0;
@@ -15,7 +15,7 @@ public:
 
 // The current user's real registration.
 class ShellContextMenu : public ContextMenuControl {
-public:
+  public:
     bool is_installed() override;
     void install() override;
     void uninstall() override;

@@ -10,7 +10,7 @@ namespace ok {
 // folder to, behind an interface so tests can stand in for them without
 // anything blocking or being launched.
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
@@ -25,7 +25,7 @@ public:
 
 // The real, modal dialogs.
 class QtDialogs : public Dialogs {
-public:
+  public:
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;

@@ -10,7 +10,9 @@
 namespace ok {
 
 ExtractionJob::ExtractionJob(QObject* parent)
-    : QObject(parent), _relay(this, [this](double fraction, const QString& status) { emit progressed(fraction, status); }) {}
+    : QObject(parent), _relay(this, [this](double fraction, const QString& status) {
+          emit progressed(fraction, status);
+      }) {}
 
 ExtractionJob::~ExtractionJob() {
     _thread.request_stop();
@@ -45,7 +47,8 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
             end = End::failure;
             reason = "Archive file not found.";
         } else {
-            extract_archive(task.archive, task.destination, progress, {stop, task.no_doubled_folder});
+            extract_archive(task.archive, task.destination, progress,
+                            {stop, task.no_doubled_folder});
         }
     } catch (const ExtractionStopped&) {
         end = End::stop;

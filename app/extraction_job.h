@@ -16,7 +16,7 @@ namespace ok {
 // a signal there. The windows own a job each; closing one stops it.
 class ExtractionJob : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ExtractionJob(QObject* parent = nullptr);
     // Stops the extraction in hand and waits for its thread.
     ~ExtractionJob() override;
@@ -29,7 +29,7 @@ public:
     void stop();
     bool running() const { return _running; }
 
-signals:
+  signals:
     // The latest progress: the bar's fraction (negative while the total is
     // not known) and the status text ("  " and the member's name).
     void progressed(double fraction, const QString& status);
@@ -37,7 +37,7 @@ signals:
     void failed(const ok::ExtractionTask& task, const QString& reason);
     void stopped(const ok::ExtractionTask& task);
 
-private:
+  private:
     void _work(const ExtractionTask& task, std::stop_token stop);
 
     ProgressRelay _relay;

@@ -42,11 +42,16 @@ QString ExtractionQueue::place(bool working) const {
 QString ExtractionQueue::summary() const {
     if (_failures.empty()) return {};
     if (_asked == 1) return _failures.front().reason;
-    QString text = QString("%1 of %2 archives could not be extracted:\n").arg(static_cast<int>(_failures.size())).arg(_asked);
-    const std::size_t listed = std::min(_failures.size(), static_cast<std::size_t>(LISTED_FAILURES));
+    QString text = QString("%1 of %2 archives could not be extracted:\n")
+                       .arg(static_cast<int>(_failures.size()))
+                       .arg(_asked);
+    const std::size_t listed =
+        std::min(_failures.size(), static_cast<std::size_t>(LISTED_FAILURES));
     for (std::size_t i = 0; i < listed; ++i)
-        text += QString::fromUtf8("\n• ") + _failures[i].file_name + QString::fromUtf8(" – ") + _failures[i].reason;
-    if (_failures.size() > listed) text += QString::fromUtf8("\n• … and %1 more").arg(_failures.size() - listed);
+        text += QString::fromUtf8("\n• ") + _failures[i].file_name + QString::fromUtf8(" – ") +
+                _failures[i].reason;
+    if (_failures.size() > listed)
+        text += QString::fromUtf8("\n• … and %1 more").arg(_failures.size() - listed);
     return text;
 }
 

@@ -12,7 +12,7 @@ namespace ok {
 // of them: their places ("2 of 5") and the one summary of the failures.
 // No widgets: the silent window shows it.
 class ExtractionQueue {
-public:
+  public:
     // The summary names this many failures, then counts the rest.
     static constexpr int LISTED_FAILURES = 20;
 
@@ -40,7 +40,7 @@ public:
     // when one archive was asked for, else a line for each.
     QString summary() const;
 
-private:
+  private:
     struct Failure {
         QString file_name;
         QString reason;

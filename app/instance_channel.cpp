@@ -28,7 +28,8 @@ QByteArray request_bytes(const std::vector<ExtractionTask>& jobs) {
     out.setVersion(QDataStream::Qt_6_0);
     out << REQUEST_MAGIC << static_cast<quint32>(jobs.size());
     for (const ExtractionTask& job : jobs)
-        out << QString::fromStdString(job.archive) << QString::fromStdString(job.destination) << job.no_doubled_folder;
+        out << QString::fromStdString(job.archive) << QString::fromStdString(job.destination)
+            << job.no_doubled_folder;
     return bytes;
 }
 
@@ -52,7 +53,8 @@ std::optional<std::vector<ExtractionTask>> read_request(QDataStream& in, bool& m
         jobs.push_back({archive.toStdString(), destination.toStdString(), no_doubled_folder});
         // A relative path would be read against this instance's own folder,
         // not the one the sender meant.
-        if (in.status() == QDataStream::Ok && (!is_absolute(jobs.back().archive) || !is_absolute(jobs.back().destination))) {
+        if (in.status() == QDataStream::Ok &&
+            (!is_absolute(jobs.back().archive) || !is_absolute(jobs.back().destination))) {
             malformed = true;
             return std::nullopt;
         }

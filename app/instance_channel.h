@@ -15,7 +15,7 @@ namespace ok {
 // instance hands its jobs over and ends, the first one queues them.
 class InstanceChannel : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Claim {
         handed_off,  // a running instance took the jobs: nothing left to do here
         first,       // this instance extracts, and listens for later ones
@@ -43,7 +43,7 @@ public:
 
     void close();
 
-private:
+  private:
     bool _hand_off(const std::vector<ExtractionTask>& jobs);
     void _serve(QLocalSocket* socket);
 

@@ -50,7 +50,8 @@ Taps taps_for(int source_size, int target_size) {
 std::vector<float> resample(const std::vector<float>& in, int in_w, int in_h, int out_w, int out_h,
                             bool horizontal) {
     const Taps taps = horizontal ? taps_for(in_w, out_w) : taps_for(in_h, out_h);
-    std::vector<float> out(static_cast<std::size_t>(out_w) * static_cast<std::size_t>(out_h) * 4, 0.0f);
+    std::vector<float> out(static_cast<std::size_t>(out_w) * static_cast<std::size_t>(out_h) * 4,
+                           0.0f);
     for (int y = 0; y < out_h; ++y) {
         for (int x = 0; x < out_w; ++x) {
             const int position = horizontal ? x : y;
@@ -58,14 +59,23 @@ std::vector<float> resample(const std::vector<float>& in, int in_w, int in_h, in
             const auto& weights = taps.weights[static_cast<std::size_t>(position)];
             for (std::size_t k = 0; k < weights.size(); ++k) {
                 const int limit = horizontal ? in_w : in_h;
-                const int index = std::clamp(taps.first[static_cast<std::size_t>(position)] + static_cast<int>(k), 0, limit - 1);
+                const int index =
+                    std::clamp(taps.first[static_cast<std::size_t>(position)] + static_cast<int>(k),
+                               0, limit - 1);
                 const int sx = horizontal ? index : x;
                 const int sy = horizontal ? y : index;
-                const std::size_t at = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(in_w) + static_cast<std::size_t>(sx)) * 4;
-                for (int c = 0; c < 4; ++c) sum[c] += weights[k] * in[at + static_cast<std::size_t>(c)];
+                const std::size_t at =
+                    (static_cast<std::size_t>(sy) * static_cast<std::size_t>(in_w) +
+                     static_cast<std::size_t>(sx)) *
+                    4;
+                for (int c = 0; c < 4; ++c)
+                    sum[c] += weights[k] * in[at + static_cast<std::size_t>(c)];
             }
-            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(out_w) + static_cast<std::size_t>(x)) * 4;
-            for (int c = 0; c < 4; ++c) out[at + static_cast<std::size_t>(c)] = static_cast<float>(sum[c]);
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(out_w) +
+                                    static_cast<std::size_t>(x)) *
+                                   4;
+            for (int c = 0; c < 4; ++c)
+                out[at + static_cast<std::size_t>(c)] = static_cast<float>(sum[c]);
         }
     }
     return out;
@@ -82,7 +92,9 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
     for (int y = 0; y < in_h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(input.constScanLine(y));
         for (int x = 0; x < in_w; ++x) {
-            float* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(in_w) + static_cast<std::size_t>(x)) * 4];
+            float* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(in_w) +
+                                static_cast<std::size_t>(x)) *
+                               4];
             p[0] = static_cast<float>(qRed(row[x]));
             p[1] = static_cast<float>(qGreen(row[x]));
             p[2] = static_cast<float>(qBlue(row[x]));
@@ -96,8 +108,12 @@ QImage lanczos_resize(const QImage& source, int width, int height) {
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < width; ++x) {
-            const float* p = &done[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
-            const auto channel = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 255.0f))); };
+            const float* p = &done[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                    static_cast<std::size_t>(x)) *
+                                   4];
+            const auto channel = [](float v) {
+                return static_cast<int>(std::lround(std::clamp(v, 0.0f, 255.0f)));
+            };
             const int alpha = channel(p[3]);
             // Ringing may push a colour above its alpha; premultiplied pixels must not.
             row[x] = qRgba(std::min(channel(p[0]), alpha), std::min(channel(p[1]), alpha),

@@ -13,20 +13,21 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
 #include <shellapi.h>
 #endif
 
-#include "program_identity.h"
 #include "appearance.h"
 #include "command_line.h"
+#include "common/utf8_path.h"
 #include "console_commands.h"
 #include "console_output.h"
 #include "dialogs.h"
 #include "instance_channel.h"
+#include "main_window.h"
+#include "program_identity.h"
 #include "silent_progress_window.h"
 #include "termination_signals.h"
-#include "main_window.h"
-#include "common/utf8_path.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
     (void)argv;
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 0; wide != nullptr && i < count; ++i) arguments.push_back(ok::utf8_from_path(std::filesystem::path(wide[i])));
+    for (int i = 0; wide != nullptr && i < count; ++i)
+        arguments.push_back(ok::utf8_from_path(std::filesystem::path(wide[i])));
     LocalFree(wide);
 #else
     arguments.assign(argv, argv + argc);
@@ -58,8 +60,10 @@ std::vector<std::string> utf8_arguments(int argc, char** argv) {
 std::vector<ok::ExtractionTask> absolute_jobs(std::vector<ok::ExtractionTask> jobs) {
     for (ok::ExtractionTask& job : jobs) {
         std::error_code ignored;
-        job.archive = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.archive), ignored));
-        job.destination = ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.destination), ignored));
+        job.archive =
+            ok::utf8_from_path(std::filesystem::absolute(ok::path_from_utf8(job.archive), ignored));
+        job.destination = ok::utf8_from_path(
+            std::filesystem::absolute(ok::path_from_utf8(job.destination), ignored));
     }
     return jobs;
 }
@@ -76,12 +80,14 @@ int main(int argc, char** argv) {
         std::cerr << usage->text;
         return ok::STATUS_USAGE;
     }
-    const ok::LaunchPlan plan = ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
+    const ok::LaunchPlan plan =
+        ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
     // The console operations need no window.
     if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
         ok::reach_the_console();
         std::setlocale(LC_ALL, "C.UTF-8");
-        if (plan.kind == ok::LaunchPlan::Kind::test) return ok::test_archives(plan.tested, std::cout, names_regular_file);
+        if (plan.kind == ok::LaunchPlan::Kind::test)
+            return ok::test_archives(plan.tested, std::cout, names_regular_file);
         return ok::list_members(plan.archive, std::cout, std::cerr, names_regular_file);
     }
 
@@ -112,12 +118,14 @@ int main(int argc, char** argv) {
             }
             auto silent = std::make_unique<ok::SilentProgressWindow>(jobs, dialogs);
             if (claim == ok::InstanceChannel::Claim::first) {
-                channel->on_jobs = [queue = silent.get()](auto more) { return queue->enqueue(std::move(more)); };
+                channel->on_jobs = [queue = silent.get()](auto more) {
+                    return queue->enqueue(std::move(more));
+                };
                 silent->stay_reachable_for(ok::InstanceChannel::SELECTION_SPREAD_MS);
             }
             // Its last moments may be spent hidden: its end is the program's.
-            QObject::connect(silent.get(), &ok::SilentProgressWindow::finished, qApp, &QCoreApplication::quit,
-                             Qt::QueuedConnection);
+            QObject::connect(silent.get(), &ok::SilentProgressWindow::finished, qApp,
+                             &QCoreApplication::quit, Qt::QueuedConnection);
             window = std::move(silent);
             break;
         }

@@ -10,13 +10,13 @@
 #include <exception>
 #include <memory>
 
-#include "program_identity.h"
-#include "appearance.h"
 #include "api/archive_handler.h"
+#include "appearance.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
 #include "formats/formats.h"
 #include "palette.h"
+#include "program_identity.h"
 
 namespace ok {
 namespace {
@@ -27,7 +27,8 @@ const QString EXTRACTING_TEXT = QString::fromUtf8("  Extracting …");
 QString filter_text() {
     QStringList choices;
     for (const ExtensionFilter& choice : EXT_FILTER)
-        choices << QString("%1 (%2)").arg(QString::fromStdString(choice.description), QString::fromStdString(choice.patterns));
+        choices << QString("%1 (%2)").arg(QString::fromStdString(choice.description),
+                                          QString::fromStdString(choice.patterns));
     return choices.join(";;");
 }
 
@@ -38,7 +39,10 @@ std::string patterns_of(const Format& format, bool both_cases) {
     std::string upper;
     for (const std::string_view extension : words_of(format.extensions)) {
         lower += (lower.empty() ? "*" : " *") + std::string(extension);
-        upper += " *" + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size())).toUpper().toStdString();
+        upper +=
+            " *" + QString::fromUtf8(extension.data(), static_cast<qsizetype>(extension.size()))
+                       .toUpper()
+                       .toStdString();
     }
     return both_cases ? lower + upper : lower;
 }
@@ -72,16 +76,16 @@ std::vector<ExtensionFilter> extension_filters() {
 }
 
 MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
-                           QWidget* parent)
-    : QWidget(parent),
-      _dialogs(dialogs),
-      _context_menu(context_menu) {
-    connect(&_job, &ExtractionJob::progressed, this, [this](double fraction, const QString& status) {
-        if (fraction >= 0.0) _bar->set_value(fraction);
-        _show_status(status, QColor(CLR_SUB));
-    });
+                       QWidget* parent)
+    : QWidget(parent), _dialogs(dialogs), _context_menu(context_menu) {
+    connect(&_job, &ExtractionJob::progressed, this,
+            [this](double fraction, const QString& status) {
+                if (fraction >= 0.0) _bar->set_value(fraction);
+                _show_status(status, QColor(CLR_SUB));
+            });
     connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
-    connect(&_job, &ExtractionJob::failed, this, [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
+    connect(&_job, &ExtractionJob::failed, this,
+            [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
     connect(&_job, &ExtractionJob::stopped, this, &MainWindow::_ended);
     setWindowTitle(APP_NAME);
     resize(660, 640);
@@ -165,7 +169,8 @@ void MainWindow::_start_extract() {
     _bar->set_value(0.0);
     _set_status(QString::fromUtf8("Starting …"), QColor(CLR_SUB));
     // "Extract to sub-folder" does not double a folder the archive holds.
-    _job.start({archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
+    _job.start(
+        {archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
 }
 
 void MainWindow::stop_extraction() { _job.stop(); }
@@ -219,7 +224,8 @@ void MainWindow::_toggle_context_menu() {
 }
 
 void MainWindow::_set_status(const QString& message, const QColor& colour) {
-    QMetaObject::invokeMethod(this, [this, message, colour] { _show_status(message, colour); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, message, colour] { _show_status(message, colour); }, Qt::QueuedConnection);
 }
 
 void MainWindow::_show_status(const QString& message, const QColor& colour) {

@@ -23,7 +23,9 @@ class ContextMenuControl;
 class Dialogs;
 
 // A text of the core's (UTF-8) as Qt holds it.
-inline QString qt_text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The file-type choices of the open-archive dialog, in order: every format
 // of the format table together, then each one, then all files.
@@ -39,9 +41,9 @@ inline const std::vector<ExtensionFilter> EXT_FILTER = extension_filters();
 // status line, open the result, and switch the right-click verbs on and off.
 class MainWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
-                 QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     // Handlers, called by the controls (and by tests, as a user would).
     void _browse_archive();
@@ -70,16 +72,16 @@ public:
     // data): what it was writing is taken back, complete members stay.
     void stop_extraction();
 
-signals:
+  signals:
     // Every status text as it is shown, in order.
     void status_shown(const QString& text);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     // Layout (main_window_layout.cpp).
     void _build_header(QVBoxLayout* root);
     void _build_body(QVBoxLayout* root);

@@ -8,11 +8,11 @@
 #include "accent_radio_button.h"
 #include "api/archive_handler.h"
 #include "appearance.h"
-#include "program_identity.h"
 #include "card_frame.h"
-#include "main_window.h"
 #include "lanczos.h"
+#include "main_window.h"
 #include "palette.h"
+#include "program_identity.h"
 #include "resource_base.h"
 
 namespace ok {
@@ -47,7 +47,8 @@ void set_font(QWidget* widget, int point_size, bool bold = false) {
     widget->setFont(font);
 }
 
-QLabel* label(const QString& text, int point_size, bool bold, const QString& colour, QWidget* parent) {
+QLabel* label(const QString& text, int point_size, bool bold, const QString& colour,
+              QWidget* parent) {
     auto* result = new QLabel(text, parent);
     set_font(result, point_size, bold);
     result->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
@@ -69,9 +70,10 @@ void set_text_colour(QWidget* widget, const char* colour) {
 }
 
 QString button_style(const char* colour, const char* hover, const char* text, int radius) {
-    return QString("QPushButton { background: %1; color: %3; border: none; border-radius: %4px; }"
-                   "QPushButton:hover { background: %2; }"
-                   "QPushButton:disabled { background: %1; color: #9aa7b4; }")
+    return QString(
+               "QPushButton { background: %1; color: %3; border: none; border-radius: %4px; }"
+               "QPushButton:hover { background: %2; }"
+               "QPushButton:disabled { background: %1; color: #9aa7b4; }")
         .arg(colour, hover, text)
         .arg(radius);
 }
@@ -136,12 +138,14 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QString("QScrollArea { background: %1; border: none; }"
-                                  "QScrollBar:vertical { background: %1; width: 10px; margin: 2px; }"
-                                  "QScrollBar::handle:vertical { background: %2; border-radius: 3px; min-height: 30px; }"
-                                  "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                                  "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                              .arg(CLR_BG, CLR_BORDER));
+    scroll->setStyleSheet(
+        QString(
+            "QScrollArea { background: %1; border: none; }"
+            "QScrollBar:vertical { background: %1; width: 10px; margin: 2px; }"
+            "QScrollBar::handle:vertical { background: %2; border-radius: 3px; min-height: 30px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(CLR_BG, CLR_BORDER));
     auto* content = new QWidget(scroll);
     content->setObjectName("body");
     content->setStyleSheet(QString("QWidget#body { background: %1; }").arg(CLR_BG));
@@ -153,7 +157,8 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     badges->setSpacing(6);
     for (const BadgeTint& tint : BADGE_TINTS) {
         QLabel* badge = label(tint.extension, 11, true, tint.text, content);
-        badge->setStyleSheet(QString("color: %1; background: %2; border-radius: 6px;").arg(tint.text, tint.background));
+        badge->setStyleSheet(QString("color: %1; background: %2; border-radius: 6px;")
+                                 .arg(tint.text, tint.background));
         badge->setFixedSize(58, 26);
         badge->setAlignment(Qt::AlignCenter);
         badges->addWidget(badge);
@@ -163,11 +168,14 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addSpacing(14);
 
     QWidget* archive_card = _section_card(body, "ARCHIVE", QColor(CLR_ACCENT));
-    _archive_entry = _path_row(archive_card, "Select .szip  .zip  .7z  or  .rar  file", [this] { _browse_archive(); },
-                               "Click Browse or drag an archive here");
+    _archive_entry = _path_row(
+        archive_card, "Select .szip  .zip  .7z  or  .rar  file", [this] { _browse_archive(); },
+        "Click Browse or drag an archive here");
 
     QWidget* dest_card = _section_card(body, "DESTINATION", QColor(CLR_ACCENT));
-    _dest_entry = _path_row(dest_card, "Extract to folder", [this] { _browse_dest(); }, "Auto-filled from archive name");
+    _dest_entry = _path_row(
+        dest_card, "Extract to folder", [this] { _browse_dest(); },
+        "Auto-filled from archive name");
     auto* modes = new QVBoxLayout();
     modes->setSpacing(0);
     modes->addSpacing(8);
@@ -199,8 +207,9 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     _extract_btn = new QPushButton("  Extract", content);
     _extract_btn->setFixedHeight(46);
     set_font(_extract_btn, 14, true);
-    _extract_btn->setStyleSheet(button_style(CLR_ACCENT, CLR_ACCENT_H, "#ffffff", 8) +
-                                QString("QPushButton:disabled { background: #7fb0e0; color: #eef4fb; }"));
+    _extract_btn->setStyleSheet(
+        button_style(CLR_ACCENT, CLR_ACCENT_H, "#ffffff", 8) +
+        QString("QPushButton:disabled { background: #7fb0e0; color: #eef4fb; }"));
     _extract_btn->setCursor(Qt::PointingHandCursor);
     connect(_extract_btn, &QPushButton::clicked, this, [this] { _start_extract(); });
     buttons->addWidget(_extract_btn, 1);
@@ -215,7 +224,8 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addSpacing(10);
 
     QVBoxLayout* menu = plain_card(body, content);
-    _menu_switch = new ToggleSwitch("Register right-click context menu  (.szip .zip .7z .rar)", content);
+    _menu_switch =
+        new ToggleSwitch("Register right-click context menu  (.szip .zip .7z .rar)", content);
     set_font(_menu_switch, 12);
     set_text_colour(_menu_switch, CLR_SUB);
     connect(_menu_switch, &ToggleSwitch::clicked, this, [this] { _toggle_context_menu(); });
@@ -231,12 +241,14 @@ void MainWindow::_build_footer(QVBoxLayout* root) {
     QWidget* footer = band("#e8edf4", 28, this);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 0, 16, 0);
-    row->addWidget(label(QString::fromUtf8("OmbrelKastavel  •  SZIP · ZIP · 7-Zip · RAR"), 10, false, CLR_SUB, footer));
+    row->addWidget(label(QString::fromUtf8("OmbrelKastavel  •  SZIP · ZIP · 7-Zip · RAR"), 10,
+                         false, CLR_SUB, footer));
     row->addStretch(1);
     root->addWidget(footer);
 }
 
-QWidget* MainWindow::_section_card(QVBoxLayout* parent, const QString& title, const QColor& accent) {
+QWidget* MainWindow::_section_card(QVBoxLayout* parent, const QString& title,
+                                   const QColor& accent) {
     QWidget* owner = parent->parentWidget();
     auto* card = new CardFrame(owner, accent);
     auto* frame = new QHBoxLayout(card);
@@ -254,8 +266,8 @@ QWidget* MainWindow::_section_card(QVBoxLayout* parent, const QString& title, co
     return inner;
 }
 
-QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text, const std::function<void()>& browse,
-                                   const QString& placeholder) {
+QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
+                                 const std::function<void()>& browse, const QString& placeholder) {
     auto* column = static_cast<QVBoxLayout*>(parent->layout());
     column->addWidget(label(text, 12, false, CLR_SUB, parent));
     column->addSpacing(4);
@@ -265,10 +277,11 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text, const std
     entry->setPlaceholderText(placeholder);
     entry->setFixedHeight(36);
     set_font(entry, 12);
-    entry->setStyleSheet(QString("QLineEdit { background: %1; border: 1px solid %2; border-radius: 6px;"
-                                 " padding: 0 8px; color: %3; }"
-                                 "QLineEdit:focus { border-color: %4; }")
-                             .arg(CLR_INPUT_BG, CLR_BORDER, CLR_TEXT, CLR_ACCENT));
+    entry->setStyleSheet(
+        QString("QLineEdit { background: %1; border: 1px solid %2; border-radius: 6px;"
+                " padding: 0 8px; color: %3; }"
+                "QLineEdit:focus { border-color: %4; }")
+            .arg(CLR_INPUT_BG, CLR_BORDER, CLR_TEXT, CLR_ACCENT));
     // Dropped files go to the window, which treats them like Browse.
     entry->setAcceptDrops(false);
     row->addWidget(entry, 1);

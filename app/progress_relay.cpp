@@ -32,7 +32,8 @@ void ProgressRelay::_post_locked() {
     _pending = true;
     _unshown = false;
     _last_post = std::chrono::steady_clock::now();
-    QMetaObject::invokeMethod(_receiver, [this] { _show_latest(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        _receiver, [this] { _show_latest(); }, Qt::QueuedConnection);
 }
 
 void ProgressRelay::_show_latest() {

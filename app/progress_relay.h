@@ -16,10 +16,11 @@ namespace ok {
 // not queue 20,000 events nor keep the interface thread busy drawing them.
 // flush() sends the last one, so what is posted after it comes after it.
 class ProgressRelay {
-public:
+  public:
     // `show` runs on the receiver's thread with the latest fraction (negative
     // when the total was 0) and status text.
-    ProgressRelay(QObject* receiver, std::function<void(double fraction, const QString& status)> show);
+    ProgressRelay(QObject* receiver,
+                  std::function<void(double fraction, const QString& status)> show);
 
     // Called on the extracting thread.
     void report(std::uint64_t done, std::uint64_t total, const std::string& name);
@@ -28,7 +29,7 @@ public:
     // when the extraction ends, before anything else is posted.
     void flush();
 
-private:
+  private:
     void _post_locked();
     void _show_latest();
 
@@ -37,8 +38,8 @@ private:
     std::mutex _lock;
     double _fraction = -1.0;
     QString _status;
-    bool _pending = false;   // an update is on its way
-    bool _unshown = false;   // a report came since the last update left
+    bool _pending = false;  // an update is on its way
+    bool _unshown = false;  // a report came since the last update left
     std::chrono::steady_clock::time_point _last_post;
 };
 

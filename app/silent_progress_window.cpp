@@ -1,20 +1,19 @@
 #include "silent_progress_window.h"
 
-#include <algorithm>
-
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 
-#include "program_identity.h"
-#include "appearance.h"
 #include "api/archive_handler.h"
+#include "appearance.h"
+#include "common/utf8_path.h"
 #include "dialogs.h"
 #include "palette.h"
-#include "common/utf8_path.h"
+#include "program_identity.h"
 
 namespace ok {
 namespace {
@@ -22,7 +21,8 @@ namespace {
 constexpr int SIDE_MARGIN = 24;
 constexpr int PLACE_GAP = 12;
 
-QLabel* make_label(const QString& text, int point_size, bool bold, const char* colour, QWidget* parent) {
+QLabel* make_label(const QString& text, int point_size, bool bold, const char* colour,
+                   QWidget* parent) {
     auto* label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPointSize(point_size);
@@ -35,18 +35,22 @@ QLabel* make_label(const QString& text, int point_size, bool bold, const char* c
 
 }  // namespace
 
-SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs, QWidget* parent)
+SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs,
+                                           QWidget* parent)
     : QWidget(parent), _dialogs(dialogs), _queue(std::move(jobs)) {
     _since_created.start();
     if (const ExtractionTask* first = _queue.peek()) _current = file_name_of(first->archive);
     _build();
-    connect(&_job, &ExtractionJob::progressed, this, [this](double fraction, const QString& status) {
-        if (fraction >= 0.0) _bar->set_value(fraction);
-        _set_status(status);
-    });
-    connect(&_job, &ExtractionJob::succeeded, this, [this](const ExtractionTask& task) { _finished_one(task, std::nullopt); });
-    connect(&_job, &ExtractionJob::failed, this,
-            [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
+    connect(&_job, &ExtractionJob::progressed, this,
+            [this](double fraction, const QString& status) {
+                if (fraction >= 0.0) _bar->set_value(fraction);
+                _set_status(status);
+            });
+    connect(&_job, &ExtractionJob::succeeded, this,
+            [this](const ExtractionTask& task) { _finished_one(task, std::nullopt); });
+    connect(
+        &_job, &ExtractionJob::failed, this,
+        [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
     QTimer::singleShot(START_DELAY_MS, this, &SilentProgressWindow::_start);
@@ -91,7 +95,8 @@ void SilentProgressWindow::_show_archive() {
                      (place_text.isEmpty() ? 0 : _place->sizeHint().width() + PLACE_GAP);
     const QString prefix = "Extracting  ";
     const QFontMetrics metrics(_title->font());
-    _title->setText(prefix + metrics.elidedText(_current, Qt::ElideMiddle, room - metrics.horizontalAdvance(prefix)));
+    _title->setText(prefix + metrics.elidedText(_current, Qt::ElideMiddle,
+                                                room - metrics.horizontalAdvance(prefix)));
     emit archive_shown(_current, place_text);
 }
 
@@ -130,7 +135,8 @@ void SilentProgressWindow::_next() {
     _show_archive();
 }
 
-void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::optional<QString> failure) {
+void SilentProgressWindow::_finished_one(const ExtractionTask& task,
+                                         std::optional<QString> failure) {
     if (_closed) return;
     if (failure && _queue.asked() == 1 && _reachable_left() <= 0) {
         // The one archive asked for: its own box, as ever. The box is modal:
@@ -166,7 +172,9 @@ void SilentProgressWindow::_finish() {
     close();
 }
 
-qint64 SilentProgressWindow::_reachable_left() const { return _reachable_ms - _since_created.elapsed(); }
+qint64 SilentProgressWindow::_reachable_left() const {
+    return _reachable_ms - _since_created.elapsed();
+}
 
 void SilentProgressWindow::closeEvent(QCloseEvent* event) {
     _closed = true;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
-#include <string>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "extraction_job.h"
@@ -23,14 +23,16 @@ class Dialogs;
 // add their archives to the queue while it runs.
 class SilentProgressWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int START_DELAY_MS = 120;
     static constexpr int CLOSE_DELAY_MS = 700;
 
-    SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs, QWidget* parent = nullptr);
+    SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs,
+                         QWidget* parent = nullptr);
     SilentProgressWindow(std::string archive, std::string destination, Dialogs& dialogs,
                          QWidget* parent = nullptr)
-        : SilentProgressWindow({ExtractionTask{std::move(archive), std::move(destination)}}, dialogs, parent) {}
+        : SilentProgressWindow({ExtractionTask{std::move(archive), std::move(destination)}},
+                               dialogs, parent) {}
 
     // Adds archives to the end of the queue; false once the window takes no
     // more (its queue is done, or it was closed).
@@ -46,7 +48,7 @@ public:
     QString status_text() const { return _status->text(); }
     QString place_text() const { return _place->text(); }
 
-signals:
+  signals:
     // The window is closed for good (done, or closed by the user).
     void finished();
     // Every status text as it is shown, in order.
@@ -54,12 +56,12 @@ signals:
     // The archive in hand and its place, "" when it is the only one.
     void archive_shown(const QString& file_name, const QString& place);
 
-protected:
+  protected:
     // Closing stops the extraction in hand (what it was writing is taken
     // back) and drops the rest of the queue.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void _build();
     void _start();
     void _next();

@@ -8,7 +8,7 @@ namespace ok {
 // chunk turns square when it is narrower than its radius).
 class SlimProgressBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SlimProgressBar(QWidget* parent = nullptr, int height = 8, int radius = 4);
 
     // A fraction from 0.0 to 1.0; values outside are clamped.
@@ -17,10 +17,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     double _fraction = 0.0;
     int _radius;
 };

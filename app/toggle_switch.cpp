@@ -38,7 +38,8 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(track, TRACK_HEIGHT / 2.0, TRACK_HEIGHT / 2.0);
 
     const double knob = TRACK_HEIGHT - 2.0 * KNOB_MARGIN;
-    const double knob_x = isChecked() ? track.right() - KNOB_MARGIN - knob : track.left() + KNOB_MARGIN;
+    const double knob_x =
+        isChecked() ? track.right() - KNOB_MARGIN - knob : track.left() + KNOB_MARGIN;
     painter.setBrush(QColor("#ffffff"));
     painter.drawEllipse(QRectF(knob_x, track.top() + KNOB_MARGIN, knob, knob));
 

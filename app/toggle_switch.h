@@ -8,11 +8,11 @@ namespace ok {
 // off and accent-coloured when on, with a white knob that moves across.
 class ToggleSwitch : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit ToggleSwitch(const QString& text, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& position) const override;
 };

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "api/archive_handler.h"
-#include "formats/formats.h"
 #include "common/extraction_error.h"
+#include "formats/formats.h"
 
 namespace ok::fuzzing {
 
@@ -31,7 +31,8 @@ inline std::vector<std::string> archive_extensions() {
     std::vector<std::string> list = {".zip", ".7z", ".rar"};
     for (const std::string_view extension : all_extensions()) {
         const std::string text(extension);
-        if (text != ".szip" && text != ".zip" && text != ".7z" && text != ".rar") list.push_back(text);
+        if (text != ".szip" && text != ".zip" && text != ".7z" && text != ".rar")
+            list.push_back(text);
     }
     list.push_back(".tar.gz.001");
     return list;
@@ -44,7 +45,8 @@ inline std::vector<std::string> archive_extensions() {
 
 inline const fs::path& work_folder() {
     static const fs::path folder = [] {
-        const fs::path path = fs::temp_directory_path() / ("ombrelkastavel-fuzz-" + std::to_string(::getpid()));
+        const fs::path path =
+            fs::temp_directory_path() / ("ombrelkastavel-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(path);
         fs::create_directories(path / "sandbox");
         return path;
@@ -58,7 +60,8 @@ inline const fs::path& work_folder() {
 // below out/ leads outside it, symbolic or hard (a file below out/ with more
 // names than out/ holds shares its data with a file elsewhere). Returns the
 // total size of the files written.
-inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t size, const std::string& extension) {
+inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t size,
+                                        const std::string& extension) {
     const fs::path sandbox = work_folder() / "sandbox";
     fs::remove_all(sandbox);
     fs::create_directories(sandbox);
@@ -76,7 +79,8 @@ inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t si
         broken(std::string("a failure that is not an ExtractionError: ") + error.what());
     }
     for (const auto& item : fs::directory_iterator(sandbox)) {
-        if (item.path() != archive && item.path() != dest) broken("written outside the destination: " + item.path().string());
+        if (item.path() != archive && item.path() != dest)
+            broken("written outside the destination: " + item.path().string());
     }
     std::uintmax_t written = 0;
     if (!fs::exists(dest)) return written;
@@ -87,18 +91,22 @@ inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t si
             std::error_code error;
             const fs::path target = fs::weakly_canonical(item.path(), error);
             const auto relative = target.lexically_relative(root);
-            if (!error && (relative.empty() || *relative.begin() == "..")) broken("a link leading outside: " + item.path().string());
+            if (!error && (relative.empty() || *relative.begin() == ".."))
+                broken("a link leading outside: " + item.path().string());
         } else if (item.is_regular_file()) {
             written += item.file_size();
             struct stat info {};
-            if (::lstat(item.path().c_str(), &info) == 0 && info.st_nlink > 1) ++names_inside[{info.st_dev, info.st_ino}];
+            if (::lstat(item.path().c_str(), &info) == 0 && info.st_nlink > 1)
+                ++names_inside[{info.st_dev, info.st_ino}];
         }
     }
     for (const auto& [file, names] : names_inside) {
         struct stat info {};
         for (const auto& item : fs::recursive_directory_iterator(dest)) {
-            if (::lstat(item.path().c_str(), &info) == 0 && info.st_dev == file.first && info.st_ino == file.second) {
-                if (info.st_nlink > names) broken("a hard link to a file outside: " + item.path().string());
+            if (::lstat(item.path().c_str(), &info) == 0 && info.st_dev == file.first &&
+                info.st_ino == file.second) {
+                if (info.st_nlink > names)
+                    broken("a hard link to a file outside: " + item.path().string());
                 break;
             }
         }

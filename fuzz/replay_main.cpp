@@ -18,14 +18,17 @@ int main(int argc, char** argv) {
         std::vector<std::filesystem::path> files;
         if (std::filesystem::is_directory(argv[i])) {
             for (const auto& item : std::filesystem::recursive_directory_iterator(argv[i]))
-                if (item.is_regular_file() && item.path().filename() != ".gitkeep") files.push_back(item.path());
+                if (item.is_regular_file() && item.path().filename() != ".gitkeep")
+                    files.push_back(item.path());
         } else {
             files.emplace_back(argv[i]);
         }
         for (const auto& file : files) {
             std::ifstream in(file, std::ios::binary);
-            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+            const std::string bytes{std::istreambuf_iterator<char>(in),
+                                    std::istreambuf_iterator<char>()};
+            LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                   bytes.size());
             ++inputs;
         }
     }

@@ -12,7 +12,8 @@ namespace {
 std::filesystem::path running_executable() {
 #ifdef _WIN32
     std::wstring buffer(32768, L'\0');
-    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD length =
+        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     buffer.resize(length);
     return std::filesystem::path(buffer);
 #else
@@ -30,8 +31,9 @@ std::string program_beside_running_executable(const std::string& name) {
 #else
     const std::string& file = name;
 #endif
-    const std::filesystem::path program = running_executable().parent_path() / std::filesystem::path(
-        std::u8string(file.begin(), file.end()));
+    const std::filesystem::path program =
+        running_executable().parent_path() /
+        std::filesystem::path(std::u8string(file.begin(), file.end()));
     const std::u8string text = program.u8string();
     return std::string(text.begin(), text.end());
 }

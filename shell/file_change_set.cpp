@@ -15,8 +15,8 @@ namespace ok::shell {
 namespace {
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int error_number) {
-    throw FileManagerError("Cannot " + what + " '" + path.string() + "': " +
-                           std::generic_category().message(error_number));
+    throw FileManagerError("Cannot " + what + " '" + path.string() +
+                           "': " + std::generic_category().message(error_number));
 }
 
 fs::path temporary_beside(const fs::path& path) {
@@ -36,8 +36,9 @@ struct Step {
 
 // Writes `content` to `path`, a new file; returns errno, 0 on success.
 int write_new_file(const fs::path& path, const std::string& content, bool executable) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
-                                  executable ? 0755 : 0644);
+    const int descriptor =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC,
+               executable ? 0755 : 0644);
     if (descriptor < 0) return errno;
     std::size_t done = 0;
     int failure = 0;
@@ -64,7 +65,9 @@ void FileChangeSet::write(fs::path path, std::string content, bool executable) {
 
 void FileChangeSet::remove(fs::path path) { _removals.push_back(std::move(path)); }
 
-void FileChangeSet::prune(fs::path folder, fs::path top) { _prunes.emplace_back(std::move(folder), std::move(top)); }
+void FileChangeSet::prune(fs::path folder, fs::path top) {
+    _prunes.emplace_back(std::move(folder), std::move(top));
+}
 
 void FileChangeSet::apply() const {
     std::vector<fs::path> made_folders;
@@ -72,7 +75,8 @@ void FileChangeSet::apply() const {
     const auto undo_writing = [&] {
         std::error_code ignored;
         for (const fs::path& file : written) fs::remove(file, ignored);
-        for (auto folder = made_folders.rbegin(); folder != made_folders.rend(); ++folder) fs::remove(*folder, ignored);
+        for (auto folder = made_folders.rbegin(); folder != made_folders.rend(); ++folder)
+            fs::remove(*folder, ignored);
     };
     try {
         for (const Write& item : _writes) {
@@ -88,7 +92,8 @@ void FileChangeSet::apply() const {
                 made_folders.push_back(*folder);
             }
             const fs::path temporary = temporary_beside(item.path);
-            if (const int failure = write_new_file(temporary, item.content, item.executable); failure != 0)
+            if (const int failure = write_new_file(temporary, item.content, item.executable);
+                failure != 0)
                 fail("write", item.path, failure);
             written.push_back(temporary);
         }
@@ -112,7 +117,8 @@ void FileChangeSet::apply() const {
         if (::lstat(to.c_str(), &earlier) == 0) {
             if (S_ISDIR(earlier.st_mode)) return EISDIR;
             // A second name for the earlier file; without hard links, the file itself moved aside.
-            if (::link(to.c_str(), made.backup.c_str()) != 0 && ::rename(to.c_str(), made.backup.c_str()) != 0)
+            if (::link(to.c_str(), made.backup.c_str()) != 0 &&
+                ::rename(to.c_str(), made.backup.c_str()) != 0)
                 return errno;
             made.had_earlier = true;
         }
@@ -153,7 +159,8 @@ void FileChangeSet::apply() const {
         if (made.had_earlier) ::unlink(made.backup.c_str());
     }
     for (const auto& [folder, top] : _prunes) {
-        for (fs::path at = folder; at != top && at.has_relative_path() && at.string().size() > top.string().size();
+        for (fs::path at = folder;
+             at != top && at.has_relative_path() && at.string().size() > top.string().size();
              at = at.parent_path()) {
             if (::rmdir(at.c_str()) != 0) break;  // not empty, or gone: stop there
         }

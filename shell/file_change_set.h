@@ -13,7 +13,7 @@ namespace ok::shell {
 // until all are done. A failure at any point puts every file back as it
 // was, in reverse order, and takes away what was made.
 class FileChangeSet {
-public:
+  public:
     void write(std::filesystem::path path, std::string content, bool executable = false);
     void remove(std::filesystem::path path);
     // After the change: removes `folder` when it is empty, then each empty
@@ -23,7 +23,7 @@ public:
     // Throws FileManagerError naming the file and the system's reason.
     void apply() const;
 
-private:
+  private:
     struct Write {
         std::filesystem::path path;
         std::string content;

@@ -10,11 +10,11 @@
 #include <iterator>
 #include <optional>
 
-#include "program_identity.h"
 #include "command_quoting.h"
 #include "context_menu.h"
-#include "formats/formats.h"
 #include "file_change_set.h"
+#include "formats/formats.h"
+#include "program_identity.h"
 #include "thunar_actions.h"
 
 extern char** environ;
@@ -69,38 +69,51 @@ struct Places {
     fs::path service_menu;  // Dolphin
     fs::path uca_xml;       // Thunar
     fs::path nemo_actions;
-    fs::path fma_actions;   // Caja, PCManFM (FileManager-Actions)
+    fs::path fma_actions;  // Caja, PCManFM (FileManager-Actions)
     fs::path mime_packages;
 };
 
 Places places(const UserFolders& folders) {
     return {folders.data_home / "kio" / "servicemenus" / "ombrelkastavel.desktop",
-            folders.config_home / "Thunar" / "uca.xml",
-            folders.data_home / "nemo" / "actions",
+            folders.config_home / "Thunar" / "uca.xml", folders.data_home / "nemo" / "actions",
             folders.data_home / "file-manager" / "actions",
             folders.data_home / "mime" / "packages"};
 }
 
 // The program's arguments before the file, as one string.
-std::string arguments(const Verb& verb) { return verb.extra_argument.empty() ? "" : " " + verb.extra_argument; }
+std::string arguments(const Verb& verb) {
+    return verb.extra_argument.empty() ? "" : " " + verb.extra_argument;
+}
 
-std::string icon_for(const std::string& exe) { return (fs::path(exe).parent_path() / ICON_FILE).string(); }
+std::string icon_for(const std::string& exe) {
+    return (fs::path(exe).parent_path() / ICON_FILE).string();
+}
 
 // Dolphin: one service menu, its Exec lines read by freedesktop.org's
 // desktop entry rules (%f is the file, %F every file, one argument each).
 std::string service_menu(const std::string& exe) {
-    std::string text = "[Desktop Entry]\n"
-                       "Type=Service\n"
-                       "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
-                       "MimeType=" + mime_types() + "\n"
-                       "Actions=";
+    std::string text =
+        "[Desktop Entry]\n"
+        "Type=Service\n"
+        "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+        "MimeType=" +
+        mime_types() +
+        "\n"
+        "Actions=";
     for (const LinuxVerb& verb : LINUX_VERBS) text += std::string(verb.id) + ";";
     text += "\nX-KDE-Priority=TopLevel\n";
     for (const LinuxVerb& verb : LINUX_VERBS) {
-        text += "\n[Desktop Action " + std::string(verb.id) + "]\n"
-                "Name=" + key_file_value(verb.verb.label) + "\n"
-                "Icon=" + key_file_value(icon_for(exe)) + "\n"
-                "Exec=" + key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + verb.path_code()) + "\n";
+        text += "\n[Desktop Action " + std::string(verb.id) +
+                "]\n"
+                "Name=" +
+                key_file_value(verb.verb.label) +
+                "\n"
+                "Icon=" +
+                key_file_value(icon_for(exe)) +
+                "\n"
+                "Exec=" +
+                key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + verb.path_code()) +
+                "\n";
     }
     return text;
 }
@@ -112,13 +125,24 @@ std::string service_menu(const std::string& exe) {
 std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Nemo Action]\n"
            "Active=true\n"
-           "Name=" + key_file_value(verb.verb.label) + "\n"
-           "Comment=" + key_file_value(verb.verb.label) + "\n"
-           "Exec=" + key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") + "\n"
+           "Name=" +
+           key_file_value(verb.verb.label) +
+           "\n"
+           "Comment=" +
+           key_file_value(verb.verb.label) +
+           "\n"
+           "Exec=" +
+           key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") +
+           "\n"
            "Quote=double\n"
-           "Icon-Name=" + key_file_value(icon_for(exe)) + "\n"
-           "Selection=" + std::string(verb.many_files ? "notnone" : "s") + "\n"
-           "Mimetypes=" + mime_types() + "\n";
+           "Icon-Name=" +
+           key_file_value(icon_for(exe)) +
+           "\n"
+           "Selection=" +
+           std::string(verb.many_files ? "notnone" : "s") +
+           "\n"
+           "Mimetypes=" +
+           mime_types() + "\n";
 }
 
 // FileManager-Actions (Caja, PCManFM): %f is the path, %F every path, each
@@ -126,15 +150,30 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
 std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Desktop Entry]\n"
            "Type=Action\n"
-           "Name=" + key_file_value(verb.verb.label) + "\n"
-           "Tooltip=" + key_file_value(verb.verb.label) + "\n"
-           "Icon=" + key_file_value(icon_for(exe)) + "\n"
+           "Name=" +
+           key_file_value(verb.verb.label) +
+           "\n"
+           "Tooltip=" +
+           key_file_value(verb.verb.label) +
+           "\n"
+           "Icon=" +
+           key_file_value(icon_for(exe)) +
+           "\n"
            "Profiles=main;\n"
            "\n[X-Action-Profile main]\n"
-           "Name=" + key_file_value(verb.verb.label) + "\n"
-           "MimeTypes=" + mime_types() + "\n"
-           "SelectionCount=" + std::string(verb.many_files ? ">0" : "=1") + "\n"
-           "Exec=" + key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code()) + "\n";
+           "Name=" +
+           key_file_value(verb.verb.label) +
+           "\n"
+           "MimeTypes=" +
+           mime_types() +
+           "\n"
+           "SelectionCount=" +
+           std::string(verb.many_files ? ">0" : "=1") +
+           "\n"
+           "Exec=" +
+           key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) +
+                          verb.path_code()) +
+           "\n";
 }
 
 // Thunar runs the command with /bin/sh -c, %f (or each file of %F)
@@ -142,9 +181,10 @@ std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
 std::vector<ThunarAction> thunar_actions(const std::string& exe) {
     std::vector<ThunarAction> actions;
     for (const LinuxVerb& verb : LINUX_VERBS) {
-        actions.push_back({verb.id, verb.verb.label,
-                           without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(),
-                           icon_for(exe), thunar_patterns(), verb.many_files ? "" : "1-1"});
+        actions.push_back(
+            {verb.id, verb.verb.label,
+             without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(),
+             icon_for(exe), thunar_patterns(), verb.many_files ? "" : "1-1"});
     }
     return actions;
 }
@@ -175,7 +215,8 @@ std::optional<std::string> read_file(const fs::path& path) {
 // system's folders (Thunar ships "Open Terminal Here" there), else an empty one.
 std::string thunar_default(const UserFolders& folders) {
     for (const fs::path& folder : folders.config_dirs)
-        if (std::optional<std::string> text = read_file(folder / "Thunar" / "uca.xml"); text && !uca_xml_problem(*text))
+        if (std::optional<std::string> text = read_file(folder / "Thunar" / "uca.xml");
+            text && !uca_xml_problem(*text))
             return *text;
     return std::string(EMPTY_UCA_XML);
 }
@@ -202,7 +243,8 @@ fs::path uca_xml_to_write(const fs::path& path) {
     if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
     const fs::path target = fs::canonical(path, error);
     if (error) {
-        throw FileManagerError("'" + path.string() + "' is a link to a file that is not there, so it was left as " +
+        throw FileManagerError("'" + path.string() +
+                               "' is a link to a file that is not there, so it was left as " +
                                "it is and nothing was changed.");
     }
     return target;
@@ -224,7 +266,8 @@ auto edited_uca_xml(const fs::path& path, Edit edit) {
 void update_mime_database(const fs::path& mime_folder) {
     const std::string tool = "update-mime-database";
     const std::string folder = mime_folder.string();
-    char* arguments[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(folder.c_str()), nullptr};
+    char* arguments[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(folder.c_str()),
+                         nullptr};
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
@@ -241,7 +284,9 @@ void update_mime_database(const fs::path& mime_folder) {
 // anyone's: it goes whole.
 void remove_empty_mime_database(const fs::path& mime_folder) {
     std::error_code error;
-    if (fs::is_directory(mime_folder / "packages") && !fs::is_empty(mime_folder / "packages", error)) return;
+    if (fs::is_directory(mime_folder / "packages") &&
+        !fs::is_empty(mime_folder / "packages", error))
+        return;
     fs::remove_all(mime_folder, error);
 }
 
@@ -278,10 +323,12 @@ void install_file_manager_entries(const UserFolders& folders, const std::string&
     // Current KDE runs a service menu only when it is executable.
     change.write(at.service_menu, service_menu(exe), true);
     change.write(uca_xml_to_write(at.uca_xml), edited_uca_xml(at.uca_xml, [&] {
-                     return with_our_actions(uca ? *uca : thunar_default(folders), thunar_actions(exe));
+                     return with_our_actions(uca ? *uca : thunar_default(folders),
+                                             thunar_actions(exe));
                  }));
     for (const LinuxVerb& verb : LINUX_VERBS) {
-        change.write(at.nemo_actions / (std::string(verb.id) + ".nemo_action"), nemo_action(exe, verb));
+        change.write(at.nemo_actions / (std::string(verb.id) + ".nemo_action"),
+                     nemo_action(exe, verb));
         change.write(at.fma_actions / (std::string(verb.id) + ".desktop"), fma_action(exe, verb));
     }
     change.write(at.mime_packages / SZIP_MIME_FILE, SZIP_MIME_TYPE);
@@ -293,12 +340,14 @@ void uninstall_file_manager_entries(const UserFolders& folders) {
     const Places at = places(folders);
     FileChangeSet change;
     if (const std::optional<std::string> uca = users_uca_xml(at.uca_xml)) {
-        const std::string rest = edited_uca_xml(at.uca_xml, [&] { return without_our_actions(*uca); });
+        const std::string rest =
+            edited_uca_xml(at.uca_xml, [&] { return without_our_actions(*uca); });
         const fs::path place = uca_xml_to_write(at.uca_xml);
         // Nothing of the user's left: the user had no file of their own
         // (unless it is a link the user keeps).
         const bool nothing_of_the_users = edited_uca_xml(at.uca_xml, [&] {
-            return rest == without_our_actions(thunar_default(folders)) || rest == without_our_actions(EMPTY_UCA_XML);
+            return rest == without_our_actions(thunar_default(folders)) ||
+                   rest == without_our_actions(EMPTY_UCA_XML);
         });
         if (nothing_of_the_users && place == at.uca_xml) {
             change.remove(at.uca_xml);

@@ -18,15 +18,16 @@ namespace ok::shell {
 
 // A failure to install or remove the entries, with the reason the user reads.
 class FileManagerError : public std::runtime_error {
-public:
+  public:
     explicit FileManagerError(const std::string& text) : std::runtime_error(text) {}
 };
 
 // Where one user's file-manager settings live.
 struct UserFolders {
-    std::filesystem::path data_home;                // $XDG_DATA_HOME, else ~/.local/share
-    std::filesystem::path config_home;              // $XDG_CONFIG_HOME, else ~/.config
-    std::vector<std::filesystem::path> config_dirs; // $XDG_CONFIG_DIRS, else /etc/xdg (Thunar's defaults)
+    std::filesystem::path data_home;    // $XDG_DATA_HOME, else ~/.local/share
+    std::filesystem::path config_home;  // $XDG_CONFIG_HOME, else ~/.config
+    std::vector<std::filesystem::path>
+        config_dirs;  // $XDG_CONFIG_DIRS, else /etc/xdg (Thunar's defaults)
 
     static UserFolders of_current_user();
 };

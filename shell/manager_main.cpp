@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     try {
         if (install) ok::shell::install();
         if (uninstall) ok::shell::uninstall();
-        if (status) std::cout << (ok::shell::is_installed() ? "Installed" : "Not installed") << std::endl;
+        if (status)
+            std::cout << (ok::shell::is_installed() ? "Installed" : "Not installed") << std::endl;
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << "\n";
         return 1;

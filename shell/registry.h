@@ -8,12 +8,12 @@ namespace ok::shell {
 
 // A registry failure other than a missing key, with the platform's own text.
 class RegistryError : public std::runtime_error {
-public:
+  public:
     RegistryError(const std::string& text, long code) : std::runtime_error(text), _code(code) {}
     // The Win32 error code (ERROR_ACCESS_DENIED is 5, for one).
     long code() const { return _code; }
 
-private:
+  private:
     long _code;
 };
 
@@ -22,7 +22,7 @@ inline constexpr long ERROR_CODE_ACCESS_DENIED = 5;
 
 // An open key; closed when the object goes.
 class RegistryKey {
-public:
+  public:
     virtual ~RegistryKey() = default;
     // Sets a REG_SZ value; "" names the key's default value. Throws RegistryError.
     virtual void set_string(const std::string& name, const std::string& value) = 0;
@@ -32,7 +32,7 @@ public:
 // the right-click registration needs. Key paths use "\" and are relative to
 // the hive; texts are UTF-8.
 class Registry {
-public:
+  public:
     virtual ~Registry() = default;
 
     // Opens the key for reading and writing, creating it and any missing

@@ -28,7 +28,9 @@ bool is_element(const xmlNode* node, std::string_view name) {
     return node != nullptr && node->type == XML_ELEMENT_NODE && name_of(node) == name;
 }
 
-bool is_blank(const xmlNode* node) { return node != nullptr && node->type == XML_TEXT_NODE && xmlIsBlankNode(node); }
+bool is_blank(const xmlNode* node) {
+    return node != nullptr && node->type == XML_TEXT_NODE && xmlIsBlankNode(node);
+}
 
 // Ours: an <action> whose <unique-id> holds a value of ours. Nothing else
 // counts (a comment, a CDATA section or another element mentioning it).
@@ -37,7 +39,8 @@ bool is_ours(const xmlNode* action) {
     for (const xmlNode* child = action->children; child != nullptr; child = child->next) {
         if (!is_element(child, "unique-id")) continue;
         const std::unique_ptr<xmlChar, decltype(xmlFree)> value(xmlNodeGetContent(child), xmlFree);
-        return value && std::string_view(reinterpret_cast<const char*>(value.get())).starts_with(OUR_PREFIX);
+        return value &&
+               std::string_view(reinterpret_cast<const char*>(value.get())).starts_with(OUR_PREFIX);
     }
     return false;
 }
@@ -62,19 +65,35 @@ void remove_ours(xmlNode* root) {
 
 std::string action_text(const ThunarAction& action) {
     return "<action>\n"
-           "\t<icon>" + xml_escaped(action.icon) + "</icon>\n"
-           "\t<name>" + xml_escaped(action.name) + "</name>\n"
+           "\t<icon>" +
+           xml_escaped(action.icon) +
+           "</icon>\n"
+           "\t<name>" +
+           xml_escaped(action.name) +
+           "</name>\n"
            "\t<submenu></submenu>\n"
-           "\t<unique-id>" + xml_escaped(action.unique_id) + "</unique-id>\n"
-           "\t<command>" + xml_escaped(action.command) + "</command>\n"
-           "\t<description>" + xml_escaped(action.name) + "</description>\n"
-           "\t<range>" + xml_escaped(action.range) + "</range>\n"
-           "\t<patterns>" + xml_escaped(action.patterns) + "</patterns>\n"
+           "\t<unique-id>" +
+           xml_escaped(action.unique_id) +
+           "</unique-id>\n"
+           "\t<command>" +
+           xml_escaped(action.command) +
+           "</command>\n"
+           "\t<description>" +
+           xml_escaped(action.name) +
+           "</description>\n"
+           "\t<range>" +
+           xml_escaped(action.range) +
+           "</range>\n"
+           "\t<patterns>" +
+           xml_escaped(action.patterns) +
+           "</patterns>\n"
            "\t<other-files/>\n"
            "</action>";
 }
 
-xmlNode* line_break(xmlDoc* document) { return xmlNewDocText(document, reinterpret_cast<const xmlChar*>("\n")); }
+xmlNode* line_break(xmlDoc* document) {
+    return xmlNewDocText(document, reinterpret_cast<const xmlChar*>("\n"));
+}
 
 // Adds `actions` at the end of the root, each on lines of its own, before
 // the blank text that leads to the closing tag. (libxml2 merges a text node
@@ -85,7 +104,8 @@ void add(xmlDoc* document, xmlNode* root, const std::vector<ThunarAction>& actio
     text += "</actions>";
     const Document ours = parse(text);
     xmlNode* closing_blank = is_blank(root->last) ? root->last : nullptr;
-    for (xmlNode* child = xmlDocGetRootElement(ours.get())->children; child != nullptr; child = child->next) {
+    for (xmlNode* child = xmlDocGetRootElement(ours.get())->children; child != nullptr;
+         child = child->next) {
         xmlNode* copy = xmlDocCopyNode(child, document, 1);
         if (closing_blank != nullptr) {
             xmlAddPrevSibling(closing_blank, copy);
@@ -102,7 +122,9 @@ std::string serialized(xmlDoc* document) {
     int size = 0;
     xmlDocDumpFormatMemoryEnc(document, &bytes, &size, "UTF-8", 0);
     const std::unique_ptr<xmlChar, decltype(xmlFree)> hold(bytes, xmlFree);
-    return bytes != nullptr ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size)) : "";
+    return bytes != nullptr
+               ? std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size))
+               : "";
 }
 
 // `text` parsed, changed by `change`, and written out again; the result is
@@ -115,7 +137,8 @@ std::string edited(std::string_view text, Change change) {
     change(document.get(), xmlDocGetRootElement(document.get()));
     std::string result = serialized(document.get());
     if (const std::optional<std::string> problem = uca_xml_problem(result))
-        throw ThunarActionsError("the changed uca.xml would not be well-formed XML (" + *problem + ")");
+        throw ThunarActionsError("the changed uca.xml would not be well-formed XML (" + *problem +
+                                 ")");
     return result;
 }
 
@@ -125,8 +148,10 @@ std::optional<std::string> uca_xml_problem(std::string_view text) {
     const Document document = parse(text);
     if (!document) {
         const xmlError* error = xmlGetLastError();
-        std::string reason = error != nullptr && error->message != nullptr ? error->message : "unreadable";
-        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' ')) reason.pop_back();
+        std::string reason =
+            error != nullptr && error->message != nullptr ? error->message : "unreadable";
+        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
+            reason.pop_back();
         const int line = error != nullptr ? error->line : 0;
         return "line " + std::to_string(line) + ": " + reason;
     }
@@ -150,9 +175,11 @@ std::vector<std::string> actions_in(std::string_view text) {
     std::vector<std::string> actions;
     const Document document = parse(text);
     if (!document) return actions;
-    for (xmlNode* child = xmlDocGetRootElement(document.get())->children; child != nullptr; child = child->next) {
+    for (xmlNode* child = xmlDocGetRootElement(document.get())->children; child != nullptr;
+         child = child->next) {
         if (!is_element(child, "action")) continue;
-        const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), xmlBufferFree);
+        const std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(),
+                                                                          xmlBufferFree);
         xmlNodeDump(buffer.get(), document.get(), child, 0, 0);
         actions.emplace_back(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
                              static_cast<std::size_t>(xmlBufferLength(buffer.get())));

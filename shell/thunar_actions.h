@@ -25,12 +25,13 @@ struct ThunarAction {
 
 // A uca.xml that cannot be read, or that an edit would leave ill-formed.
 class ThunarActionsError : public std::runtime_error {
-public:
+  public:
     explicit ThunarActionsError(const std::string& text) : std::runtime_error(text) {}
 };
 
 // The file Thunar starts from when a user has none of their own.
-inline constexpr std::string_view EMPTY_UCA_XML = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
+inline constexpr std::string_view EMPTY_UCA_XML =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
 
 // The reason `text` is not well-formed XML with an <actions> root (the
 // parser's own message and line); nullopt when it is.

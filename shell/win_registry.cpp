@@ -17,7 +17,7 @@ std::string system_text(LONG code) {
 }
 
 class WinRegistryKey : public RegistryKey {
-public:
+  public:
     WinRegistryKey(HKEY key, std::string path) : _key(key), _path(std::move(path)) {}
     ~WinRegistryKey() override { RegCloseKey(_key); }
     WinRegistryKey(const WinRegistryKey&) = delete;
@@ -25,13 +25,15 @@ public:
 
     void set_string(const std::string& name, const std::string& value) override {
         const std::wstring data = wide_from_utf8(value);
-        const LONG status = RegSetValueExW(_key, name.empty() ? nullptr : wide_from_utf8(name).c_str(), 0, REG_SZ,
-                                           reinterpret_cast<const BYTE*>(data.c_str()),
-                                           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
-        if (status != ERROR_SUCCESS) throw_registry_error("Cannot set a value of '" + _path + "'", status);
+        const LONG status =
+            RegSetValueExW(_key, name.empty() ? nullptr : wide_from_utf8(name).c_str(), 0, REG_SZ,
+                           reinterpret_cast<const BYTE*>(data.c_str()),
+                           static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
+        if (status != ERROR_SUCCESS)
+            throw_registry_error("Cannot set a value of '" + _path + "'", status);
     }
 
-private:
+  private:
     HKEY _key;
     std::string _path;
 };
@@ -40,19 +42,21 @@ private:
 
 std::wstring wide_from_utf8(const std::string& text) {
     if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                        length);
     return wide;
 }
 
 std::string utf8_from_wide(const std::wstring& text) {
     if (text.empty()) return {};
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(), length, nullptr,
-                        nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                        length, nullptr, nullptr);
     return narrow;
 }
 
@@ -65,9 +69,10 @@ WinRegistry::WinRegistry(HKEY root) : _root(root) {}
 std::unique_ptr<RegistryKey> WinRegistry::open_or_create(const std::string& path) {
     HKEY key = nullptr;
     // RegCreateKeyExW opens an existing key and creates missing ones, parents included.
-    const LONG status = RegCreateKeyExW(_root, wide_from_utf8(path).c_str(), 0, nullptr, 0, KEY_WRITE | KEY_READ,
-                                        nullptr, &key, nullptr);
-    if (status != ERROR_SUCCESS) throw_registry_error("Cannot open or create 'HKEY_CURRENT_USER\\" + path + "'", status);
+    const LONG status = RegCreateKeyExW(_root, wide_from_utf8(path).c_str(), 0, nullptr, 0,
+                                        KEY_WRITE | KEY_READ, nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS)
+        throw_registry_error("Cannot open or create 'HKEY_CURRENT_USER\\" + path + "'", status);
     return std::make_unique<WinRegistryKey>(key, path);
 }
 
@@ -75,7 +80,8 @@ bool WinRegistry::key_exists(const std::string& path) {
     HKEY key = nullptr;
     const LONG status = RegOpenKeyExW(_root, wide_from_utf8(path).c_str(), 0, KEY_READ, &key);
     if (status == ERROR_FILE_NOT_FOUND) return false;
-    if (status != ERROR_SUCCESS) throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
+    if (status != ERROR_SUCCESS)
+        throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
     RegCloseKey(key);
     return true;
 }
@@ -83,7 +89,8 @@ bool WinRegistry::key_exists(const std::string& path) {
 bool WinRegistry::delete_key(const std::string& path) {
     const LONG status = RegDeleteKeyW(_root, wide_from_utf8(path).c_str());
     if (status == ERROR_FILE_NOT_FOUND) return false;
-    if (status != ERROR_SUCCESS) throw_registry_error("Cannot delete 'HKEY_CURRENT_USER\\" + path + "'", status);
+    if (status != ERROR_SUCCESS)
+        throw_registry_error("Cannot delete 'HKEY_CURRENT_USER\\" + path + "'", status);
     return true;
 }
 
@@ -91,16 +98,20 @@ bool WinRegistry::delete_if_empty(const std::string& path) {
     HKEY key = nullptr;
     const LONG status = RegOpenKeyExW(_root, wide_from_utf8(path).c_str(), 0, KEY_READ, &key);
     if (status == ERROR_FILE_NOT_FOUND) return false;
-    if (status != ERROR_SUCCESS) throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
+    if (status != ERROR_SUCCESS)
+        throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
     DWORD subkeys = 0;
     DWORD values = 0;
-    const LONG queried = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
-                                          nullptr, nullptr, nullptr);
+    const LONG queried = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr,
+                                          nullptr, &values, nullptr, nullptr, nullptr, nullptr);
     RegCloseKey(key);
-    if (queried != ERROR_SUCCESS) throw_registry_error("Cannot read 'HKEY_CURRENT_USER\\" + path + "'", queried);
+    if (queried != ERROR_SUCCESS)
+        throw_registry_error("Cannot read 'HKEY_CURRENT_USER\\" + path + "'", queried);
     return subkeys == 0 && values == 0 && delete_key(path);
 }
 
-std::unique_ptr<Registry> open_current_user_registry() { return std::make_unique<WinRegistry>(HKEY_CURRENT_USER); }
+std::unique_ptr<Registry> open_current_user_registry() {
+    return std::make_unique<WinRegistry>(HKEY_CURRENT_USER);
+}
 
 }  // namespace ok::shell

@@ -10,7 +10,7 @@ namespace ok::shell {
 // root it at a key of their own). Wide-character calls throughout; failures
 // carry FormatMessageW's text and the Win32 code.
 class WinRegistry : public Registry {
-public:
+  public:
     explicit WinRegistry(HKEY root = HKEY_CURRENT_USER);
 
     std::unique_ptr<RegistryKey> open_or_create(const std::string& path) override;
@@ -18,7 +18,7 @@ public:
     bool delete_key(const std::string& path) override;
     bool delete_if_empty(const std::string& path) override;
 
-private:
+  private:
     HKEY _root;
 };
 

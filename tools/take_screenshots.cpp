@@ -21,10 +21,12 @@ namespace {
 
 // Dialogs that never block: a screenshot run must not wait for a click.
 class QuietDialogs : public ok::Dialogs {
-public:
+  public:
     void information(QWidget*, const QString&, const QString&) override {}
     void warning(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString& text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+    void error(QWidget*, const QString&, const QString& text) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
     QString open_file(QWidget*, const QString&, const QString&) override { return {}; }
     QString choose_folder(QWidget*, const QString&) override { return {}; }
     void open_folder(const QString&) override {}
@@ -32,7 +34,7 @@ public:
 
 // Shows the switch on without touching any registry.
 class ShownAsInstalled : public ok::ContextMenuControl {
-public:
+  public:
     bool is_installed() override { return true; }
     void install() override {}
     void uninstall() override {}
@@ -41,8 +43,12 @@ public:
 // An SZIP archive of many small entries, so the silent window is caught mid-way.
 void write_sample(const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary);
-    const auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i))); };
-    const auto u64 = [&](std::uint64_t v) { for (int i = 0; i < 8; ++i) out.put(static_cast<char>(v >> (8 * i))); };
+    const auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>(v >> (8 * i)));
+    };
+    const auto u64 = [&](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) out.put(static_cast<char>(v >> (8 * i)));
+    };
     constexpr std::uint32_t count = 400;
     out << "SZIP";
     u32(count);
@@ -67,7 +73,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     ok::apply_appearance(application);
     const QDir output(QString::fromLocal8Bit(argv[1]));
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "ombrelkastavel-screenshots";
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / "ombrelkastavel-screenshots";
     std::filesystem::remove_all(work);
     std::filesystem::create_directories(work / "Downloads");
     const std::filesystem::path archive = work / "Downloads" / "holiday-photos.szip";
@@ -77,20 +84,23 @@ int main(int argc, char** argv) {
     ShownAsInstalled context_menu;
     ok::MainWindow main_window(QString::fromStdString(archive.string()), dialogs, context_menu);
     main_window.show();
-    ok::SilentProgressWindow silent(archive.string(), (work / "Downloads" / "holiday-photos").string(), dialogs);
+    ok::SilentProgressWindow silent(archive.string(),
+                                    (work / "Downloads" / "holiday-photos").string(), dialogs);
     silent.show();
 
     int status = 0;
-    QObject::connect(&silent, &ok::SilentProgressWindow::status_shown, &silent, [&](const QString&) {
-        if (silent.progress_value() < 0.4 || silent.property("shot").toBool()) return;
-        silent.setProperty("shot", true);
-        if (!silent.grab().save(output.filePath("silent-window" + suffix + ".png"))) status = 1;
-        if (!main_window.grab().save(output.filePath("main-window" + suffix + ".png"))) status = 1;
-        // The extraction goes on: let the silent window finish and close
-        // itself (the last window closing ends the run), so that no file is
-        // still open when the folder is removed (Windows refuses that).
-        main_window.close();
-    });
+    QObject::connect(
+        &silent, &ok::SilentProgressWindow::status_shown, &silent, [&](const QString&) {
+            if (silent.progress_value() < 0.4 || silent.property("shot").toBool()) return;
+            silent.setProperty("shot", true);
+            if (!silent.grab().save(output.filePath("silent-window" + suffix + ".png"))) status = 1;
+            if (!main_window.grab().save(output.filePath("main-window" + suffix + ".png")))
+                status = 1;
+            // The extraction goes on: let the silent window finish and close
+            // itself (the last window closing ends the run), so that no file is
+            // still open when the folder is removed (Windows refuses that).
+            main_window.close();
+        });
     const int result = application.exec();
     std::filesystem::remove_all(work);
     return result != 0 ? result : status;

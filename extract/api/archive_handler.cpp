@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/utf8_path.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/split_sets.h"
@@ -13,7 +14,6 @@
 #include "readers/source_registry.h"
 #include "writing/long_path.h"
 #include "writing/path_gate.h"
-#include "common/utf8_path.h"
 #include "writing/zone_stream.h"
 
 namespace ok {
@@ -25,7 +25,8 @@ constexpr std::string_view FOLDER_SUFFIX = "_files";
 
 std::string unsupported_message(const std::string& extension) {
     std::string supported;
-    for (const std::string_view known : all_extensions()) supported += (supported.empty() ? "" : "  ") + std::string(known);
+    for (const std::string_view known : all_extensions())
+        supported += (supported.empty() ? "" : "  ") + std::string(known);
     return "Unsupported archive format: '" + extension + "'\nSupported: " + supported;
 }
 
@@ -39,7 +40,8 @@ std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& p
     std::optional<ZoneMark> mark;
 #ifdef _WIN32
     for (const std::filesystem::path& part : parts)
-        if (const std::optional<ZoneMark> found = read_zone_mark(part)) mark = mark ? stricter(*mark, *found) : *found;
+        if (const std::optional<ZoneMark> found = read_zone_mark(part))
+            mark = mark ? stricter(*mark, *found) : *found;
 #else
     (void)parts;
 #endif
@@ -48,8 +50,8 @@ std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& p
 
 // The archive at `src` opened by the source its format names. Throws
 // ExtractionError for a name of no known format.
-std::unique_ptr<MemberSource> open_source(const std::string& src, Reading reading, const std::stop_token& stop,
-                                          ArchiveInput& input) {
+std::unique_ptr<MemberSource> open_source(const std::string& src, Reading reading,
+                                          const std::stop_token& stop, ArchiveInput& input) {
     const std::string name = file_name_of(src);
     const std::optional<FormatMatch> match = format_of(name);
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
@@ -57,12 +59,14 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
     input.extension = match->extension;
     input.part_suffix = match->part_suffix;
     input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
-    input.parts = plain_part_suffix(match->part_suffix).empty() ? std::vector<std::filesystem::path>{input.path}
-                                                                : plain_split_parts(input.path);
+    input.parts = plain_part_suffix(match->part_suffix).empty()
+                      ? std::vector<std::filesystem::path>{input.path}
+                      : plain_split_parts(input.path);
     input.stop = stop;
     const SourceOpener opener = source_named(match->format->source);
     if (opener == nullptr) {
-        throw ExtractionError("This build of the program reads no " + std::string(match->format->display_name) +
+        throw ExtractionError("This build of the program reads no " +
+                              std::string(match->format->display_name) +
                               " (its reader is missing).");
     }
     return opener(input, reading);
@@ -81,10 +85,11 @@ std::string archive_extension(const std::string& archive_path) {
     return extension;
 }
 
-void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress,
-                     const ExtractionOptions& options) {
+void extract_archive(const std::string& src, const std::string& dest,
+                     const ProgressCallback& progress, const ExtractionOptions& options) {
     ArchiveInput input;
-    const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, options.stop, input);
+    const std::unique_ptr<MemberSource> source =
+        open_source(src, Reading::data, options.stop, input);
     DiskSink::Options writing;
     writing.destination = long_path_form(path_from_utf8(dest));
     writing.zone_mark = zone_mark_of(input.parts);
@@ -94,14 +99,16 @@ void extract_archive(const std::string& src, const std::string& dest, const Prog
     run_pass(*source, sink, progress, options.stop);
 }
 
-void test_archive(const std::string& src, const ProgressCallback& progress, const std::stop_token& stop) {
+void test_archive(const std::string& src, const ProgressCallback& progress,
+                  const std::stop_token& stop) {
     ArchiveInput input;
     const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, stop, input);
     TestSink sink;
     run_pass(*source, sink, progress, stop);
 }
 
-void list_archive(const std::string& src, const std::function<void(const Member&)>& each, const std::stop_token& stop) {
+void list_archive(const std::string& src, const std::function<void(const Member&)>& each,
+                  const std::stop_token& stop) {
     ArchiveInput input;
     const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
     ListSink sink(each);
@@ -121,8 +128,10 @@ std::string guess_extract_dir(const std::string& archive_path, std::string_view 
         // movie), else less its last suffix.
         const std::string name = utf8_from_path(archive.filename());
         std::string stem;
-        if (const std::optional<FormatMatch> match = format_of(name); match && !match->extension.empty()) {
-            stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+        if (const std::optional<FormatMatch> match = format_of(name);
+            match && !match->extension.empty()) {
+            stem =
+                name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
         } else {
             const std::size_t dot = name.rfind('.');
             stem = (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);

@@ -36,13 +36,14 @@ struct ExtractionOptions {
 // Nothing is ever written outside `dest`. Throws ExtractionError whose text is
 // for the user; a member that fails is taken back, the members written whole
 // before it stay. Throws ExtractionStopped when `options.stop` asked it to stop.
-void extract_archive(const std::string& src, const std::string& dest, const ProgressCallback& progress = {},
-                     const ExtractionOptions& options = {});
+void extract_archive(const std::string& src, const std::string& dest,
+                     const ProgressCallback& progress = {}, const ExtractionOptions& options = {});
 
 // Decodes and checks every member of the archive at `src` in one pass,
 // writing nothing anywhere. Throws ExtractionError naming what fails (the
 // member and why), as extract_archive would.
-void test_archive(const std::string& src, const ProgressCallback& progress = {}, const std::stop_token& stop = {});
+void test_archive(const std::string& src, const ProgressCallback& progress = {},
+                  const std::stop_token& stop = {});
 
 // Hands every member of the archive at `src` to `each`, in the archive's
 // order, in one pass that decodes no data where the format allows. Throws
@@ -62,7 +63,8 @@ inline constexpr std::string_view MODE_CUSTOM = "custom";
 // known by (backup.tar.gz gives backup, notes.txt.gz gives notes.txt).
 // Written with the platform's separator; never fails and never touches the
 // file system.
-std::string guess_extract_dir(const std::string& archive_path, std::string_view mode = MODE_SUBFOLDER);
+std::string guess_extract_dir(const std::string& archive_path,
+                              std::string_view mode = MODE_SUBFOLDER);
 
 // The file name's last suffix: from its last dot to its end, folded to lower
 // case; empty when there is no dot or the only dot leads. The unsupported-

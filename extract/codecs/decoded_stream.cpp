@@ -24,7 +24,8 @@ bool ends_with_folded(std::string_view name, std::string_view suffix) {
 // (and how long the member is: the whole file).
 std::optional<std::uint64_t> lzip_data_size(const RandomAccessFile& file) {
     unsigned char trailer[16];
-    if (file.size() < 36 || !file.read_at(file.size() - 16, trailer, sizeof trailer)) return std::nullopt;
+    if (file.size() < 36 || !file.read_at(file.size() - 16, trailer, sizeof trailer))
+        return std::nullopt;
     std::uint64_t data_size = 0;
     std::uint64_t member_size = 0;
     for (std::size_t i = 8; i-- > 0;) {
@@ -37,10 +38,12 @@ std::optional<std::uint64_t> lzip_data_size(const RandomAccessFile& file) {
 
 }  // namespace
 
-std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop,
+std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomAccessFile> file,
+                                                   std::stop_token stop,
                                                    std::string_view extension) {
     unsigned char start[16] = {};
-    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), sizeof start));
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), sizeof start));
     if (!file->read_at(0, start, size)) return nullptr;
     StreamFacts facts;
     facts.named_lzma = ends_with_folded(extension, ".lzma") || ends_with_folded(extension, ".tlz");
@@ -51,12 +54,12 @@ std::unique_ptr<DecodedStream> DecodedStream::open(std::shared_ptr<const RandomA
     return std::make_unique<DecodedStream>(std::move(file), std::move(decoder), std::move(stop));
 }
 
-DecodedStream::DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder,
-                             std::stop_token stop)
+DecodedStream::DecodedStream(std::shared_ptr<const RandomAccessFile> file,
+                             std::unique_ptr<StreamDecoder> decoder, std::stop_token stop)
     : _file(std::move(file)),
       _decoder(std::move(decoder)),
-      _ahead(PipeThread<std::vector<unsigned char>>::Side::puts, BUDGET, BUDGET / 1024, std::move(stop),
-             [this](Pipe<std::vector<unsigned char>>& pipe) { _decode(pipe); }) {}
+      _ahead(PipeThread<std::vector<unsigned char>>::Side::puts, BUDGET, BUDGET / 1024,
+             std::move(stop), [this](Pipe<std::vector<unsigned char>>& pipe) { _decode(pipe); }) {}
 
 void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
     {
@@ -68,17 +71,20 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
         for (bool finished = false; !finished;) {
             // Refill the input when the decoder has used it up.
             if (taken == input.size()) {
-                const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_file->size() - offset, PIECE));
+                const std::size_t want = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(_file->size() - offset, PIECE));
                 input.resize(want);
-                if (want > 0 && !_file->read_at(offset, input.data(), want)) throw ExtractionError("The archive is cut short.");
+                if (want > 0 && !_file->read_at(offset, input.data(), want))
+                    throw ExtractionError("The archive is cut short.");
                 offset += want;
                 taken = 0;
             }
             const bool input_ends = offset == _file->size();
             std::size_t used = 0;
             std::size_t produced = 0;
-            const StreamDecoder::Status status = _decoder->decode(input.data() + taken, input.size() - taken, input_ends,
-                                                                  out.data() + filled, out.size() - filled, used, produced);
+            const StreamDecoder::Status status =
+                _decoder->decode(input.data() + taken, input.size() - taken, input_ends,
+                                 out.data() + filled, out.size() - filled, used, produced);
             taken += used;
             filled += produced;
             _compressed_read = offset - (input.size() - taken);
@@ -92,20 +98,27 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
             }
             // A decoder that takes nothing and gives nothing with all the input there would spin.
             if (!finished && used == 0 && produced == 0 && input_ends && taken == input.size())
-                throw ExtractionError("The archive is damaged: its compressed data ends too early.");
+                throw ExtractionError(
+                    "The archive is damaged: its compressed data ends too early.");
             if (!finished && used == 0 && produced == 0 && taken < input.size()) {
                 // Keep what is left and read more behind it.
                 input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(taken));
                 taken = 0;
-                const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_file->size() - offset, PIECE));
+                const std::size_t want = static_cast<std::size_t>(
+                    std::min<std::uint64_t>(_file->size() - offset, PIECE));
                 const std::size_t had = input.size();
                 // (Only a few bytes at a time are wanted whole: a decoder
                 // that wants more than this is reading damaged data.)
-                if (had > MOST_HELD_INPUT) throw ExtractionError("The archive is damaged: its compressed data cannot be decoded.");
+                if (had > MOST_HELD_INPUT)
+                    throw ExtractionError(
+                        "The archive is damaged: its compressed data cannot be decoded.");
                 input.resize(had + want);
-                if (want > 0 && !_file->read_at(offset, input.data() + had, want)) throw ExtractionError("The archive is cut short.");
+                if (want > 0 && !_file->read_at(offset, input.data() + had, want))
+                    throw ExtractionError("The archive is cut short.");
                 offset += want;
-                if (want == 0) throw ExtractionError("The archive is damaged: its compressed data ends too early.");
+                if (want == 0)
+                    throw ExtractionError(
+                        "The archive is damaged: its compressed data ends too early.");
             }
         }
     }

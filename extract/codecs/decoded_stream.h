@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "codecs/stream_decoders.h"
-#include "pipe/pipe.h"
 #include "input/random_access_file.h"
+#include "pipe/pipe.h"
 
 namespace ok {
 
@@ -19,7 +19,7 @@ namespace ok {
 // writing the members use both cores. At most BUDGET bytes wait decoded;
 // the decoding stops with the object.
 class DecodedStream {
-public:
+  public:
     static constexpr std::size_t PIECE = 1u << 20;
     static constexpr std::size_t BUDGET = 16 * PIECE;
     // Input kept for a decoder that took none of it, waiting for more.
@@ -29,11 +29,12 @@ public:
     // (libarchive's own filters then read it). `extension` is the one the
     // file is known by (".tar.lzma"), for formats without magic bytes.
     // `stop` ends the decoding between pieces.
-    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file, std::stop_token stop = {},
+    static std::unique_ptr<DecodedStream> open(std::shared_ptr<const RandomAccessFile> file,
+                                               std::stop_token stop = {},
                                                std::string_view extension = {});
 
-    DecodedStream(std::shared_ptr<const RandomAccessFile> file, std::unique_ptr<StreamDecoder> decoder,
-                  std::stop_token stop = {});
+    DecodedStream(std::shared_ptr<const RandomAccessFile> file,
+                  std::unique_ptr<StreamDecoder> decoder, std::stop_token stop = {});
     DecodedStream(const DecodedStream&) = delete;
     DecodedStream& operator=(const DecodedStream&) = delete;
 
@@ -48,7 +49,7 @@ public:
     // How large the compressed file is.
     std::uint64_t compressed_size() const { return _file->size(); }
 
-private:
+  private:
     void _decode(Pipe<std::vector<unsigned char>>& pipe);
 
     std::shared_ptr<const RandomAccessFile> _file;

@@ -17,21 +17,26 @@ constexpr std::size_t WINDOW = 1u << 16;
 constexpr std::size_t FLUSH_AT = 1u << 20;  // bytes made before they are handed on
 constexpr int MAX_BITS = 15;
 
-constexpr std::array<std::uint16_t, 29> LENGTH_BASE = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                                       31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 3};
+constexpr std::array<std::uint16_t, 29> LENGTH_BASE = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                       15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
+                                                       67, 83, 99, 115, 131, 163, 195, 227, 3};
 constexpr std::array<std::uint8_t, 29> LENGTH_EXTRA = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 16};
 constexpr std::array<std::uint16_t, 32> DISTANCE_BASE = {
-    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,   193,
-    257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 32769, 49153};
-constexpr std::array<std::uint8_t, 32> DISTANCE_EXTRA = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,  6,
-                                                         7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
-constexpr std::array<std::uint8_t, 19> CODE_LENGTH_ORDER = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    1,    2,    3,    4,    5,    7,     9,     13,    17,    25,   33,
+    49,   65,   97,   129,  193,  257,   385,   513,   769,   1025, 1537,
+    2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577, 32769, 49153};
+constexpr std::array<std::uint8_t, 32> DISTANCE_EXTRA = {0,  0,  0,  0,  1,  1,  2,  2,  3,  3, 4,
+                                                         4,  5,  5,  6,  6,  7,  7,  8,  8,  9, 9,
+                                                         10, 10, 11, 11, 12, 12, 13, 13, 14, 14};
+constexpr std::array<std::uint8_t, 19> CODE_LENGTH_ORDER = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                                            11, 4,  12, 3, 13, 2, 14, 1, 15};
 
 // The compressed bits, least significant first, pulled as needed.
 class BitReader {
-public:
-    explicit BitReader(const std::function<std::size_t(unsigned char*, std::size_t)>& read) : _read(read) {}
+  public:
+    explicit BitReader(const std::function<std::size_t(unsigned char*, std::size_t)>& read)
+        : _read(read) {}
 
     // `count` bits (up to 16); false when the input ends first.
     bool bits(int count, std::uint32_t& value) {
@@ -55,7 +60,7 @@ public:
         _count -= _count % 8;
     }
 
-private:
+  private:
     const std::function<std::size_t(unsigned char*, std::size_t)>& _read;
     std::array<unsigned char, 1u << 16> _buffer{};
     std::size_t _at = 0;
@@ -82,10 +87,12 @@ struct Huffman {
         std::array<std::uint16_t, MAX_BITS + 2> offsets{};
         for (int length = 1; length <= MAX_BITS; ++length)
             offsets[static_cast<std::size_t>(length) + 1] =
-                static_cast<std::uint16_t>(offsets[static_cast<std::size_t>(length)] + counts[static_cast<std::size_t>(length)]);
+                static_cast<std::uint16_t>(offsets[static_cast<std::size_t>(length)] +
+                                           counts[static_cast<std::size_t>(length)]);
         symbols.assign(number, 0);
         for (std::size_t symbol = 0; symbol < number; ++symbol)
-            if (lengths[symbol] != 0) symbols[offsets[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
+            if (lengths[symbol] != 0)
+                symbols[offsets[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
         return true;
     }
 
@@ -99,7 +106,8 @@ struct Huffman {
             if (!in.bits(1, bit)) return -1;
             code |= static_cast<int>(bit);
             const int count = counts[static_cast<std::size_t>(length)];
-            if (code - count < first) return symbols[static_cast<std::size_t>(index + code - first)];
+            if (code - count < first)
+                return symbols[static_cast<std::size_t>(index + code - first)];
             index += count;
             first = (first + count) << 1;
             code <<= 1;
@@ -111,7 +119,7 @@ struct Huffman {
 // What has been made: the window the distances reach into, handed on in
 // large pieces.
 class Output {
-public:
+  public:
     explicit Output(const std::function<bool(const unsigned char*, std::size_t)>& write)
         : _write(write), _buffer(WINDOW + FLUSH_AT + 70000) {}
 
@@ -121,7 +129,8 @@ public:
     }
     bool copy(std::size_t distance, std::size_t length) {
         if (distance > _size) return false;  // before the stream's first byte
-        for (std::size_t i = 0; i < length; ++i, ++_size) _buffer[_size] = _buffer[_size - distance];
+        for (std::size_t i = 0; i < length; ++i, ++_size)
+            _buffer[_size] = _buffer[_size - distance];
         return _size < WINDOW + FLUSH_AT || flush();
     }
     // Hands on what is new, keeping the last window for the distances to come.
@@ -135,7 +144,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const std::function<bool(const unsigned char*, std::size_t)>& _write;
     std::vector<unsigned char> _buffer;
     std::size_t _size = 0;
@@ -146,7 +155,8 @@ bool stored_block(BitReader& in, Output& out) {
     in.align();
     std::uint32_t length = 0;
     std::uint32_t complement = 0;
-    if (!in.bits(16, length) || !in.bits(16, complement) || (length ^ 0xFFFFu) != complement) return false;
+    if (!in.bits(16, length) || !in.bits(16, complement) || (length ^ 0xFFFFu) != complement)
+        return false;
     for (std::uint32_t i = 0; i < length; ++i) {
         std::uint32_t byte = 0;
         if (!in.bits(8, byte) || !out.put(static_cast<unsigned char>(byte))) return false;
@@ -169,25 +179,30 @@ bool huffman_block(BitReader& in, Output& out, const Huffman& lengths, const Huf
         if (!in.bits(LENGTH_EXTRA[code], extra)) return false;
         const std::size_t length = LENGTH_BASE[code] + extra;
         const int distance_code = distances.decode(in);
-        if (distance_code < 0 || static_cast<std::size_t>(distance_code) >= DISTANCE_BASE.size()) return false;
+        if (distance_code < 0 || static_cast<std::size_t>(distance_code) >= DISTANCE_BASE.size())
+            return false;
         if (!in.bits(DISTANCE_EXTRA[static_cast<std::size_t>(distance_code)], extra)) return false;
-        if (!out.copy(DISTANCE_BASE[static_cast<std::size_t>(distance_code)] + extra, length)) return false;
+        if (!out.copy(DISTANCE_BASE[static_cast<std::size_t>(distance_code)] + extra, length))
+            return false;
     }
 }
 
 bool fixed_codes(Huffman& lengths, Huffman& distances) {
     std::array<std::uint8_t, 288> literal{};
-    for (std::size_t i = 0; i < literal.size(); ++i) literal[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
+    for (std::size_t i = 0; i < literal.size(); ++i)
+        literal[i] = i < 144 ? 8 : i < 256 ? 9 : i < 280 ? 7 : 8;
     std::array<std::uint8_t, 32> distance{};
     distance.fill(5);
-    return lengths.build(literal.data(), literal.size()) && distances.build(distance.data(), distance.size());
+    return lengths.build(literal.data(), literal.size()) &&
+           distances.build(distance.data(), distance.size());
 }
 
 bool dynamic_codes(BitReader& in, Huffman& lengths, Huffman& distances) {
     std::uint32_t literal_count = 0;
     std::uint32_t distance_count = 0;
     std::uint32_t length_code_count = 0;
-    if (!in.bits(5, literal_count) || !in.bits(5, distance_count) || !in.bits(4, length_code_count)) return false;
+    if (!in.bits(5, literal_count) || !in.bits(5, distance_count) || !in.bits(4, length_code_count))
+        return false;
     literal_count += 257;
     distance_count += 1;
     length_code_count += 4;
@@ -225,7 +240,8 @@ bool dynamic_codes(BitReader& in, Huffman& lengths, Huffman& distances) {
         while (times-- > 0) all[at++] = repeated;
     }
     if (all[256] == 0) return false;  // no end of block
-    return lengths.build(all.data(), literal_count) && distances.build(all.data() + literal_count, distance_count);
+    return lengths.build(all.data(), literal_count) &&
+           distances.build(all.data() + literal_count, distance_count);
 }
 
 }  // namespace
@@ -245,7 +261,8 @@ bool inflate_deflate64(const std::function<std::size_t(unsigned char*, std::size
         } else if (type == 1) {
             good = fixed_codes(lengths, distances) && huffman_block(in, out, lengths, distances);
         } else if (type == 2) {
-            good = dynamic_codes(in, lengths, distances) && huffman_block(in, out, lengths, distances);
+            good =
+                dynamic_codes(in, lengths, distances) && huffman_block(in, out, lengths, distances);
         }
         if (!good) return false;
     }

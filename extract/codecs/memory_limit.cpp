@@ -27,7 +27,9 @@ std::uint64_t physical_memory() {
 #else
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long page_size = sysconf(_SC_PAGESIZE);
-    return pages > 0 && page_size > 0 ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(page_size) : 0;
+    return pages > 0 && page_size > 0
+               ? static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(page_size)
+               : 0;
 #endif
 }
 
@@ -49,11 +51,13 @@ std::uint64_t decoder_memory_limit() {
 }
 
 std::string needs_too_much_memory(std::uint64_t needed, std::uint64_t limit) {
-    return "The archive needs " + shown_size(needed) + " of memory to be decompressed, more than the " +
-           shown_size(limit) + " this computer allows for it.";
+    return "The archive needs " + shown_size(needed) +
+           " of memory to be decompressed, more than the " + shown_size(limit) +
+           " this computer allows for it.";
 }
 
-ScopedDecoderMemoryLimit::ScopedDecoderMemoryLimit(std::uint64_t bytes) : _previous(stand_in.exchange(bytes)) {}
+ScopedDecoderMemoryLimit::ScopedDecoderMemoryLimit(std::uint64_t bytes)
+    : _previous(stand_in.exchange(bytes)) {}
 
 ScopedDecoderMemoryLimit::~ScopedDecoderMemoryLimit() { stand_in.store(_previous); }
 

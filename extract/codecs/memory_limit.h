@@ -18,13 +18,13 @@ std::string needs_too_much_memory(std::uint64_t needed, std::uint64_t limit);
 
 // Tests stand in for a small machine: while one lives, the limit is `bytes`.
 class ScopedDecoderMemoryLimit {
-public:
+  public:
     explicit ScopedDecoderMemoryLimit(std::uint64_t bytes);
     ~ScopedDecoderMemoryLimit();
     ScopedDecoderMemoryLimit(const ScopedDecoderMemoryLimit&) = delete;
     ScopedDecoderMemoryLimit& operator=(const ScopedDecoderMemoryLimit&) = delete;
 
-private:
+  private:
     std::uint64_t _previous;
 };
 

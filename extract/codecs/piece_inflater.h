@@ -9,7 +9,7 @@ namespace ok {
 // to hold whole. Built on ISA-L where the build has it (more than twice as
 // fast as zlib on text), else on zlib.
 class PieceInflater {
-public:
+  public:
     enum class Status { more, finished, damaged };
 
     PieceInflater();
@@ -31,7 +31,7 @@ public:
     // many bytes it wrote.
     Status inflate(char* out, std::size_t size, std::size_t& produced);
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> _state;
 };

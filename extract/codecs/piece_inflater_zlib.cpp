@@ -32,10 +32,11 @@ bool inflate_whole(const unsigned char* in, std::size_t in_size, char* out, std:
     // One per call (its allocation is nothing beside the inflating): a
     // thread_local one crashed the inflating threads' exit on Windows, where
     // MinGW runs such destructors after freeing their storage.
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>
+        decompressor(libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
     return decompressor != nullptr &&
-           libdeflate_deflate_decompress(decompressor.get(), in, in_size, out, out_size, nullptr) == LIBDEFLATE_SUCCESS;
+           libdeflate_deflate_decompress(decompressor.get(), in, in_size, out, out_size, nullptr) ==
+               LIBDEFLATE_SUCCESS;
 }
 
 PieceInflater::Status PieceInflater::inflate(char* out, std::size_t size, std::size_t& produced) {

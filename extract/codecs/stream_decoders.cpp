@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "common/extraction_error.h"
 #include "codecs/memory_limit.h"
 #include "codecs/piece_inflater.h"
+#include "common/extraction_error.h"
 
 namespace ok {
 namespace {
@@ -30,12 +30,14 @@ bool starts_with(const unsigned char* data, std::size_t size, const unsigned cha
     return size >= N && std::memcmp(data, magic, N) == 0;
 }
 
-[[noreturn]] void damaged(const std::string& why) { throw ExtractionError("The archive is damaged: " + why); }
+[[noreturn]] void damaged(const std::string& why) {
+    throw ExtractionError("The archive is damaged: " + why);
+}
 
 // A gzip member's header (RFC 1952), read as it comes: its name and
 // comment are skipped without being kept, however long they run.
 class GzipHeader {
-public:
+  public:
     // Takes what it can of the header from [data, data + size) and returns
     // how much it took: everything unless the header ends inside it.
     std::size_t take(const unsigned char* data, std::size_t size) {
@@ -54,7 +56,8 @@ public:
                     break;
                 }
                 case Field::extra: {
-                    const std::size_t now = static_cast<std::size_t>(std::min<std::uint64_t>(_left, size - at));
+                    const std::size_t now =
+                        static_cast<std::size_t>(std::min<std::uint64_t>(_left, size - at));
                     _left -= now;
                     at += now;
                     if (_left == 0) _next_after(Field::extra);
@@ -64,7 +67,8 @@ public:
                 case Field::comment: {
                     const void* end = std::memchr(data + at, 0, size - at);
                     if (end == nullptr) return size;
-                    at = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - data) + 1;
+                    at =
+                        static_cast<std::size_t>(static_cast<const unsigned char*>(end) - data) + 1;
                     _next_after(_field);
                     break;
                 }
@@ -77,7 +81,7 @@ public:
 
     bool done() const { return _field == Field::done; }
 
-private:
+  private:
     enum class Field { fixed, extra_length, extra, name, comment, header_crc, done };
 
     void _field_read() {
@@ -88,7 +92,8 @@ private:
             _flags = _bytes[3];
             _next_after(Field::fixed);
         } else if (_field == Field::extra_length) {
-            _left = static_cast<std::uint64_t>(_bytes[0]) | static_cast<std::uint64_t>(_bytes[1]) << 8;
+            _left = static_cast<std::uint64_t>(_bytes[0]) | static_cast<std::uint64_t>(_bytes[1])
+                                                                << 8;
             _field = Field::extra;
             if (_left == 0) _next_after(Field::extra);
         } else {
@@ -123,9 +128,10 @@ private:
 // gzip (RFC 1952): a header, raw deflate, then the CRC-32 and the size of
 // what it holds; members may follow one another.
 class GzipDecoder final : public StreamDecoder {
-public:
-    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends, unsigned char* output,
-                  std::size_t output_size, std::size_t& used, std::size_t& produced) override {
+  public:
+    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
+                  unsigned char* output, std::size_t output_size, std::size_t& used,
+                  std::size_t& produced) override {
         used = 0;
         produced = 0;
         for (;;) {
@@ -149,14 +155,15 @@ public:
                     if (produced == output_size) return Status::more;
                     _inflater->give_input(input + used, left);
                     std::size_t now = 0;
-                    const PieceInflater::Status status =
-                        _inflater->inflate(reinterpret_cast<char*>(output + produced), output_size - produced, now);
+                    const PieceInflater::Status status = _inflater->inflate(
+                        reinterpret_cast<char*>(output + produced), output_size - produced, now);
                     const std::size_t took = left - _inflater->input_left();
                     used += took;
                     _crc = libdeflate_crc32(_crc, output + produced, now);
                     _size += now;
                     produced += now;
-                    if (status == PieceInflater::Status::damaged) damaged("its gzip data cannot be decoded");
+                    if (status == PieceInflater::Status::damaged)
+                        damaged("its gzip data cannot be decoded");
                     if (status == PieceInflater::Status::finished) {
                         _part = Part::trailer;
                     } else if (took == 0 && now == 0) {
@@ -172,7 +179,8 @@ public:
                         return Status::more;
                     }
                     if (read32(input + used) != _crc) damaged("its gzip checksum does not match");
-                    if (read32(input + used + 4) != static_cast<std::uint32_t>(_size)) damaged("its gzip size does not match");
+                    if (read32(input + used + 4) != static_cast<std::uint32_t>(_size))
+                        damaged("its gzip size does not match");
                     used += 8;
                     _part = Part::between;
                     break;
@@ -190,7 +198,7 @@ public:
         }
     }
 
-private:
+  private:
     enum class Part { header, data, trailer, between, done };
 
     static std::uint32_t read32(const unsigned char* p) {
@@ -206,7 +214,8 @@ private:
 };
 
 // What liblzma says, for the decoders built on it.
-StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool input_ends, const char* format) {
+StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool input_ends,
+                                  const char* format) {
     switch (status) {
         case LZMA_OK:
             return StreamDecoder::Status::more;
@@ -216,11 +225,13 @@ StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool inp
             if (input_ends) damaged(std::string("its ") + format + " data ends too early");
             return StreamDecoder::Status::more;
         case LZMA_MEMLIMIT_ERROR:
-            throw ExtractionError(needs_too_much_memory(lzma_memusage(&stream), decoder_memory_limit()));
+            throw ExtractionError(
+                needs_too_much_memory(lzma_memusage(&stream), decoder_memory_limit()));
         case LZMA_MEM_ERROR:
             throw ExtractionError("There is not enough memory to decompress the archive.");
         case LZMA_DATA_ERROR:
-            damaged(std::string("its ") + format + " data cannot be decoded (or its checksum does not match)");
+            damaged(std::string("its ") + format +
+                    " data cannot be decoded (or its checksum does not match)");
         default:
             damaged(std::string("its ") + format + " data cannot be decoded");
     }
@@ -229,11 +240,12 @@ StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool inp
 // One liblzma stream, the bytes at its very start replaced (a dictionary
 // size clamped), then passed through.
 class LzmaStreamDecoder : public StreamDecoder {
-public:
+  public:
     ~LzmaStreamDecoder() override { lzma_end(&_stream); }
 
-    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends, unsigned char* output,
-                  std::size_t output_size, std::size_t& used, std::size_t& produced) override {
+    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
+                  unsigned char* output, std::size_t output_size, std::size_t& used,
+                  std::size_t& produced) override {
         used = 0;
         produced = 0;
         if (_head_taken < _head.size()) {
@@ -248,7 +260,8 @@ public:
             _head_taken += took;
             used = took;
             produced = output_size - _stream.avail_out;
-            if (status != LZMA_OK || took < now) return lzma_status(status, _stream, input_ends, _format);
+            if (status != LZMA_OK || took < now)
+                return lzma_status(status, _stream, input_ends, _format);
             return Status::more;
         }
         _stream.next_in = input;
@@ -261,11 +274,12 @@ public:
         return lzma_status(status, _stream, input_ends, _format);
     }
 
-protected:
-    LzmaStreamDecoder(const char* format, std::vector<unsigned char> head) : _format(format), _head(std::move(head)) {}
+  protected:
+    LzmaStreamDecoder(const char* format, std::vector<unsigned char> head)
+        : _format(format), _head(std::move(head)) {}
     lzma_stream _stream = LZMA_STREAM_INIT;
 
-private:
+  private:
     const char* _format;
     std::vector<unsigned char> _head;  // replaces the stream's first bytes
     std::size_t _head_taken = 0;
@@ -274,40 +288,46 @@ private:
 // xz: liblzma's decoder for threads, which decodes the blocks of a stream
 // written by "xz -T" side by side, and one after another otherwise.
 class XzDecoder final : public LzmaStreamDecoder {
-public:
+  public:
     XzDecoder() : LzmaStreamDecoder("xz", {}) {
         const std::uint64_t limit = decoder_memory_limit();
         lzma_mt options{};
         options.flags = LZMA_CONCATENATED;
         options.threads = std::max(1u, std::thread::hardware_concurrency());
-        options.memlimit_threading = std::min<std::uint64_t>(512u << 20, limit);  // beyond it, one thread
+        options.memlimit_threading =
+            std::min<std::uint64_t>(512u << 20, limit);  // beyond it, one thread
         options.memlimit_stop = limit;
-        if (lzma_stream_decoder_mt(&_stream, &options) != LZMA_OK) throw ExtractionError("Out of memory for xz.");
+        if (lzma_stream_decoder_mt(&_stream, &options) != LZMA_OK)
+            throw ExtractionError("Out of memory for xz.");
     }
 
-    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends, unsigned char* output,
-                  std::size_t output_size, std::size_t& used, std::size_t& produced) override {
+    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
+                  unsigned char* output, std::size_t output_size, std::size_t& used,
+                  std::size_t& produced) override {
         try {
-            const Status status = LzmaStreamDecoder::decode(input, input_size, input_ends, output, output_size, used, produced);
+            const Status status = LzmaStreamDecoder::decode(input, input_size, input_ends, output,
+                                                            output_size, used, produced);
             _keep_tail(input, used);
             return status;
         } catch (const ExtractionError&) {
             _keep_tail(input, used);
             // The threaded decoder stops at a block that needs more than the
             // limit without saying how much: its header was the last thing read.
-            if (const std::optional<std::uint64_t> needed = _last_block_needs(); needed && *needed > decoder_memory_limit())
+            if (const std::optional<std::uint64_t> needed = _last_block_needs();
+                needed && *needed > decoder_memory_limit())
                 throw ExtractionError(needs_too_much_memory(*needed, decoder_memory_limit()));
             throw;
         }
     }
 
-private:
+  private:
     static constexpr std::size_t MOST_BLOCK_HEADER = 1024;
 
     void _keep_tail(const unsigned char* input, std::size_t used) {
         const std::size_t now = std::min(used, MOST_BLOCK_HEADER);
         _tail.insert(_tail.end(), input + used - now, input + used);
-        if (_tail.size() > MOST_BLOCK_HEADER) _tail.erase(_tail.begin(), _tail.end() - MOST_BLOCK_HEADER);
+        if (_tail.size() > MOST_BLOCK_HEADER)
+            _tail.erase(_tail.begin(), _tail.end() - MOST_BLOCK_HEADER);
     }
 
     // The memory the block whose header ends the tail needs: a header is
@@ -322,7 +342,8 @@ private:
             block.check = LZMA_CHECK_NONE;
             block.filters = filters;
             block.header_size = static_cast<std::uint32_t>(size);
-            if (lzma_block_header_decode(&block, nullptr, _tail.data() + start) != LZMA_OK) continue;
+            if (lzma_block_header_decode(&block, nullptr, _tail.data() + start) != LZMA_OK)
+                continue;
             const std::uint64_t needed = lzma_raw_decoder_memusage(filters);
             lzma_filters_free(filters, nullptr);
             if (needed != UINT64_MAX) return needed;
@@ -334,7 +355,8 @@ private:
 };
 
 // The stream's first `count` bytes, as far as the file has them.
-std::vector<unsigned char> first_bytes(const unsigned char* start, std::size_t size, std::size_t count) {
+std::vector<unsigned char> first_bytes(const unsigned char* start, std::size_t size,
+                                       std::size_t count) {
     return std::vector<unsigned char>(start, start + std::min(size, count));
 }
 
@@ -351,7 +373,7 @@ constexpr std::uint32_t SMALLEST_DICTIONARY = 4096;
 // .lzma (LZMA "alone"): properties, a dictionary size and the size of the
 // data (all ones when unknown), then the stream.
 class LzmaAloneDecoder final : public LzmaStreamDecoder {
-public:
+  public:
     static constexpr std::size_t HEADER = 13;
 
     explicit LzmaAloneDecoder(std::vector<unsigned char> header)
@@ -360,14 +382,15 @@ public:
             throw ExtractionError("Out of memory for LZMA.");
     }
 
-private:
+  private:
     static std::vector<unsigned char> clamped(std::vector<unsigned char> header) {
         if (header.size() < HEADER) return header;
         const std::uint64_t dictionary = little_endian(header.data() + 1, 4);
         const std::uint64_t size = little_endian(header.data() + 5, 8);
         if (size != UINT64_MAX && size < dictionary) {
             const std::uint64_t enough = std::max<std::uint64_t>(size, SMALLEST_DICTIONARY);
-            for (std::size_t i = 0; i < 4; ++i) header[1 + i] = static_cast<unsigned char>(enough >> (8 * i));
+            for (std::size_t i = 0; i < 4; ++i)
+                header[1 + i] = static_cast<unsigned char>(enough >> (8 * i));
         }
         return header;
     }
@@ -376,7 +399,7 @@ private:
 // .lz (lzip): "LZIP", a version, the coded dictionary size, the stream,
 // then a trailer that says how much data the member held.
 class LzipDecoder final : public LzmaStreamDecoder {
-public:
+  public:
     static constexpr std::size_t HEADER = 6;
 
     LzipDecoder(std::vector<unsigned char> header, std::optional<std::uint64_t> data_size)
@@ -385,7 +408,7 @@ public:
             throw ExtractionError("Out of memory for lzip.");
     }
 
-private:
+  private:
     // The dictionary size byte: a power of two (its low five bits, 12 to
     // 29) less sixteenths of it (the top three).
     static std::uint64_t dictionary_of(unsigned char coded) {
@@ -393,13 +416,16 @@ private:
         return base - base / 16 * ((coded >> 5) & 7);
     }
 
-    static std::vector<unsigned char> clamped(std::vector<unsigned char> header, std::optional<std::uint64_t> data_size) {
+    static std::vector<unsigned char> clamped(std::vector<unsigned char> header,
+                                              std::optional<std::uint64_t> data_size) {
         if (header.size() < HEADER || !data_size) return header;
         const unsigned char coded = header[5];
-        if ((coded & 0x1F) < 12 || (coded & 0x1F) > 29 || *data_size >= dictionary_of(coded)) return header;
+        if ((coded & 0x1F) < 12 || (coded & 0x1F) > 29 || *data_size >= dictionary_of(coded))
+            return header;
         unsigned power = 12;
         while (power < 29 && (std::uint64_t{1} << power) < *data_size) ++power;
-        if ((std::uint64_t{1} << power) < dictionary_of(coded)) header[5] = static_cast<unsigned char>(power);
+        if ((std::uint64_t{1} << power) < dictionary_of(coded))
+            header[5] = static_cast<unsigned char>(power);
         return header;
     }
 };
@@ -408,28 +434,34 @@ private:
 // than the frame's data, when the frame says its size) must fit the
 // decoders' memory limit.
 class ZstdDecoder final : public StreamDecoder {
-public:
+  public:
     ZstdDecoder() : _stream(ZSTD_createDStream()) {
         if (_stream == nullptr) throw ExtractionError("Out of memory for Zstandard.");
         // Our own limit stands in for libzstd's default (128 MiB).
-        ZSTD_DCtx_setParameter(_stream, ZSTD_d_windowLogMax, ZSTD_WINDOWLOG_LIMIT_DEFAULT > 31 ? ZSTD_WINDOWLOG_LIMIT_DEFAULT : 31);
+        ZSTD_DCtx_setParameter(
+            _stream, ZSTD_d_windowLogMax,
+            ZSTD_WINDOWLOG_LIMIT_DEFAULT > 31 ? ZSTD_WINDOWLOG_LIMIT_DEFAULT : 31);
     }
     ~ZstdDecoder() override { ZSTD_freeDStream(_stream); }
 
-    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends, unsigned char* output,
-                  std::size_t output_size, std::size_t& used, std::size_t& produced) override {
+    Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
+                  unsigned char* output, std::size_t output_size, std::size_t& used,
+                  std::size_t& produced) override {
         used = 0;
         produced = 0;
         if (_frame_starts && input_size > 0) {
             ZSTD_frameHeader header{};
             const std::size_t missing = ZSTD_getFrameHeader(&header, input, input_size);
-            if (ZSTD_isError(missing)) damaged(std::string("its Zstandard data cannot be decoded (") + ZSTD_getErrorName(missing) + ")");
+            if (ZSTD_isError(missing))
+                damaged(std::string("its Zstandard data cannot be decoded (") +
+                        ZSTD_getErrorName(missing) + ")");
             if (missing > 0) {
                 if (input_ends) damaged("its Zstandard data ends too early");
                 return Status::more;
             }
             std::uint64_t window = header.frameType == ZSTD_frame ? header.windowSize : 0;
-            if (header.frameContentSize != ZSTD_CONTENTSIZE_UNKNOWN && header.frameContentSize != ZSTD_CONTENTSIZE_ERROR)
+            if (header.frameContentSize != ZSTD_CONTENTSIZE_UNKNOWN &&
+                header.frameContentSize != ZSTD_CONTENTSIZE_ERROR)
                 window = std::min<std::uint64_t>(window, header.frameContentSize);
             if (const std::uint64_t limit = decoder_memory_limit(); window > limit)
                 throw ExtractionError(needs_too_much_memory(window, limit));
@@ -440,7 +472,9 @@ public:
         const std::size_t result = ZSTD_decompressStream(_stream, &out, &in);
         used = in.pos;
         produced = out.pos;
-        if (ZSTD_isError(result)) damaged(std::string("its Zstandard data cannot be decoded (") + ZSTD_getErrorName(result) + ")");
+        if (ZSTD_isError(result))
+            damaged(std::string("its Zstandard data cannot be decoded (") +
+                    ZSTD_getErrorName(result) + ")");
         // 0: a frame ended; the next one, if any, starts with the next input.
         if (result == 0) _frame_starts = true;
         if (result == 0 && in.pos == in.size && input_ends) return Status::finished;
@@ -449,23 +483,26 @@ public:
         return Status::more;
     }
 
-private:
+  private:
     ZSTD_DStream* _stream;
     bool _frame_starts = true;
 };
 
 }  // namespace
 
-std::unique_ptr<StreamDecoder> decoder_for(const unsigned char* start, std::size_t size, const StreamFacts& facts) {
+std::unique_ptr<StreamDecoder> decoder_for(const unsigned char* start, std::size_t size,
+                                           const StreamFacts& facts) {
     if (starts_with(start, size, GZIP_MAGIC)) return std::make_unique<GzipDecoder>();
     if (starts_with(start, size, XZ_MAGIC)) return std::make_unique<XzDecoder>();
     if (starts_with(start, size, ZSTD_MAGIC)) return std::make_unique<ZstdDecoder>();
     if (starts_with(start, size, LZIP_MAGIC))
-        return std::make_unique<LzipDecoder>(first_bytes(start, size, LzipDecoder::HEADER), facts.lzip_data_size);
+        return std::make_unique<LzipDecoder>(first_bytes(start, size, LzipDecoder::HEADER),
+                                             facts.lzip_data_size);
     // LZMA alone has no magic: its name says it, and its first byte must
     // be properties LZMA can have.
     if (facts.named_lzma && size > 0 && start[0] < 9 * 5 * 5)
-        return std::make_unique<LzmaAloneDecoder>(first_bytes(start, size, LzmaAloneDecoder::HEADER));
+        return std::make_unique<LzmaAloneDecoder>(
+            first_bytes(start, size, LzmaAloneDecoder::HEADER));
     return nullptr;
 }
 

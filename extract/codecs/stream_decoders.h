@@ -2,8 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ok {
@@ -15,7 +15,7 @@ namespace ok {
 // one checks the stream's own checksums and reads streams laid end to end
 // (gzip members, xz streams, zstd frames) as one.
 class StreamDecoder {
-public:
+  public:
     enum class Status { more, finished };
 
     virtual ~StreamDecoder() = default;
@@ -24,8 +24,9 @@ public:
     // output_size); `used` and `produced` tell how much of each it took.
     // `input_ends`: no more input follows this. Throws ExtractionError
     // naming what is wrong with the data.
-    virtual Status decode(const unsigned char* input, std::size_t input_size, bool input_ends, unsigned char* output,
-                          std::size_t output_size, std::size_t& used, std::size_t& produced) = 0;
+    virtual Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
+                          unsigned char* output, std::size_t output_size, std::size_t& used,
+                          std::size_t& produced) = 0;
 };
 
 // What a decoder may need to know beyond a stream's first bytes.
@@ -41,6 +42,7 @@ struct StreamFacts {
 // The decoder for a stream that starts with `start` (its first bytes, at
 // least thirteen when the file has them); nullptr when it is none of ours.
 // Every decoder keeps to decoder_memory_limit() (see memory_limit.h).
-std::unique_ptr<StreamDecoder> decoder_for(const unsigned char* start, std::size_t size, const StreamFacts& facts = {});
+std::unique_ptr<StreamDecoder> decoder_for(const unsigned char* start, std::size_t size,
+                                           const StreamFacts& facts = {});
 
 }  // namespace ok

@@ -61,8 +61,8 @@ std::string escaped_name(std::string_view name) {
 }
 
 std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {
-    return cannot_extract(name, "the archive ends before its data does (" + std::to_string(have) + " of its " +
-                                    std::to_string(stated) + " bytes are there).");
+    return cannot_extract(name, "the archive ends before its data does (" + std::to_string(have) +
+                                    " of its " + std::to_string(stated) + " bytes are there).");
 }
 
 std::string shown_size(std::uint64_t bytes) {

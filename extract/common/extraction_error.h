@@ -10,13 +10,13 @@ namespace ok {
 // The one failure type of the extraction core. Its what() is the text the user
 // reads, as it stands: front-ends show it without rewording.
 class ExtractionError : public std::runtime_error {
-public:
+  public:
     explicit ExtractionError(const std::string& message) : std::runtime_error(message) {}
 };
 
 // The extraction ended because it was asked to (not a failure).
 class ExtractionStopped : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "The extraction was stopped."; }
 };
 
@@ -38,7 +38,8 @@ inline std::string cannot_extract(std::string_view name, std::string_view why) {
 }
 
 // Why a member whose checksum (or authentication code) does not match fails.
-inline constexpr std::string_view DAMAGED_DATA = "the data is damaged (its checksum does not match).";
+inline constexpr std::string_view DAMAGED_DATA =
+    "the data is damaged (its checksum does not match).";
 
 // A member whose data ends before its stated size: `have` of `stated` bytes.
 std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated);

@@ -12,9 +12,9 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 bool ends_with_folded(std::string_view name, std::string_view suffix) {
     if (name.size() < suffix.size()) return false;
     const std::string_view end = name.substr(name.size() - suffix.size());
-    return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) { return lower(a) == lower(b); });
+    return std::equal(end.begin(), end.end(), suffix.begin(),
+                      [](char a, char b) { return lower(a) == lower(b); });
 }
-
 
 const Format* format_named_by(std::string_view extension) {
     for (const Format& format : FORMATS)
@@ -55,8 +55,10 @@ std::optional<FormatMatch> format_of(std::string_view file_name) {
     const std::size_t dot = file_name.rfind('.');
     if (match.part_suffix.empty() && dot != std::string_view::npos && dot > 0) {
         const std::string_view suffix = file_name.substr(dot);
-        if (is_info_zip_part_suffix(suffix)) return FormatMatch{format_named_by(".zip"), {}, suffix};
-        if (is_old_rar_volume_suffix(suffix)) return FormatMatch{format_named_by(".rar"), {}, suffix};
+        if (is_info_zip_part_suffix(suffix))
+            return FormatMatch{format_named_by(".zip"), {}, suffix};
+        if (is_old_rar_volume_suffix(suffix))
+            return FormatMatch{format_named_by(".rar"), {}, suffix};
     }
     return std::nullopt;
 }
@@ -64,7 +66,8 @@ std::optional<FormatMatch> format_of(std::string_view file_name) {
 std::vector<std::string_view> all_extensions() {
     std::vector<std::string_view> extensions;
     for (const Format& format : FORMATS)
-        for (const std::string_view extension : words_of(format.extensions)) extensions.push_back(extension);
+        for (const std::string_view extension : words_of(format.extensions))
+            extensions.push_back(extension);
     return extensions;
 }
 
@@ -72,7 +75,8 @@ std::vector<std::string_view> last_suffixes() {
     std::vector<std::string_view> suffixes;
     for (const std::string_view extension : all_extensions()) {
         const std::string_view last = extension.substr(extension.rfind('.'));
-        if (std::find(suffixes.begin(), suffixes.end(), last) == suffixes.end()) suffixes.push_back(last);
+        if (std::find(suffixes.begin(), suffixes.end(), last) == suffixes.end())
+            suffixes.push_back(last);
     }
     suffixes.push_back(FIRST_PLAIN_PART_SUFFIX);
     return suffixes;

@@ -16,9 +16,10 @@ namespace ok {
 
 struct Format {
     std::string_view display_name;  // as dialogs show it
-    std::string_view extensions;    // lower case, with their dots, blank-separated; compound ones too (".tar.gz")
-    std::string_view mime_types;    // as shared-mime-info names them, blank-separated
-    std::string_view source;        // the reader, by the name it registers (readers/source_registry.h)
+    std::string_view
+        extensions;  // lower case, with their dots, blank-separated; compound ones too (".tar.gz")
+    std::string_view mime_types;  // as shared-mime-info names them, blank-separated
+    std::string_view source;  // the reader, by the name it registers (readers/source_registry.h)
 };
 
 inline constexpr std::array FORMATS = {
@@ -31,12 +32,14 @@ inline constexpr std::array FORMATS = {
     Format{"Tar archive (bzip2)", ".tar.bz2 .tbz2 .tbz",
            "application/x-bzip-compressed-tar application/x-bzip2-compressed-tar", "archive"},
     Format{"Tar archive (xz)", ".tar.xz .txz", "application/x-xz-compressed-tar", "archive"},
-    Format{"Tar archive (Zstandard)", ".tar.zst .tzst", "application/x-zstd-compressed-tar", "archive"},
+    Format{"Tar archive (Zstandard)", ".tar.zst .tzst", "application/x-zstd-compressed-tar",
+           "archive"},
     Format{"Tar archive (LZ4)", ".tar.lz4", "application/x-lz4-compressed-tar", "archive"},
     Format{"Tar archive (LZMA)", ".tar.lzma .tlz", "application/x-lzma-compressed-tar", "archive"},
     Format{"Tar archive (lzip)", ".tar.lz", "application/x-lzip-compressed-tar", "archive"},
     Format{"Tar archive (compress)", ".tar.z", "application/x-tarz", "archive"},
-    Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image", "archive"},
+    Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image",
+           "archive"},
     Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "archive"},
     Format{"LHA archive", ".lzh .lha", "application/x-lha application/x-lzh-compressed", "archive"},
     Format{"cpio archive", ".cpio", "application/x-cpio", "archive"},

@@ -76,7 +76,8 @@ bool RandomAccessFile::read_at(std::uint64_t offset, void* buffer, std::size_t s
         if (size == 0) break;
         if (offset >= part.start + part.size) continue;
         const std::uint64_t within = offset - part.start;
-        const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, part.size - within));
+        const std::size_t here =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size, part.size - within));
         if (!_read_part(part, within, into, here)) return false;
         into += here;
         offset += here;
@@ -85,10 +86,13 @@ bool RandomAccessFile::read_at(std::uint64_t offset, void* buffer, std::size_t s
     return size == 0;
 }
 
-std::size_t RandomAccessFile::read_some_at(std::uint64_t offset, void* buffer, std::size_t size) const {
+std::size_t RandomAccessFile::read_some_at(std::uint64_t offset, void* buffer,
+                                           std::size_t size) const {
     if (offset >= _size) return 0;
-    const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>(size, _size - offset));
-    if (!read_at(offset, buffer, here)) throw ExtractionError("Cannot read the archive: it changed while it was read.");
+    const std::size_t here =
+        static_cast<std::size_t>(std::min<std::uint64_t>(size, _size - offset));
+    if (!read_at(offset, buffer, here))
+        throw ExtractionError("Cannot read the archive: it changed while it was read.");
     return here;
 }
 
@@ -99,7 +103,8 @@ RandomAccessFile::Span RandomAccessFile::span_at(std::uint64_t offset) const {
     return {};
 }
 
-bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* into, std::size_t size) const {
+bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* into,
+                                  std::size_t size) const {
     while (size > 0) {
 #ifdef _WIN32
         HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(part.descriptor));
@@ -108,12 +113,14 @@ bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* 
         where.OffsetHigh = static_cast<DWORD>(offset >> 32);
         DWORD got = 0;
         const DWORD want = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
-        if (!ReadFile(handle, into, want, &got, &where)) throw ExtractionError("Cannot read the archive.");
+        if (!ReadFile(handle, into, want, &got, &where))
+            throw ExtractionError("Cannot read the archive.");
 #else
         const ssize_t got = ::pread(part.descriptor, into, size, static_cast<off_t>(offset));
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError("Cannot read the archive: " + std::generic_category().message(errno));
+            throw ExtractionError("Cannot read the archive: " +
+                                  std::generic_category().message(errno));
         }
 #endif
         if (got == 0) return false;

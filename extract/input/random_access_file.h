@@ -12,7 +12,7 @@ namespace ok {
 // names its own offset). It may be made of parts, read as one file laid end
 // to end (a set split into pieces). Closed on every way out.
 class RandomAccessFile {
-public:
+  public:
     // Throws ExtractionError with the platform's text when a part cannot be opened.
     explicit RandomAccessFile(const std::filesystem::path& path);
     explicit RandomAccessFile(const std::vector<std::filesystem::path>& parts);
@@ -42,7 +42,7 @@ public:
     };
     Span span_at(std::uint64_t offset) const;
 
-private:
+  private:
     struct Part {
         int descriptor = -1;
         std::uint64_t start = 0;

@@ -14,7 +14,7 @@ namespace ok {
 // archive of many small records costs a read per window, not a few per
 // record.
 class ReadCursor {
-public:
+  public:
     static constexpr std::size_t WINDOW = 1u << 20;
 
     explicit ReadCursor(const RandomAccessFile& file) : _file(file) {}
@@ -51,7 +51,7 @@ public:
         if (in_window < count) _at = _filled = 0;  // past the window: read anew from there
     }
 
-private:
+  private:
     // Bytes ready in the window, at most `most`, reading a window's worth
     // when none are.
     std::size_t _fill(std::size_t most) {

@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 
 #include "common/extraction_error.h"
-#include "formats/part_names.h"
 #include "common/utf8_path.h"
+#include "formats/part_names.h"
 
 namespace fs = std::filesystem;
 
@@ -29,11 +29,12 @@ std::string folded(std::string text) {
 // The names in a folder that start with `base` (letter case aside), read
 // once, to find a part whatever its letter case.
 class SiblingsByFoldedName {
-public:
+  public:
     SiblingsByFoldedName(const fs::path& folder, const std::string& base) {
         const std::string start = folded(base);
         std::error_code error;
-        for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+        for (fs::directory_iterator item(folder, error), end; !error && item != end;
+             item.increment(error)) {
             std::string name = utf8_from_path(item->path().filename());
             if (name.size() >= start.size() && folded(name.substr(0, start.size())) == start)
                 _names.emplace(folded(name), std::move(name));
@@ -47,7 +48,7 @@ public:
         return found != _names.end() ? found->second : name;
     }
 
-private:
+  private:
     bool is_file_name_there(const std::string& name) const {
         const auto found = _names.find(folded(name));
         return found != _names.end() && found->second == name;
@@ -56,8 +57,8 @@ private:
 };
 
 ExtractionError missing(const fs::path& part) {
-    return ExtractionError("The archive is split into parts, and its part " + shown_name(utf8_from_path(part.filename())) +
-                           " is missing.");
+    return ExtractionError("The archive is split into parts, and its part " +
+                           shown_name(utf8_from_path(part.filename())) + " is missing.");
 }
 
 // `count` parts named by `name_of(1)` … after the last one found, the
@@ -80,8 +81,9 @@ std::vector<fs::path> plain_split_parts(const fs::path& part) {
     const std::string name = utf8_from_path(part.filename());
     const std::string base = name.substr(0, name.size() - 4);  // less ".001"
     const fs::path folder = part.parent_path();
-    std::vector<fs::path> parts =
-        consecutive([&](int number) { return folder / path_from_utf8(plain_part_name(base, number)); }, MOST_PLAIN_PARTS);
+    std::vector<fs::path> parts = consecutive(
+        [&](int number) { return folder / path_from_utf8(plain_part_name(base, number)); },
+        MOST_PLAIN_PARTS);
     if (parts.empty()) throw missing(folder / path_from_utf8(plain_part_name(base, 1)));
     return parts;
 }
@@ -99,8 +101,11 @@ std::vector<fs::path> info_zip_split_parts(const fs::path& part) {
         return folder / path_from_utf8(siblings.actual(wanted));
     };
     // The last part is the one given when that is it, whatever its case.
-    const bool given_is_last = (name[name.size() - 2] | 0x20) == 'i' && (name[name.size() - 1] | 0x20) == 'p';
-    const fs::path last = given_is_last ? part : folder / path_from_utf8(siblings.actual(base + (upper ? ".ZIP" : ".zip")));
+    const bool given_is_last =
+        (name[name.size() - 2] | 0x20) == 'i' && (name[name.size() - 1] | 0x20) == 'p';
+    const fs::path last =
+        given_is_last ? part
+                      : folder / path_from_utf8(siblings.actual(base + (upper ? ".ZIP" : ".zip")));
     std::vector<fs::path> parts = consecutive(name_of, MOST_INFO_ZIP_PARTS);
     if (parts.empty()) {
         if (given_is_last) return {part};

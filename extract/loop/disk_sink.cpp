@@ -23,10 +23,11 @@ constexpr std::uint64_t ROOM_CHECKED_FROM = 1 << 20;
 
 DiskSink::DiskSink(Options options) : _options(std::move(options)) {
     if (_options.write_behind) {
-        _behind = std::make_unique<PipeThread<Step>>(PipeThread<Step>::Side::takes, BEHIND_BUDGET, MOST_STEPS_BEHIND,
-                                                     std::stop_token{}, [](Pipe<Step>& pipe) {
-                                                         while (std::optional<Step> step = pipe.take()) (*step)();
-                                                     });
+        _behind = std::make_unique<PipeThread<Step>>(
+            PipeThread<Step>::Side::takes, BEHIND_BUDGET, MOST_STEPS_BEHIND, std::stop_token{},
+            [](Pipe<Step>& pipe) {
+                while (std::optional<Step> step = pipe.take()) (*step)();
+            });
     }
 }
 
@@ -44,19 +45,23 @@ void DiskSink::_run(Step step, std::size_t bytes) {
         return;
     }
     // The writing has failed when it takes no more: its failure goes first.
-    if (!_behind->pipe().put(std::move(step), bytes)) std::rethrow_exception(_behind->pipe().take_failure());
+    if (!_behind->pipe().put(std::move(step), bytes))
+        std::rethrow_exception(_behind->pipe().take_failure());
 }
 
 void DiskSink::begin(const Member& member) {
     switch (member.kind) {
         case Member::Kind::folder:
-            _run([this, name = member.name, seconds = member.modified_seconds, nanoseconds = member.modified_nanoseconds] {
+            _run([this, name = member.name, seconds = member.modified_seconds,
+                  nanoseconds = member.modified_nanoseconds] {
                 const fs::path folder = _destination->make_folder(name);
                 if (seconds) _folder_times.remember(folder, *seconds, nanoseconds);
             });
             return;
         case Member::Kind::symlink:
-            _run([this, name = member.name, target = member.link_target] { _destination->make_symlink(name, target); });
+            _run([this, name = member.name, target = member.link_target] {
+                _destination->make_symlink(name, target);
+            });
             return;
         case Member::Kind::hardlink:
             if (member.size && *member.size > 0) {
@@ -110,7 +115,8 @@ void DiskSink::data(Piece& piece) {
         return;
     }
     // Pieces that follow one another are gathered; a hole starts a new block.
-    if (!_block.empty() && (piece.offset != _block_offset + _block.size() || _block.size() >= BLOCK))
+    if (!_block.empty() &&
+        (piece.offset != _block_offset + _block.size() || _block.size() >= BLOCK))
         _hand_over_block();
     if (_block.empty()) {
         _block_offset = piece.offset;
@@ -125,7 +131,8 @@ void DiskSink::data(Piece& piece) {
 void DiskSink::_hand_over_block() {
     if (_block.empty()) return;
     const std::size_t bytes = _block.size();
-    _run([this, offset = _block_offset, data = std::move(_block)] { _current->write_at(offset, data.data(), data.size()); },
+    _run([this, offset = _block_offset,
+          data = std::move(_block)] { _current->write_at(offset, data.data(), data.size()); },
          bytes);
     _block = std::vector<char>();
 }
@@ -141,7 +148,8 @@ void DiskSink::end() {
     if (!_pending->made) _make_pending();
     _hand_over_block();
     const Member& member = _pending->member;
-    _run([this, size = member.size, seconds = member.modified_seconds, nanoseconds = member.modified_nanoseconds] {
+    _run([this, size = member.size, seconds = member.modified_seconds,
+          nanoseconds = member.modified_nanoseconds] {
         // (A sparse file may end in a hole.)
         if (size) _current->extend_to(*size);
         if (seconds) _current->set_modified_time(*seconds, nanoseconds);
@@ -188,7 +196,8 @@ void DiskSink::finish() {
     _drain();
     // Now that nothing more is written into them.
     _folder_times.restore();
-    if (_options.no_doubled_folder && !_destination_was_there) lift_lone_folder(_destination->root());
+    if (_options.no_doubled_folder && !_destination_was_there)
+        lift_lone_folder(_destination->root());
 }
 
 }  // namespace ok

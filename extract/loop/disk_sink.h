@@ -24,7 +24,7 @@ namespace ok {
 // owners or set-id bits. A member that fails or stops is taken back: a new
 // file removed, a replacement dropped.
 class DiskSink final : public MemberSink {
-public:
+  public:
     struct Options {
         std::filesystem::path destination;
         std::optional<ZoneMark> zone_mark;  // the archive's web mark, for every file (Windows)
@@ -51,12 +51,12 @@ public:
     // lifts a doubled folder.
     void finish() override;
 
-private:
+  private:
     using Step = std::function<void()>;
     // The file being written, made at its first byte (or at its end).
     struct Pending {
         Member member;
-        std::string name;            // where it goes (a hard link that carries data: the file it shares)
+        std::string name;  // where it goes (a hard link that carries data: the file it shares)
         bool carries_shared = false;  // a hard link carrying the data of the file it shares
         bool made = false;
     };

@@ -18,8 +18,8 @@ constexpr int MOST_EMPTY_PIECES = 1000;
 
 // Hands the current file's data from `source` to `sink`; returns where the
 // data ends in the member.
-std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& member, const std::function<void()>& moved,
-                        const std::stop_token& stop) {
+std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& member,
+                        const std::function<void()>& moved, const std::stop_token& stop) {
     std::uint64_t end = 0;
     if (member.size && *member.size >= DIRECT_COPY_FROM) {
         const auto copy = [&](int descriptor, std::uint64_t offset, std::uint64_t size) {
@@ -38,7 +38,8 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
     int empty_pieces = 0;
     while (source.read(piece)) {
         if (piece.size == 0) {
-            if (++empty_pieces > MOST_EMPTY_PIECES) throw ExtractionError(cannot_extract(member.name, "the archive is damaged."));
+            if (++empty_pieces > MOST_EMPTY_PIECES)
+                throw ExtractionError(cannot_extract(member.name, "the archive is damaged."));
             continue;
         }
         empty_pieces = 0;
@@ -54,7 +55,8 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
 
 }  // namespace
 
-void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& progress, const std::stop_token& stop) {
+void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& progress,
+              const std::stop_token& stop) {
     const auto report = [&](const std::string& name) {
         if (!progress) return;
         const ReadProgress at = source.progress();
@@ -68,23 +70,32 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
             report(member.name);
             stop_if_asked(stop);  // (the progress call is where a stop is often asked for)
             // (A hard link may carry the data of the file it shares.)
-            const bool carries_data = member.kind == Member::Kind::file ||
-                                      (member.kind == Member::Kind::hardlink && member.size.value_or(0) > 0);
+            const bool carries_data =
+                member.kind == Member::Kind::file ||
+                (member.kind == Member::Kind::hardlink && member.size.value_or(0) > 0);
             const bool with_data = carries_data && sink.wants_data();
-            if (with_data && member.encrypted) throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
+            if (with_data && member.encrypted)
+                throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
             sink.begin(member);
             if (with_data) {
                 // Bytes of the archive go by within one large member too.
                 const bool counts_bytes = !source.progress().counts_members;
-                const std::uint64_t end = copy_data(source, sink, member, [&] { if (counts_bytes) report(member.name); }, stop);
+                const std::uint64_t end = copy_data(
+                    source, sink, member,
+                    [&] {
+                        if (counts_bytes) report(member.name);
+                    },
+                    stop);
                 // A reader may end a cut-short member quietly: the count tells.
-                if (member.size && end < *member.size) throw ExtractionError(cut_short(member.name, end, *member.size));
+                if (member.size && end < *member.size)
+                    throw ExtractionError(cut_short(member.name, end, *member.size));
             }
             sink.end();
         }
     } catch (const ExtractionError&) {
         // A stop reaches libarchive's readers as a failure to read.
-        sink.fail(stop.stop_requested() ? std::make_exception_ptr(ExtractionStopped()) : std::current_exception());
+        sink.fail(stop.stop_requested() ? std::make_exception_ptr(ExtractionStopped())
+                                        : std::current_exception());
     } catch (...) {
         sink.fail(std::current_exception());
     }

@@ -9,7 +9,7 @@ namespace ok {
 
 // Hands every member, as the archive lists it, to `each`; wants no data.
 class ListSink final : public MemberSink {
-public:
+  public:
     explicit ListSink(std::function<void(const Member&)> each) : _each(std::move(each)) {}
 
     bool wants_data() const override { return false; }
@@ -18,7 +18,7 @@ public:
     void end() override {}
     [[noreturn]] void fail(std::exception_ptr failure) override { std::rethrow_exception(failure); }
 
-private:
+  private:
     std::function<void(const Member&)> _each;
 };
 

@@ -10,7 +10,7 @@ namespace ok {
 // Where the extraction loop hands the members of an archive: the writer
 // (disk_sink.h), the test (test_sink.h) or the list (list_sink.h).
 class MemberSink {
-public:
+  public:
     virtual ~MemberSink() = default;
 
     // Whether the members' data is wanted (listing does without).

@@ -8,7 +8,7 @@ namespace ok {
 // the whole archive (the reader's checksums, the loop's sizes) and writes
 // nothing anywhere.
 class TestSink final : public MemberSink {
-public:
+  public:
     void begin(const Member&) override {}
     void data(Piece&) override {}
     void end() override {}

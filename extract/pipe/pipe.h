@@ -22,7 +22,7 @@ namespace ok {
 // request ends the waiting on both sides.
 template <typename Item>
 class Pipe {
-public:
+  public:
     // At least one item may always wait, so a large one cannot stall.
     Pipe(std::size_t budget_bytes, std::size_t most_items, std::stop_token stop = {})
         : _budget(budget_bytes), _most_items(most_items), _stop(std::move(stop)) {}
@@ -35,7 +35,8 @@ public:
     bool put(Item item, std::size_t bytes = 0) {
         std::unique_lock<std::mutex> hold(_lock);
         const bool room = _changed.wait(hold, _stop, [&] {
-            return _taker_gone || _items.empty() || (_held + bytes <= _budget && _items.size() < _most_items);
+            return _taker_gone || _items.empty() ||
+                   (_held + bytes <= _budget && _items.size() < _most_items);
         });
         if (!room) throw ExtractionStopped();
         if (_taker_gone) return false;
@@ -61,7 +62,8 @@ public:
     // stop.
     std::optional<Item> take() {
         std::unique_lock<std::mutex> hold(_lock);
-        if (!_changed.wait(hold, _stop, [&] { return !_items.empty() || _ended; })) throw ExtractionStopped();
+        if (!_changed.wait(hold, _stop, [&] { return !_items.empty() || _ended; }))
+            throw ExtractionStopped();
         if (_items.empty()) {
             if (_put_failure) std::rethrow_exception(_put_failure);
             return std::nullopt;
@@ -94,7 +96,7 @@ public:
         return _take_failure;
     }
 
-private:
+  private:
     struct Entry {
         Item item;
         std::size_t bytes;
@@ -119,12 +121,14 @@ private:
 // failure.
 template <typename Item>
 class PipeThread {
-public:
+  public:
     enum class Side { puts, takes };
 
     PipeThread(Side side, std::size_t budget_bytes, std::size_t most_items, std::stop_token stop,
                std::function<void(Pipe<Item>&)> work)
-        : _pipe(budget_bytes, most_items, stop), _side(side), _thread([this, work = std::move(work)] {
+        : _pipe(budget_bytes, most_items, stop),
+          _side(side),
+          _thread([this, work = std::move(work)] {
               std::exception_ptr failure;
               try {
                   work(_pipe);
@@ -156,7 +160,7 @@ public:
         if (_thread.joinable()) _thread.join();
     }
 
-private:
+  private:
     Pipe<Item> _pipe;
     Side _side;
     std::thread _thread;

@@ -18,9 +18,10 @@ struct Member {
     enum class Kind { file, folder, symlink, hardlink, other };
     Kind kind = Kind::file;
     std::string name;
-    std::string link_target;                   // symlink: where it points; hardlink: the member it shares
-    std::optional<std::uint64_t> size;         // when the archive states it
-    std::optional<std::uint64_t> packed_size;  // what it takes in the archive, when the format tells
+    std::string link_target;            // symlink: where it points; hardlink: the member it shares
+    std::optional<std::uint64_t> size;  // when the archive states it
+    std::optional<std::uint64_t>
+        packed_size;  // what it takes in the archive, when the format tells
     // The bytes the archive stores for it, when fewer than its size: a
     // sparse file, whose holes read as zeros and take no room on disk.
     std::optional<std::uint64_t> stored_size;
@@ -56,7 +57,7 @@ enum class Reading {
 };
 
 class MemberSource {
-public:
+  public:
     virtual ~MemberSource() = default;
 
     // Moves to the next member, skipping what the last one left of its
@@ -75,7 +76,8 @@ public:
     // and says how much it moved; returns how much moved. A source whose
     // data lies stored in the archive file can; the others move nothing,
     // and the loop reads pieces.
-    using DirectCopy = std::function<std::uint64_t(int descriptor, std::uint64_t offset, std::uint64_t size)>;
+    using DirectCopy =
+        std::function<std::uint64_t(int descriptor, std::uint64_t offset, std::uint64_t size)>;
     virtual std::uint64_t copy_directly(const DirectCopy& copy, std::uint64_t size) {
         (void)copy;
         (void)size;

@@ -17,12 +17,13 @@ namespace ok {
 
 // What a reader is given to read.
 struct ArchiveInput {
-    std::filesystem::path path;                // as the user gave it
-    std::vector<std::filesystem::path> parts;  // the path itself, or the parts of its plain split set (name.7z.001 …)
-    std::string_view extension;                // the table's extension it matched (".tar.gz")
-    std::string_view part_suffix;              // the name's part number (".001", ".z01", ".r00"), if any
-    std::string stem;                          // the file name less that extension and any part number
-    std::stop_token stop;                      // checked between pieces (see stop_check.h)
+    std::filesystem::path path;  // as the user gave it
+    std::vector<std::filesystem::path>
+        parts;  // the path itself, or the parts of its plain split set (name.7z.001 …)
+    std::string_view extension;    // the table's extension it matched (".tar.gz")
+    std::string_view part_suffix;  // the name's part number (".001", ".z01", ".r00"), if any
+    std::string stem;              // the file name less that extension and any part number
+    std::stop_token stop;          // checked between pieces (see stop_check.h)
 };
 
 // Opens the archive for a pass of the kind `reading` says. Throws
@@ -33,7 +34,7 @@ using SourceOpener = std::unique_ptr<MemberSource> (*)(const ArchiveInput& input
 // Registers `opener` under `name` while the program starts: a source file
 // holds one of these (or one per family it reads).
 class SourceRegistration {
-public:
+  public:
     SourceRegistration(std::string_view name, SourceOpener opener);
 };
 

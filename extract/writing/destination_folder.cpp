@@ -11,6 +11,7 @@
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
+
 #include <winioctl.h>
 #else
 #include <sys/statvfs.h>
@@ -18,11 +19,11 @@
 #endif
 
 #include "common/extraction_error.h"
+#include "common/utf8_path.h"
 #include "writing/file_metadata.h"
 #include "writing/link_status.h"
 #include "writing/long_path.h"
 #include "writing/path_gate.h"
-#include "common/utf8_path.h"
 #include "writing/zone_stream.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,9 @@ namespace fs = std::filesystem;
 namespace ok {
 namespace {
 
-std::string platform_text(int error_number) { return std::generic_category().message(error_number); }
+std::string platform_text(int error_number) {
+    return std::generic_category().message(error_number);
+}
 
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
     throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
@@ -90,13 +93,18 @@ void carry_zone_mark(const fs::path& file, const ZoneMark* mark) {
 
 }  // namespace
 
-OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name, const ZoneMark* zone_mark)
-    : _descriptor(descriptor), _path(std::move(path)), _display_name(std::move(display_name)), _zone_mark(zone_mark) {
+OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name,
+                       const ZoneMark* zone_mark)
+    : _descriptor(descriptor),
+      _path(std::move(path)),
+      _display_name(std::move(display_name)),
+      _zone_mark(zone_mark) {
     // Marked before its first byte: a member cut short stays marked too.
     carry_zone_mark(_path, _zone_mark);
 }
 
-OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name, const ZoneMark* zone_mark)
+OutputFile::OutputFile(Replacement replacement, fs::path path, std::string display_name,
+                       const ZoneMark* zone_mark)
     : _descriptor(replacement.descriptor),
       _path(std::move(path)),
       _replacing(true),
@@ -134,7 +142,8 @@ void OutputFile::write(const void* data, std::size_t size) {
 #endif
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
+                                  platform_text(errno));
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -146,11 +155,15 @@ void OutputFile::write(const void* data, std::size_t size) {
 void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
     if (offset != _position) {
 #ifdef _WIN32
-        const bool moved = offset <= INT64_MAX && _lseeki64(_descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
+        const bool moved = offset <= INT64_MAX &&
+                           _lseeki64(_descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
 #else
-        const bool moved = offset <= INT64_MAX && ::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
+        const bool moved =
+            offset <= INT64_MAX && ::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
 #endif
-        if (!moved) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(EFBIG));
+        if (!moved)
+            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
+                                  platform_text(EFBIG));
         _position = offset;
     }
     write(data, size);
@@ -160,7 +173,8 @@ bool OutputFile::allow_holes() {
 #ifdef _WIN32
     HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_descriptor));
     DWORD returned = 0;
-    return DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) != 0;
+    return DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) !=
+           0;
 #else
     return true;
 #endif
@@ -169,11 +183,15 @@ bool OutputFile::allow_holes() {
 void OutputFile::extend_to(std::uint64_t size) {
     if (size <= _end) return;
 #ifdef _WIN32
-    const bool extended = size <= INT64_MAX && _chsize_s(_descriptor, static_cast<__int64>(size)) == 0;
+    const bool extended =
+        size <= INT64_MAX && _chsize_s(_descriptor, static_cast<__int64>(size)) == 0;
 #else
-    const bool extended = size <= INT64_MAX && ::ftruncate(_descriptor, static_cast<off_t>(size)) == 0;
+    const bool extended =
+        size <= INT64_MAX && ::ftruncate(_descriptor, static_cast<off_t>(size)) == 0;
 #endif
-    if (!extended) throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+    if (!extended)
+        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
+                              platform_text(errno));
     _end = size;
 }
 
@@ -187,7 +205,8 @@ std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint6
     auto from = static_cast<off_t>(offset);
     std::uint64_t copied = 0;
     while (copied < size) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
         const ssize_t moved = ::copy_file_range(source, &from, _descriptor, nullptr, want, 0);
         if (moved < 0 && errno == EINTR) continue;
         if (moved <= 0) break;  // the end of the source, or no in-kernel copy here
@@ -201,7 +220,8 @@ void OutputFile::close() {
     if (_replacing && _temporary.empty()) return;  // kept open until commit() names it
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_descriptor(descriptor) != 0)
-        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " + platform_text(errno));
+        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
+                              platform_text(errno));
 }
 
 void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds) {
@@ -233,8 +253,9 @@ void OutputFile::commit() {
         // A folder of that name stays; the reason is the same as for a new file.
         std::error_code error;
         const bool folder = fs::is_directory(fs::symlink_status(_path, error));
-        throw ExtractionError("Cannot create the file " + shown_name(_display_name) + ": " +
-                              (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
+        throw ExtractionError(
+            "Cannot create the file " + shown_name(_display_name) + ": " +
+            (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
     }
     _replacing = false;
     // Marked in its place: a stream need not follow a rename everywhere
@@ -248,8 +269,8 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     if (fs::is_directory(_root, error)) _sweep_once(_root);
     fs::create_directories(_root, error);
     if (error) {
-        throw ExtractionError("Cannot create the destination folder '" + utf8_from_path(shown_path_form(_root)) +
-                              "': " + error.message());
+        throw ExtractionError("Cannot create the destination folder '" +
+                              utf8_from_path(shown_path_form(_root)) + "': " + error.message());
     }
 }
 
@@ -287,18 +308,21 @@ fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::str
     return place;
 }
 
-void DestinationFolder::_remove_link(const fs::path& place, const std::vector<std::string>& components,
+void DestinationFolder::_remove_link(const fs::path& place,
+                                     const std::vector<std::string>& components,
                                      std::string_view name) {
     std::error_code error;
     if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
     const std::vector<std::string> broken = _links.removed(components);
     if (!broken.empty()) {
         throw ExtractionError(refused_entry_message(
-            name, "the link " + shown_name(broken.front()) + " would then lead outside the destination folder, so it was removed"));
+            name, "the link " + shown_name(broken.front()) +
+                      " would then lead outside the destination folder, so it was removed"));
     }
 }
 
-void DestinationFolder::_clear_place(const fs::path& place, const std::vector<std::string>& components,
+void DestinationFolder::_clear_place(const fs::path& place,
+                                     const std::vector<std::string>& components,
                                      std::string_view name) {
     if (is_link(place)) {
         _remove_link(place, components, name);
@@ -347,9 +371,9 @@ void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) c
     free = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
 #endif
     if (bytes > free) {
-        throw ExtractionError("There is not enough free space to extract " + shown_name(name) + ": it needs " +
-                              shown_size(bytes) + ", and " + shown_size(free) + " " + (free == 1 ? "is" : "are") +
-                              " free.");
+        throw ExtractionError("There is not enough free space to extract " + shown_name(name) +
+                              ": it needs " + shown_size(bytes) + ", and " + shown_size(free) +
+                              " " + (free == 1 ? "is" : "are") + " free.");
     }
 }
 
@@ -393,10 +417,12 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     holder.commit();
 #else
     const auto refuse = [&](const std::string& why) {
-        return ExtractionError(refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
+        return ExtractionError(
+            refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
     };
     const std::vector<std::string> folder(components.begin(), components.end() - 1);
-    if (const std::string why = _links.check(folder, verdict.components); !why.empty()) throw refuse(why);
+    if (const std::string why = _links.check(folder, verdict.components); !why.empty())
+        throw refuse(why);
     _clear_place(place, components, name);
     std::error_code error;
     fs::create_symlink(link_text, place, error);
@@ -430,7 +456,8 @@ fs::path DestinationFolder::_linkable_file(std::string_view name, std::string_vi
     }
     if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
         throw ExtractionError(cannot_extract(
-            name, "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
+            name,
+            "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
     }
     return existing;
 }

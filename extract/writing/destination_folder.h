@@ -21,7 +21,7 @@ namespace ok {
 // earlier file as it was; a new file is written in place, and what it got
 // stays.
 class OutputFile {
-public:
+  public:
     OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
     OutputFile(const OutputFile&) = delete;
@@ -69,9 +69,10 @@ public:
     // Where the file ends up.
     const std::filesystem::path& path() const { return _path; }
 
-private:
+  private:
     friend class DestinationFolder;
-    OutputFile(int descriptor, std::filesystem::path path, std::string display_name, const ZoneMark* zone_mark);
+    OutputFile(int descriptor, std::filesystem::path path, std::string display_name,
+               const ZoneMark* zone_mark);
     OutputFile(Replacement replacement, std::filesystem::path path, std::string display_name,
                const ZoneMark* zone_mark);
 
@@ -79,8 +80,8 @@ private:
     std::uint64_t _position = 0;  // where the next write() goes
     std::uint64_t _end = 0;       // the farthest byte written
     std::filesystem::path _path;
-    bool _replacing = false;             // an earlier file is replaced
-    std::filesystem::path _temporary;    // the replacement's temporary name, when it has one
+    bool _replacing = false;           // an earlier file is replaced
+    std::filesystem::path _temporary;  // the replacement's temporary name, when it has one
     std::string _display_name;
     const ZoneMark* _zone_mark = nullptr;  // the folder's, for a replacement once in place
 };
@@ -88,12 +89,13 @@ private:
 // The folder an extraction writes into. Every file goes through create_file,
 // which keeps it below the folder whatever its name says.
 class DestinationFolder {
-public:
+  public:
     // Creates the folder together with its missing parents (an existing one is fine).
     // Throws ExtractionError with the platform's text. On Windows, every
     // path below it is made in the long form (see long_path.h), and every
     // file written gets `zone_mark`, the archive's web mark, when it has one.
-    explicit DestinationFolder(std::filesystem::path root, std::optional<ZoneMark> zone_mark = std::nullopt);
+    explicit DestinationFolder(std::filesystem::path root,
+                               std::optional<ZoneMark> zone_mark = std::nullopt);
 
     const std::filesystem::path& root() const { return _root; }
 
@@ -129,17 +131,18 @@ public:
     // making nothing.
     void check_hardlink(std::string_view name, std::string_view target_name);
 
-private:
+  private:
     // The accepted path of `name`, its folders made; throws when refused.
-    std::filesystem::path _prepare(std::string_view name, std::vector<std::string>* components = nullptr);
+    std::filesystem::path _prepare(std::string_view name,
+                                   std::vector<std::string>* components = nullptr);
     void _make_parents(const std::vector<std::string>& components, std::string_view name);
     // Removes a file or link standing where a link is to go.
-    void _clear_place(const std::filesystem::path& place, const std::vector<std::string>& components,
-                      std::string_view name);
+    void _clear_place(const std::filesystem::path& place,
+                      const std::vector<std::string>& components, std::string_view name);
     // Removes the link at `place`; fails naming `name` when a link made
     // before led through it and now leads outside (that one is removed too).
-    void _remove_link(const std::filesystem::path& place, const std::vector<std::string>& components,
-                      std::string_view name);
+    void _remove_link(const std::filesystem::path& place,
+                      const std::vector<std::string>& components, std::string_view name);
 
     // The file `target_name` that a hard link `name` may share; throws when
     // it is not a plain file reached through folders alone.

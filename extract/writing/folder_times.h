@@ -12,12 +12,13 @@ namespace ok {
 // member that names it winning, so an archive naming one folder a million
 // times costs one entry.
 class FolderTimes {
-public:
-    void remember(const std::filesystem::path& folder, std::int64_t seconds, std::uint32_t nanoseconds = 0);
+  public:
+    void remember(const std::filesystem::path& folder, std::int64_t seconds,
+                  std::uint32_t nanoseconds = 0);
     // Gives every remembered folder its time (best effort) and forgets them.
     void restore();
 
-private:
+  private:
     struct Time {
         std::int64_t seconds;
         std::uint32_t nanoseconds;

@@ -5,14 +5,15 @@
 #include <system_error>
 
 #ifndef _WIN32
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <climits>
 #endif
 
 #include "common/extraction_error.h"
-#include "writing/link_status.h"
 #include "common/utf8_path.h"
+#include "writing/link_status.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,9 @@ std::string key_of(const std::vector<std::string>& components, std::size_t count
     return key;
 }
 
-std::string key_of(const std::vector<std::string>& components) { return key_of(components, components.size()); }
+std::string key_of(const std::vector<std::string>& components) {
+    return key_of(components, components.size());
+}
 
 }  // namespace
 
@@ -56,7 +59,8 @@ namespace {
 
 bool is_absolute_text(const std::string& text) {
 #ifdef _WIN32
-    return !text.empty() && (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'));
+    return !text.empty() &&
+           (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'));
 #else
     return !text.empty() && text[0] == '/';
 #endif
@@ -71,7 +75,7 @@ namespace {
 // A place below the destination as one text ("a/b/c"), grown and cut back
 // a component at a time.
 class PlaceKey {
-public:
+  public:
     explicit PlaceKey(std::span<const std::string> components) {
         for (const std::string& component : components) push(component);
     }
@@ -87,14 +91,15 @@ public:
     }
     const std::string& text() const { return _text; }
 
-private:
+  private:
     std::string _text;
     std::vector<std::size_t> _starts;  // where each component (with its separator) starts
 };
 
 }  // namespace
 
-LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder, const std::vector<std::string>& target) {
+LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder,
+                                 const std::vector<std::string>& target) {
     Walk walk;
     PlaceKey at(folder);  // always a place reached without a link
     std::deque<std::string> pending(target.begin(), target.end());
@@ -108,7 +113,8 @@ LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder, const std:
         pending.pop_front();
         if (component == "..") {
             if (at.empty()) {
-                walk.refusal = "it leads out of the destination folder through the links on its way";
+                walk.refusal =
+                    "it leads out of the destination folder through the links on its way";
                 return walk;
             }
             at.pop();
@@ -121,7 +127,8 @@ LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder, const std:
         std::string link_text;
         if (!_link_text_at(at.text(), link_text)) continue;
         if (link_text.empty() || is_absolute_text(link_text)) {
-            walk.refusal = "it leads through the link " + shown_name(at.text()) + ", which points outside the destination folder";
+            walk.refusal = "it leads through the link " + shown_name(at.text()) +
+                           ", which points outside the destination folder";
             return walk;
         }
         if (++hops > HOP_LIMIT) {
@@ -164,13 +171,15 @@ bool LinkGuard::_look_at(const std::string& key, std::string& text) const {
     if (::lstat(place.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
     char target[PATH_MAX];
     const ssize_t length = ::readlink(place.c_str(), target, sizeof target);
-    text = length > 0 && static_cast<std::size_t>(length) < sizeof target ? std::string(target, static_cast<std::size_t>(length))
-                                                                          : std::string();
+    text = length > 0 && static_cast<std::size_t>(length) < sizeof target
+               ? std::string(target, static_cast<std::size_t>(length))
+               : std::string();
     return true;
 #endif
 }
 
-std::string LinkGuard::check(const std::vector<std::string>& folder, const std::vector<std::string>& target) {
+std::string LinkGuard::check(const std::vector<std::string>& folder,
+                             const std::vector<std::string>& target) {
     _start_call();
     return _walk(folder, target).refusal;
 }
@@ -187,7 +196,8 @@ void LinkGuard::_unindex(std::size_t link) {
 
 std::string LinkGuard::_rewalk(std::size_t link) {
     Link& walked = _links[link];
-    Walk walk = _walk(std::span<const std::string>(walked.place).first(walked.place.size() - 1), walked.target);
+    Walk walk = _walk(std::span<const std::string>(walked.place).first(walked.place.size() - 1),
+                      walked.target);
     // Filed under each place once, whatever the walk went through again:
     // checking the same links over and over must not make their lists grow.
     std::sort(walk.touched.begin(), walk.touched.end());
@@ -209,12 +219,14 @@ std::vector<std::pair<std::size_t, std::string>> LinkGuard::_recheck(const std::
     std::sort(links.begin(), links.end());
     for (const std::size_t index : links) {
         if (!_links[index].present) continue;
-        if (std::string why = _rewalk(index); !why.empty()) outside.emplace_back(index, std::move(why));
+        if (std::string why = _rewalk(index); !why.empty())
+            outside.emplace_back(index, std::move(why));
     }
     return outside;
 }
 
-std::string LinkGuard::made(const std::vector<std::string>& place, const std::vector<std::string>& target) {
+std::string LinkGuard::made(const std::vector<std::string>& place,
+                            const std::vector<std::string>& target) {
     _start_call();
     const std::size_t index = _links.size();
     _links.push_back({place, target, key_of(place), {}, true});
@@ -225,7 +237,8 @@ std::string LinkGuard::made(const std::vector<std::string>& place, const std::ve
     if (std::string why = _rewalk(index); !why.empty()) return why;
     for (const auto& [other, why] : _recheck(_links[index].key)) {
         if (other == index) return why;
-        return "the link " + shown_name(_links[other].key) + " would lead outside the destination folder through it";
+        return "the link " + shown_name(_links[other].key) +
+               " would lead outside the destination folder through it";
     }
     return {};
 }

@@ -36,7 +36,7 @@ std::vector<std::string> link_text_components(const std::string& text);
 // system the first time). A walk cut short by a bound counts as leading
 // outside, so a bound never lets a link through unchecked.
 class LinkGuard {
-public:
+  public:
     static constexpr std::uint64_t WORK_PER_CALL = 1'000'000;
     static constexpr std::uint64_t WORK_AT_FIRST = 5'000'000;
     static constexpr std::uint64_t WORK_PER_LINK = 64;
@@ -46,7 +46,8 @@ public:
     // Why a link in the folder `folder` (accepted components, relative to the
     // destination) with the target `target` (accepted components, ".." kept)
     // would lead outside now; empty when it stays inside.
-    std::string check(const std::vector<std::string>& folder, const std::vector<std::string>& target);
+    std::string check(const std::vector<std::string>& folder,
+                      const std::vector<std::string>& target);
 
     // Remembers the link just made at `place` (its components) with its
     // target, and checks it again, now that it stands, together with the
@@ -63,17 +64,17 @@ public:
     // Forgets the link just made at `place` after it was taken away again.
     void forget(const std::vector<std::string>& place);
 
-private:
+  private:
     struct Link {
         std::vector<std::string> place;
         std::vector<std::string> target;
-        std::string key;                    // the place as one text
-        std::vector<std::string> touched;   // the places its last walk went through, each once
+        std::string key;                   // the place as one text
+        std::vector<std::string> touched;  // the places its last walk went through, each once
         bool present = true;
     };
     struct Walk {
-        std::string refusal;                 // empty when the target stays inside
-        std::vector<std::string> touched;    // every place the walk looked at
+        std::string refusal;               // empty when the target stays inside
+        std::vector<std::string> touched;  // every place the walk looked at
     };
 
     Walk _walk(std::span<const std::string> folder, const std::vector<std::string>& target);
@@ -93,9 +94,10 @@ private:
 
     std::filesystem::path _root;
     std::vector<Link> _links;
-    std::unordered_map<std::string, std::unordered_set<std::size_t>> _passing_through;  // place -> links
-    std::unordered_map<std::string, std::size_t> _link_at;                              // place -> link
-    std::unordered_map<std::string, std::optional<std::string>> _seen;                 // place -> its link's text
+    std::unordered_map<std::string, std::unordered_set<std::size_t>>
+        _passing_through;                                               // place -> links
+    std::unordered_map<std::string, std::size_t> _link_at;              // place -> link
+    std::unordered_map<std::string, std::optional<std::string>> _seen;  // place -> its link's text
     static constexpr std::size_t MOST_PLACES_SEEN = 1 << 20;
     std::uint64_t _call_work = 0;  // components walked in this call
     std::uint64_t _work = 0;       // components walked in all

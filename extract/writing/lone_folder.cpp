@@ -11,9 +11,9 @@
 #include <unistd.h>
 #endif
 
+#include "common/utf8_path.h"
 #include "writing/link_guard.h"
 #include "writing/link_status.h"
-#include "common/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -46,7 +46,8 @@ unsigned long process_id() {
 fs::path lone_folder_of(const fs::path& destination) {
     std::error_code error;
     fs::path found;
-    for (fs::directory_iterator item(destination, error), end; !error && item != end; item.increment(error)) {
+    for (fs::directory_iterator item(destination, error), end; !error && item != end;
+         item.increment(error)) {
         if (!found.empty()) return {};
         found = item->path();
     }
@@ -58,14 +59,16 @@ fs::path lone_folder_of(const fs::path& destination) {
 bool links_stay_inside(const fs::path& destination) {
     LinkGuard guard(destination);
     std::error_code error;
-    for (fs::recursive_directory_iterator item(destination, error), end; !error && item != end; item.increment(error)) {
+    for (fs::recursive_directory_iterator item(destination, error), end; !error && item != end;
+         item.increment(error)) {
         if (!is_link(item->path())) continue;
         const fs::path relative = item->path().lexically_relative(destination);
         std::vector<std::string> folder;
         for (const fs::path& part : relative.parent_path()) folder.push_back(utf8_from_path(part));
         std::error_code unread;
         const fs::path target = fs::read_symlink(item->path(), unread);
-        if (unread || !guard.check(folder, link_text_components(utf8_from_path(target))).empty()) return false;
+        if (unread || !guard.check(folder, link_text_components(utf8_from_path(target))).empty())
+            return false;
     }
     return !error;
 }
@@ -87,7 +90,8 @@ void lift_lone_folder(const fs::path& destination) {
     if (error || !links_stay_inside(destination)) {
         // Back as it was.
         std::error_code ignored;
-        if (fs::exists(destination, ignored) && !fs::exists(aside, ignored)) fs::rename(destination, aside, ignored);
+        if (fs::exists(destination, ignored) && !fs::exists(aside, ignored))
+            fs::rename(destination, aside, ignored);
         fs::create_directory(destination, ignored);
         fs::rename(aside, lone, ignored);
     }

@@ -23,7 +23,8 @@ fs::path long_path_form(const fs::path& folder) {
     // The system's own reading: absolute, "." and ".." resolved, "/" as "\",
     // shares kept as shares.
     std::wstring full(GetFullPathNameW(given.c_str(), 0, nullptr, nullptr), L'\0');
-    const DWORD length = GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    const DWORD length =
+        GetFullPathNameW(given.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
     if (length == 0 || length >= full.size()) return folder;
     full.resize(length);
     if (full.starts_with(L"\\\\")) return fs::path(std::wstring(EXTENDED_UNC) + full.substr(2));

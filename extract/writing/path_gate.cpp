@@ -50,9 +50,11 @@ std::string windows_refusal(std::string_view component) {
 }  // namespace
 
 bool is_usable_file_name(std::string_view name, PathRules rules) {
-    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos) return false;
+    if (name.empty() || name == "." || name == ".." || name.find('\0') != std::string_view::npos)
+        return false;
     if (name.find('/') != std::string_view::npos) return false;
-    if (rules == PathRules::windows) return name.find('\\') == std::string_view::npos && windows_refusal(name).empty();
+    if (rules == PathRules::windows)
+        return name.find('\\') == std::string_view::npos && windows_refusal(name).empty();
     return true;
 }
 
@@ -122,8 +124,8 @@ std::string refused_entry_message(std::string_view name, std::string_view refusa
            ". Nothing is written outside the destination folder.";
 }
 
-std::filesystem::path confined_path(const std::filesystem::path& destination,
-                                    std::string_view name, PathRules rules) {
+std::filesystem::path confined_path(const std::filesystem::path& destination, std::string_view name,
+                                    PathRules rules) {
     const GateVerdict verdict = check_entry_name(name, rules);
     if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
     std::filesystem::path result = destination;

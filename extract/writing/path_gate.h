@@ -48,8 +48,7 @@ bool is_usable_file_name(std::string_view name, PathRules rules = NATIVE_PATH_RU
 
 // The destination joined with the accepted name.
 // Throws ExtractionError naming the entry when the gate refuses it.
-std::filesystem::path confined_path(const std::filesystem::path& destination,
-                                    std::string_view name,
+std::filesystem::path confined_path(const std::filesystem::path& destination, std::string_view name,
                                     PathRules rules = NATIVE_PATH_RULES);
 
 // The refusal text the user reads for a name the gate turned away.

@@ -50,7 +50,8 @@ bool process_running(unsigned long id) {
 // The process that made the temporary file `name`; 0 when it is not one of ours.
 unsigned long maker_of(const std::string& name) {
     if (!name.starts_with(PREFIX) || !name.ends_with(SUFFIX)) return 0;
-    const std::string middle = name.substr(PREFIX.size(), name.size() - PREFIX.size() - SUFFIX.size());
+    const std::string middle =
+        name.substr(PREFIX.size(), name.size() - PREFIX.size() - SUFFIX.size());
     const std::size_t dash = middle.find('-');
     if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size()) return 0;
     unsigned long id = 0;
@@ -68,7 +69,8 @@ int open_named(const fs::path& path, unsigned permissions) {
     const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, mode);
 #else
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(permissions));
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(permissions));
 #endif
 }
 
@@ -93,10 +95,12 @@ Replacement open_replacement(const fs::path& place, unsigned permissions) {
     Replacement replacement;
     const fs::path folder = place.parent_path();
 #ifdef O_TMPFILE
-    replacement.descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(permissions));
+    replacement.descriptor =
+        ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(permissions));
     if (replacement.descriptor >= 0) return replacement;
     // A file system without unnamed files (or an old kernel): a named one.
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return replacement;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+        return replacement;
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         replacement.named = temporary_name(folder);
@@ -115,7 +119,8 @@ int put_in_place(Replacement& replacement, const fs::path& place) {
         const fs::path named = temporary_name(place.parent_path());
         const std::string self = "/proc/self/fd/" + std::to_string(replacement.descriptor);
         int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW);
-        if (linked != 0) linked = ::linkat(replacement.descriptor, "", AT_FDCWD, named.c_str(), AT_EMPTY_PATH);
+        if (linked != 0)
+            linked = ::linkat(replacement.descriptor, "", AT_FDCWD, named.c_str(), AT_EMPTY_PATH);
         const int link_error = errno;
         close_descriptor(replacement.descriptor);
         replacement.descriptor = -1;
@@ -134,11 +139,13 @@ int put_in_place(Replacement& replacement, const fs::path& place) {
 
 void remove_leftover_replacements(const fs::path& folder) {
     std::error_code error;
-    for (fs::directory_iterator item(folder, error), end; !error && item != end; item.increment(error)) {
+    for (fs::directory_iterator item(folder, error), end; !error && item != end;
+         item.increment(error)) {
         const unsigned long maker = maker_of(utf8_from_path(item->path().filename()));
         if (maker == 0 || maker == process_id() || process_running(maker)) continue;
         std::error_code ignored;
-        if (fs::is_regular_file(fs::symlink_status(item->path(), ignored))) fs::remove(item->path(), ignored);
+        if (fs::is_regular_file(fs::symlink_status(item->path(), ignored)))
+            fs::remove(item->path(), ignored);
     }
 }
 

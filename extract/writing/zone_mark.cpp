@@ -15,7 +15,9 @@ std::string_view trimmed(std::string_view text) {
 
 bool same_name(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        const auto lower = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
         return lower(x) == lower(y);
     });
 }
@@ -49,7 +51,8 @@ ZoneMark zone_mark_from_stream(std::string_view text) {
         line = trimmed(line);
         if (line.starts_with('[') && line.ends_with(']')) {
             // Only the first [ZoneTransfer] section counts.
-            const bool zone_transfer = same_name(trimmed(line.substr(1, line.size() - 2)), "ZoneTransfer");
+            const bool zone_transfer =
+                same_name(trimmed(line.substr(1, line.size() - 2)), "ZoneTransfer");
             in_zone_transfer = zone_transfer && !zone_transfer_seen;
             zone_transfer_seen |= zone_transfer;
             continue;

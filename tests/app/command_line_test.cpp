@@ -12,8 +12,8 @@ namespace {
 
 using Kind = LaunchPlan::Kind;
 
-const std::set<std::string> EXISTING_FILES = {"/in/photos.szip", "/in/a.zip", "/in/b.zip", "notes.txt",
-                                              "/in/it's a \"b\" $x.zip"};
+const std::set<std::string> EXISTING_FILES = {"/in/photos.szip", "/in/a.zip", "/in/b.zip",
+                                              "notes.txt", "/in/it's a \"b\" $x.zip"};
 
 struct LaunchCase {
     const char* label;
@@ -28,7 +28,8 @@ void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.label; }
 }  // namespace
 
 void PrintTo(const ExtractionTask& job, std::ostream* out) {
-    *out << "{" << job.archive << " → " << job.destination << (job.no_doubled_folder ? ", no doubled folder" : "") << "}";
+    *out << "{" << job.archive << " → " << job.destination
+         << (job.no_doubled_folder ? ", no doubled folder" : "") << "}";
 }
 
 namespace {
@@ -47,7 +48,8 @@ TEST_P(Launch, FollowsTheCommandLine) {
     EXPECT_EQ(plan.kind, c.kind);
     EXPECT_EQ(plan.mode, c.mode);
     if (c.kind == Kind::silent_extraction) {
-        const ExtractionTask job{c.archive, guess_extract_dir(c.archive, c.mode), c.mode == "subdir"};
+        const ExtractionTask job{c.archive, guess_extract_dir(c.archive, c.mode),
+                                 c.mode == "subdir"};
         EXPECT_EQ(plan.jobs, std::vector<ExtractionTask>{job});
     } else {
         EXPECT_EQ(plan.archive, c.archive);
@@ -61,25 +63,79 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"nothing", {}, Kind::main_window, "", ""},
         LaunchCase{"preload", {"/in/photos.szip"}, Kind::main_window, "/in/photos.szip", ""},
         LaunchCase{"preload missing", {"/in/none.szip"}, Kind::main_window, "", ""},
-        LaunchCase{"here with value", {"--extract-here", "/in/photos.szip"}, Kind::silent_extraction, "/in/photos.szip", "here"},
-        LaunchCase{"to with value", {"--extract-to", "/in/photos.szip"}, Kind::silent_extraction, "/in/photos.szip", "subdir"},
-        LaunchCase{"bare here and positional", {"/in/a.zip", "--extract-here"}, Kind::silent_extraction, "/in/a.zip", "here"},
-        LaunchCase{"bare to and positional", {"/in/a.zip", "--extract-to"}, Kind::silent_extraction, "/in/a.zip", "subdir"},
-        LaunchCase{"both options", {"--extract-here", "/in/a.zip", "--extract-to", "/in/b.zip"}, Kind::silent_extraction, "/in/a.zip", "here"},
-        LaunchCase{"both, here bare", {"--extract-to", "/in/b.zip", "--extract-here"}, Kind::silent_extraction, "/in/b.zip", "here"},
+        LaunchCase{"here with value",
+                   {"--extract-here", "/in/photos.szip"},
+                   Kind::silent_extraction,
+                   "/in/photos.szip",
+                   "here"},
+        LaunchCase{"to with value",
+                   {"--extract-to", "/in/photos.szip"},
+                   Kind::silent_extraction,
+                   "/in/photos.szip",
+                   "subdir"},
+        LaunchCase{"bare here and positional",
+                   {"/in/a.zip", "--extract-here"},
+                   Kind::silent_extraction,
+                   "/in/a.zip",
+                   "here"},
+        LaunchCase{"bare to and positional",
+                   {"/in/a.zip", "--extract-to"},
+                   Kind::silent_extraction,
+                   "/in/a.zip",
+                   "subdir"},
+        LaunchCase{"both options",
+                   {"--extract-here", "/in/a.zip", "--extract-to", "/in/b.zip"},
+                   Kind::silent_extraction,
+                   "/in/a.zip",
+                   "here"},
+        LaunchCase{"both, here bare",
+                   {"--extract-to", "/in/b.zip", "--extract-here"},
+                   Kind::silent_extraction,
+                   "/in/b.zip",
+                   "here"},
         LaunchCase{"empty value is absent", {"--extract-here", ""}, Kind::main_window, "", ""},
-        LaunchCase{"empty value with preload", {"--extract-to", "", "/in/a.zip"}, Kind::main_window, "/in/a.zip", ""},
-        LaunchCase{"empty here value wins the archive", {"--extract-here", "", "--extract-to", "/in/b.zip"}, Kind::archive_missing, "", ""},
+        LaunchCase{"empty value with preload",
+                   {"--extract-to", "", "/in/a.zip"},
+                   Kind::main_window,
+                   "/in/a.zip",
+                   ""},
+        LaunchCase{"empty here value wins the archive",
+                   {"--extract-here", "", "--extract-to", "/in/b.zip"},
+                   Kind::archive_missing,
+                   "",
+                   ""},
         LaunchCase{"bare option alone", {"--extract-to"}, Kind::archive_missing, "", ""},
-        LaunchCase{"missing file", {"--extract-here", "/in/none.zip"}, Kind::archive_missing, "/in/none.zip", ""},
-        LaunchCase{"unsupported is still extracted", {"--extract-here", "notes.txt"}, Kind::silent_extraction, "notes.txt", "here"},
+        LaunchCase{"missing file",
+                   {"--extract-here", "/in/none.zip"},
+                   Kind::archive_missing,
+                   "/in/none.zip",
+                   ""},
+        LaunchCase{"unsupported is still extracted",
+                   {"--extract-here", "notes.txt"},
+                   Kind::silent_extraction,
+                   "notes.txt",
+                   "here"},
         // File managers that hand over a URI (Nemo's %U).
-        LaunchCase{"file uri", {"--extract-here", "file:///in/it's%20a%20%22b%22%20$x.zip"}, Kind::silent_extraction,
-                   "/in/it's a \"b\" $x.zip", "here"},
-        LaunchCase{"file uri of localhost", {"file://localhost/in/a.zip"}, Kind::main_window, "/in/a.zip", ""},
-        LaunchCase{"uri of another host", {"--extract-to", "file://server/in/a.zip"}, Kind::archive_missing,
-                   "file://server/in/a.zip", ""},
-        LaunchCase{"malformed uri", {"--extract-to", "file:///in/a%2.zip"}, Kind::archive_missing, "file:///in/a%2.zip", ""}));
+        LaunchCase{"file uri",
+                   {"--extract-here", "file:///in/it's%20a%20%22b%22%20$x.zip"},
+                   Kind::silent_extraction,
+                   "/in/it's a \"b\" $x.zip",
+                   "here"},
+        LaunchCase{"file uri of localhost",
+                   {"file://localhost/in/a.zip"},
+                   Kind::main_window,
+                   "/in/a.zip",
+                   ""},
+        LaunchCase{"uri of another host",
+                   {"--extract-to", "file://server/in/a.zip"},
+                   Kind::archive_missing,
+                   "file://server/in/a.zip",
+                   ""},
+        LaunchCase{"malformed uri",
+                   {"--extract-to", "file:///in/a%2.zip"},
+                   Kind::archive_missing,
+                   "file:///in/a%2.zip",
+                   ""}));
 
 // A file manager hands every selected archive to one command: each becomes
 // a job, in order; a missing one among several is left for the queue to
@@ -92,15 +148,18 @@ TEST(Launch, TakesSeveralArchivesInOrder) {
         return plan_launch(std::get<CommandLine>(parsed),
                            [](const std::string& path) { return EXISTING_FILES.contains(path); });
     };
-    const LaunchPlan to = plan_for({"--extract-to", "/in/b.zip", "/in/none.zip", "", "file:///in/a.zip"});
+    const LaunchPlan to =
+        plan_for({"--extract-to", "/in/b.zip", "/in/none.zip", "", "file:///in/a.zip"});
     EXPECT_EQ(to.kind, Kind::silent_extraction);
-    EXPECT_EQ(to.jobs, (std::vector<ExtractionTask>{{"/in/b.zip", guess_extract_dir("/in/b.zip", "subdir"), true},
-                                                   {"/in/none.zip", guess_extract_dir("/in/none.zip", "subdir"), true},
-                                                   {"/in/a.zip", guess_extract_dir("/in/a.zip", "subdir"), true}}));
+    EXPECT_EQ(to.jobs, (std::vector<ExtractionTask>{
+                           {"/in/b.zip", guess_extract_dir("/in/b.zip", "subdir"), true},
+                           {"/in/none.zip", guess_extract_dir("/in/none.zip", "subdir"), true},
+                           {"/in/a.zip", guess_extract_dir("/in/a.zip", "subdir"), true}}));
     const LaunchPlan here = plan_for({"--extract-here", "/in/a.zip", "/in/b.zip", "--extract-to"});
     EXPECT_EQ(here.mode, "here");
     const std::string in = guess_extract_dir("/in/a.zip", "here");
-    EXPECT_EQ(here.jobs, (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
+    EXPECT_EQ(here.jobs,
+              (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
     // Given twice, an option adds to its archives.
     EXPECT_EQ(plan_for({"--extract-here", "/in/a.zip", "--extract-here", "/in/b.zip"}).jobs,
               (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
@@ -123,12 +182,12 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
         << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, UsageErrors,
-                         ::testing::Values(std::vector<std::string>{"-h"},
-                                           std::vector<std::string>{"--help"},
-                                           std::vector<std::string>{"--bogus"},
-                                           std::vector<std::string>{"a.zip", "b.zip"},
-                                           std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, UsageErrors,
+    ::testing::Values(std::vector<std::string>{"-h"}, std::vector<std::string>{"--help"},
+                      std::vector<std::string>{"--bogus"},
+                      std::vector<std::string>{"a.zip", "b.zip"},
+                      std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"}));
 
 }  // namespace
 }  // namespace ok

@@ -34,7 +34,7 @@ void in_utc() {
 }
 
 class ConsoleCommands : public ::testing::Test {
-protected:
+  protected:
     std::string archive(const std::string& name, const std::string& bytes) {
         testing::write_bytes(temp / name, bytes);
         return utf8_from_path(temp / name);
@@ -43,21 +43,26 @@ protected:
 };
 
 TEST_F(ConsoleCommands, TestSaysWhatIsWholeAndWhatIsNot) {
-    const std::string whole = archive("whole.zip", ArchiveBuilder(ArchiveBuilder::Format::zip).file("a.txt", "fine").bytes());
-    std::string damaged_bytes = ArchiveBuilder(ArchiveBuilder::Format::zip, "zip:compression=store").file("b.txt", "text to damage").bytes();
+    const std::string whole = archive(
+        "whole.zip", ArchiveBuilder(ArchiveBuilder::Format::zip).file("a.txt", "fine").bytes());
+    std::string damaged_bytes = ArchiveBuilder(ArchiveBuilder::Format::zip, "zip:compression=store")
+                                    .file("b.txt", "text to damage")
+                                    .bytes();
     damaged_bytes[damaged_bytes.find("text to damage")] = 'T';
     const std::string damaged = archive("damaged.zip", damaged_bytes);
     const std::string unknown = archive("notes.txt", "text");
     std::ostringstream out;
     EXPECT_EQ(test_archives({whole, damaged, unknown}, out, is_file), STATUS_DAMAGED);
-    EXPECT_THAT(out.str(), ::testing::StartsWith("OK  whole.zip\n"
-                                                 "FAILED  damaged.zip: Cannot extract 'b.txt': the data is damaged "
-                                                 "(its checksum does not match).\n"
-                                                 "FAILED  notes.txt: Unsupported archive format: '.txt'\n"));
+    EXPECT_THAT(out.str(), ::testing::StartsWith(
+                               "OK  whole.zip\n"
+                               "FAILED  damaged.zip: Cannot extract 'b.txt': the data is damaged "
+                               "(its checksum does not match).\n"
+                               "FAILED  notes.txt: Unsupported archive format: '.txt'\n"));
     // Nothing written anywhere.
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 3);
     std::ostringstream with_missing;
-    EXPECT_EQ(test_archives({whole, utf8_from_path(temp / "gone.zip")}, with_missing, is_file), STATUS_MISSING);
+    EXPECT_EQ(test_archives({whole, utf8_from_path(temp / "gone.zip")}, with_missing, is_file),
+              STATUS_MISSING);
     EXPECT_EQ(with_missing.str(), "OK  whole.zip\nMISSING  gone.zip: Archive file not found.\n");
     std::ostringstream all_whole;
     EXPECT_EQ(test_archives({whole}, all_whole, is_file), STATUS_WHOLE);
@@ -83,7 +88,8 @@ TEST_F(ConsoleCommands, ListGivesALineAMemberThenTheTotal) {
     EXPECT_EQ(err.str(), "");
     std::ostringstream missing_out;
     std::ostringstream missing_err;
-    EXPECT_EQ(list_members(utf8_from_path(temp / "gone.tar"), missing_out, missing_err, is_file), STATUS_MISSING);
+    EXPECT_EQ(list_members(utf8_from_path(temp / "gone.tar"), missing_out, missing_err, is_file),
+              STATUS_MISSING);
     EXPECT_EQ(missing_err.str(), "gone.tar: Archive file not found.\n");
 }
 

@@ -9,7 +9,7 @@ namespace ok::testing {
 
 // Counts the calls; fails them with `failure` when it is set.
 class FakeContextMenu : public ContextMenuControl {
-public:
+  public:
     bool is_installed() override {
         if (probe_fails) throw std::runtime_error("probe failed");
         return installed;

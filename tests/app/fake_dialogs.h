@@ -10,7 +10,7 @@ namespace ok::testing {
 // Records each dialog as "kind|title|text" and returns at once, with the
 // answers the test set up.
 class FakeDialogs : public Dialogs {
-public:
+  public:
     void information(QWidget*, const QString& title, const QString& text) override {
         shown << "information|" + title + "|" + text;
     }

@@ -1,3 +1,5 @@
+#include "instance_channel.h"
+
 #include <QDataStream>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -6,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "instance_channel.h"
 #include "temp_folder.h"
 
 #ifndef _WIN32
@@ -30,23 +31,27 @@ class InstanceChannelTest : public QObject {
 
     // Jobs as an instance hands them on: with absolute paths.
     static std::vector<ExtractionTask> jobs(std::initializer_list<const char*> archives) {
-        static const std::string folder = (std::filesystem::temp_directory_path() / "in").string() + "/";
+        static const std::string folder =
+            (std::filesystem::temp_directory_path() / "in").string() + "/";
         std::vector<ExtractionTask> result;
-        for (const char* archive : archives) result.push_back({folder + archive, folder + archive + ".out", true});
+        for (const char* archive : archives)
+            result.push_back({folder + archive, folder + archive + ".out", true});
         return result;
     }
 
     // A later instance claims on a thread of its own (it waits on the
     // answer) while this thread's event loop lets the first one serve it.
-    static Claim claim_from_another_instance(const ChannelPlace& place, const std::vector<ExtractionTask>& asked) {
+    static Claim claim_from_another_instance(const ChannelPlace& place,
+                                             const std::vector<ExtractionTask>& asked) {
         Claim claim = Claim::alone;
-        std::unique_ptr<QThread> later(QThread::create([&] { claim = InstanceChannel(place).claim(asked); }));
+        std::unique_ptr<QThread> later(
+            QThread::create([&] { claim = InstanceChannel(place).claim(asked); }));
         later->start();
         while (!later->wait(5)) QCoreApplication::processEvents();
         return claim;
     }
 
-private slots:
+  private slots:
     void later_instances_hand_their_jobs_to_the_first_in_order() {
         testing::TempFolder folder;
         InstanceChannel first(place_in(folder));
@@ -56,7 +61,8 @@ private slots:
             return true;
         };
         QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
-        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip", "c 7z/ü.7z"})), Claim::handed_off);
+        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip", "c 7z/ü.7z"})),
+                 Claim::handed_off);
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"d.zip"})), Claim::handed_off);
         QCOMPARE(received, jobs({"b.zip", "c 7z/ü.7z", "d.zip"}));
     }
@@ -75,11 +81,14 @@ private slots:
         in_done_thread.moveToThread(&done_thread);
         InstanceChannel* done = nullptr;
         Claim done_claim = Claim::alone;
-        QMetaObject::invokeMethod(&in_done_thread, [&] {
-            done = new InstanceChannel(place_in(folder));
-            done->on_jobs = [](std::vector<ExtractionTask>) { return false; };
-            done_claim = done->claim(jobs({"a.zip"}));
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &in_done_thread,
+            [&] {
+                done = new InstanceChannel(place_in(folder));
+                done->on_jobs = [](std::vector<ExtractionTask>) { return false; };
+                done_claim = done->claim(jobs({"a.zip"}));
+            },
+            Qt::BlockingQueuedConnection);
         QCOMPARE(done_claim, Claim::first);
         InstanceChannel second(place_in(folder));
         std::vector<ExtractionTask> received;
@@ -88,7 +97,8 @@ private slots:
             return true;
         };
         QCOMPARE(second.claim(jobs({"b.zip"})), Claim::first);
-        QMetaObject::invokeMethod(&in_done_thread, [&] { delete done; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &in_done_thread, [&] { delete done; }, Qt::BlockingQueuedConnection);
         done_thread.quit();
         done_thread.wait();
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"c.zip"})), Claim::handed_off);
@@ -112,7 +122,8 @@ private slots:
             QByteArray request;
             QDataStream out(&request, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            out << quint32{0x4F4B5131} << quint32{1} << QString::fromStdString(asked.front().archive)
+            out << quint32{0x4F4B5131} << quint32{1}
+                << QString::fromStdString(asked.front().archive)
                 << QString::fromStdString(asked.front().destination) << true;
             socket.write(request);
             QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
@@ -130,7 +141,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"a.zip"})), Claim::first);
-        QVERIFY(clock.elapsed() < InstanceChannel::CONNECT_TIMEOUT_MS + 2 * InstanceChannel::REPLY_TIMEOUT_MS + 2000);
+        QVERIFY(clock.elapsed() <
+                InstanceChannel::CONNECT_TIMEOUT_MS + 2 * InstanceChannel::REPLY_TIMEOUT_MS + 2000);
     }
 
 #ifndef _WIN32
@@ -155,7 +167,9 @@ private slots:
     // temporary folder; one that someone else could enter is refused.
     void the_channel_lives_where_only_this_user_gets_in() {
         testing::TempFolder folder;
-        const auto at = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
+        const auto at = [&](const char* name) {
+            return QString::fromStdString((folder / name).string());
+        };
         std::filesystem::create_directories(folder / "runtime");
         std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
         std::filesystem::create_directories(folder / "open");
@@ -169,7 +183,8 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", at("open").toLocal8Bit());
         const QString own = at("tmp") + QString("/ombrelkastavel-extract-%1").arg(geteuid());
         QCOMPARE(user_channel_place()->server_name, own + "/ombrelkastavel-extract");
-        QCOMPARE(std::filesystem::status(own.toStdString()).permissions(), std::filesystem::perms::owner_all);
+        QCOMPARE(std::filesystem::status(own.toStdString()).permissions(),
+                 std::filesystem::perms::owner_all);
         // Made by someone else first, open to all: no channel at all.
         std::filesystem::permissions(own.toStdString(), std::filesystem::perms::all);
         QVERIFY(!user_channel_place());

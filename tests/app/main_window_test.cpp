@@ -1,20 +1,21 @@
+#include "main_window.h"
+
 #include <QDir>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 
-#include "archive_builder.h"
 #include "api/archive_handler.h"
+#include "archive_builder.h"
 #include "card_frame.h"
-#include "main_window.h"
 #include "fake_context_menu.h"
 #include "fake_dialogs.h"
-#include "status_sequence.h"
+#include "formats/formats.h"
 #include "lanczos.h"
 #include "palette.h"
+#include "status_sequence.h"
 #include "szip_builder.h"
-#include "formats/formats.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
 
@@ -38,14 +39,17 @@ class MainWindowTest : public QObject {
     QStringList run_extraction(MainWindow& window) {
         QSignalSpy statuses(&window, &MainWindow::status_shown);
         window._start_extract();
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 10000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(),
+                                     10000);
+        }();
         QCoreApplication::processEvents();
         QStringList texts;
         for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
         return texts;
     }
 
-private slots:
+  private slots:
     void init() {
         dialogs = testing::FakeDialogs();
         context_menu = testing::FakeContextMenu();
@@ -86,10 +90,12 @@ private slots:
         QCOMPARE(window.destination_entry()->text(), guess("/in/a.7z", "here"));
         // Every format of the table: all together (either letter case), then each, then all files.
         const QStringList choices = dialogs.shown.first().split(";;");
-        QVERIFY(choices.first().startsWith("open_file|Select archive|All supported archives (*.szip *.SZIP *.zip"));
+        QVERIFY(choices.first().startsWith(
+            "open_file|Select archive|All supported archives (*.szip *.SZIP *.zip"));
         QVERIFY(choices.first().contains("*.tar.gz *.tgz *.TAR.GZ *.TGZ"));
-        QCOMPARE(choices.mid(1, 5), (QStringList{"SZIP archive (*.szip)", "ZIP archive (*.zip)", "7-Zip archive (*.7z)",
-                                                  "RAR archive (*.rar)", "Tar archive (*.tar)"}));
+        QCOMPARE(choices.mid(1, 5), (QStringList{"SZIP archive (*.szip)", "ZIP archive (*.zip)",
+                                                 "7-Zip archive (*.7z)", "RAR archive (*.rar)",
+                                                 "Tar archive (*.tar)"}));
         QVERIFY(choices.contains("Tar archive (gzip) (*.tar.gz *.tgz)"));
         QCOMPARE(choices.size(), static_cast<qsizetype>(FORMATS.size()) + 2);
         QCOMPARE(choices.last(), QString("All files (*.*)"));
@@ -100,7 +106,8 @@ private slots:
         dialogs.next_folder = "/chosen";
         window._browse_dest();
         QCOMPARE(window.mode(), QString("custom"));
-        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));  // "\\chosen" on Windows
+        QCOMPARE(window.destination_entry()->text(),
+                 QDir::toNativeSeparators("/chosen"));  // "\\chosen" on Windows
         dialogs.next_file = "/in/b.zip";
         window._browse_archive();
         QCOMPARE(window.archive_entry()->text(), QDir::toNativeSeparators("/in/b.zip"));
@@ -120,23 +127,27 @@ private slots:
         window._start_extract();
         window.archive_entry()->setText("  /no/such/archive.zip ");
         window._start_extract();
-        QCOMPARE(dialogs.shown, (QStringList{"warning|No archive|Please select an archive file.",
-                                             "error|File not found|Archive not found:\n/no/such/archive.zip"}));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{"warning|No archive|Please select an archive file.",
+                              "error|File not found|Archive not found:\n/no/such/archive.zip"}));
         QVERIFY(!window.running());
         QCOMPARE(window.status_text(), QString("Ready"));
     }
 
     void extracts_with_live_status_then_offers_the_folder() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "photos.szip", testing::SzipBuilder(2).entry("a.txt", "A").entry("b/c.txt", "C").bytes());
+        testing::write_bytes(
+            temp / "photos.szip",
+            testing::SzipBuilder(2).entry("a.txt", "A").entry("b/c.txt", "C").bytes());
         MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText("  " + q(temp / "photos.szip") + "  ");
         const QString dest = guess(q(temp / "photos.szip"), "subdir");
 
         const QStringList statuses = run_extraction(window);
         QCOMPARE(window.destination_entry()->text(), dest);  // filled in before the run
-        QVERIFY(testing::in_order_within(statuses, {QString::fromUtf8("Starting …"), "  a.txt", "  b/c.txt",
-                                                    "  Complete", QString::fromUtf8("Done  →  ") + dest}));
+        QVERIFY(testing::in_order_within(
+            statuses, {QString::fromUtf8("Starting …"), "  a.txt", "  b/c.txt", "  Complete",
+                       QString::fromUtf8("Done  →  ") + dest}));
         QCOMPARE(statuses.first(), QString::fromUtf8("Starting …"));
         QCOMPARE(statuses.last(), QString::fromUtf8("Done  →  ") + dest);
         QCOMPARE(window.status_colour(), QColor(CLR_SUCCESS));
@@ -159,7 +170,8 @@ private slots:
         MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText(q(temp / "notes.txt"));
         const QString message = QString::fromStdString(testing::UNSUPPORTED_TXT);
-        QCOMPARE(run_extraction(window), (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
+        QCOMPARE(run_extraction(window),
+                 (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
         QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
         QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|" + message});
         QVERIFY(window.extract_button()->isEnabled());
@@ -168,8 +180,11 @@ private slots:
 
     void names_each_7z_member_in_one_pass() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "a.7z", testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
-                                                .file("x.txt", "x").file("y.txt", "y").bytes());
+        testing::write_bytes(temp / "a.7z",
+                             testing::ArchiveBuilder(testing::ArchiveBuilder::Format::seven_zip)
+                                 .file("x.txt", "x")
+                                 .file("y.txt", "y")
+                                 .bytes());
         MainWindow window(q(temp / "a.7z"), dialogs, context_menu);
         QSignalSpy statuses(&window, &MainWindow::status_shown);
         // One pass: each member is named as it is written. Updates are
@@ -180,8 +195,9 @@ private slots:
         QCoreApplication::processEvents();
         QStringList texts;
         for (const QList<QVariant>& call : statuses) texts << call.at(0).toString();
-        QVERIFY(testing::in_order_within(texts, {QString::fromUtf8("Starting …"), "  x.txt", "  y.txt", "  Complete",
-                                                 QString::fromUtf8("Done  →  ") + window.destination_entry()->text()}));
+        QVERIFY(testing::in_order_within(
+            texts, {QString::fromUtf8("Starting …"), "  x.txt", "  y.txt", "  Complete",
+                    QString::fromUtf8("Done  →  ") + window.destination_entry()->text()}));
         QVERIFY(texts.contains("  Complete"));
         QCOMPARE(window.progress_value(), 1.0);
     }
@@ -201,7 +217,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 20000);
         QCoreApplication::processEvents();
         int starts = 0;
-        for (const QList<QVariant>& call : statuses) starts += call.at(0).toString() == QString::fromUtf8("Starting …");
+        for (const QList<QVariant>& call : statuses)
+            starts += call.at(0).toString() == QString::fromUtf8("Starting …");
         QCOMPARE(starts, 1);
         QCOMPARE(dialogs.shown.size(), 1);
     }
@@ -225,7 +242,8 @@ private slots:
         };
         const auto after_close = count();
         QVERIFY(after_close < 20000);
-        for (const auto& entry : fs::directory_iterator(temp / "many")) QCOMPARE(fs::file_size(entry), std::uintmax_t{16});
+        for (const auto& entry : fs::directory_iterator(temp / "many"))
+            QCOMPARE(fs::file_size(entry), std::uintmax_t{16});
         QTest::qWait(300);
         QCOMPARE(count(), after_close);
         QVERIFY(dialogs.shown.isEmpty());
@@ -235,11 +253,12 @@ private slots:
         MainWindow window("", dialogs, context_menu);
         window.context_menu_switch()->click();
         QCOMPARE(context_menu.installs, 1);
-        QCOMPARE(dialogs.shown.last(),
-                 QString("information|Context menu registered|Right-click menu installed for  .szip  .zip  .7z  .rar"));
+        QCOMPARE(dialogs.shown.last(), QString("information|Context menu registered|Right-click "
+                                               "menu installed for  .szip  .zip  .7z  .rar"));
         window.context_menu_switch()->click();
         QCOMPARE(context_menu.uninstalls, 1);
-        QCOMPARE(dialogs.shown.last(), QString("information|Context menu removed|Right-click menu entries removed."));
+        QCOMPARE(dialogs.shown.last(),
+                 QString("information|Context menu removed|Right-click menu entries removed."));
 
         context_menu.failure = "Access is denied.";
         window.context_menu_switch()->click();
@@ -258,13 +277,16 @@ private slots:
             QMimeData data;
             data.setUrls(urls);
             // As a real drag does: the window is entered, then dropped on.
-            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
             QCoreApplication::sendEvent(&window, &enter);
-            QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                             Qt::NoModifier);
             QCoreApplication::sendEvent(&window, &event);
             return enter.isAccepted();
         };
-        QVERIFY(!drop({QUrl::fromLocalFile(q(temp / "dropped.zip")), QUrl::fromLocalFile(q(temp / "dropped.zip"))}));
+        QVERIFY(!drop({QUrl::fromLocalFile(q(temp / "dropped.zip")),
+                       QUrl::fromLocalFile(q(temp / "dropped.zip"))}));
         QVERIFY(!drop({QUrl::fromLocalFile(q(temp.path()))}));
         QVERIFY(!drop({QUrl("https://example.org/a.zip")}));
         QVERIFY(window.archive_entry()->text().isEmpty());

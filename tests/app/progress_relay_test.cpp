@@ -8,7 +8,7 @@ namespace ok {
 
 class ProgressRelayTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void coalesces_waiting_updates_and_keeps_the_latest() {
         QObject receiver;
         QStringList shown;
@@ -32,7 +32,8 @@ private slots:
         relay.report(4, 4, "Complete");
         relay.flush();
         QStringList order;
-        QMetaObject::invokeMethod(&receiver, [&] { order << shown.last(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &receiver, [&] { order << shown.last(); }, Qt::QueuedConnection);
         QCoreApplication::processEvents();
         QCOMPARE(order, QStringList{"  Complete"});
         QCOMPARE(fractions.last(), 1.0);
@@ -41,7 +42,8 @@ private slots:
     void leaves_the_bar_alone_for_an_empty_archive() {
         QObject receiver;
         QList<double> fractions;
-        ProgressRelay relay(&receiver, [&](double fraction, const QString&) { fractions << fraction; });
+        ProgressRelay relay(&receiver,
+                            [&](double fraction, const QString&) { fractions << fraction; });
         relay.report(0, 0, "Complete");
         QCoreApplication::processEvents();
         QCOMPARE(fractions, QList<double>{-1.0});

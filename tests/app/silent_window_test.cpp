@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "fake_dialogs.h"
-#include "status_sequence.h"
 #include "silent_progress_window.h"
 #include "slim_progress_bar.h"
+#include "status_sequence.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
@@ -28,12 +28,13 @@ class SilentWindowTest : public QObject {
         return texts;
     }
 
-private slots:
+  private slots:
     void is_laid_out_as_designed() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "photos.szip", testing::SzipBuilder(0).bytes());
         testing::FakeDialogs dialogs;
-        SilentProgressWindow window((temp / "photos.szip").string(), (temp / "photos").string(), dialogs);
+        SilentProgressWindow window((temp / "photos.szip").string(), (temp / "photos").string(),
+                                    dialogs);
         window.show();
         QCOMPARE(window.windowTitle(), QString::fromUtf8("OmbrelKastavel – Extracting …"));
         QCOMPARE(window.size(), QSize(420, 160));
@@ -50,11 +51,13 @@ private slots:
 
     void extracts_and_closes_with_a_full_bar() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "photos.szip",
-                             testing::SzipBuilder(2).entry("a.txt", "abc").entry("docs/b.txt", "hi").bytes());
+        testing::write_bytes(
+            temp / "photos.szip",
+            testing::SzipBuilder(2).entry("a.txt", "abc").entry("docs/b.txt", "hi").bytes());
         testing::FakeDialogs dialogs;
         double progress = 0;
-        const QStringList statuses = run_window(temp / "photos.szip", temp / "photos", dialogs, &progress);
+        const QStringList statuses =
+            run_window(temp / "photos.szip", temp / "photos", dialogs, &progress);
         // Updates are coalesced: what shows is the calls' order, ending in "Complete".
         QVERIFY(testing::in_order_within(statuses, {"  a.txt", "  docs/b.txt", "  Complete"}));
         QCOMPARE(statuses.last(), QString("  Complete"));
@@ -70,19 +73,23 @@ private slots:
         testing::FakeDialogs dialogs;
         QVERIFY(run_window(temp / "bad.szip", temp / "bad", dialogs).isEmpty());
         run_window(temp / "notes.txt", temp / "notes", dialogs);
-        QCOMPARE(dialogs.shown, (QStringList{
-                                    "error|Extraction error|Not a valid SZIP file.",
-                                    "error|Extraction error|" + QString::fromStdString(testing::UNSUPPORTED_TXT),
-                                }));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{
+                     "error|Extraction error|Not a valid SZIP file.",
+                     "error|Extraction error|" + QString::fromStdString(testing::UNSUPPORTED_TXT),
+                 }));
     }
 
     void reports_a_cut_short_archive_and_leaves_none_of_its_member() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "cut.szip", testing::SzipBuilder(1).entry_with_size("big.bin", 9, "1234").bytes());
+        testing::write_bytes(temp / "cut.szip",
+                             testing::SzipBuilder(1).entry_with_size("big.bin", 9, "1234").bytes());
         testing::FakeDialogs dialogs;
         double progress = 1;
         run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
-        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|Cannot extract 'big.bin': the archive ends before its data does (4 of its 9 bytes are there)."});
+        QCOMPARE(dialogs.shown,
+                 QStringList{"error|Extraction error|Cannot extract 'big.bin': the archive ends "
+                             "before its data does (4 of its 9 bytes are there)."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }
@@ -91,16 +98,19 @@ private slots:
     // place; the failures are told once, when the queue is done.
     void works_through_a_queue_and_sums_up_its_failures() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "one.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "1").bytes());
         testing::write_bytes(temp / "bad.szip", "PK not szip");
-        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
-        testing::write_bytes(temp / "three.szip", testing::SzipBuilder(1).entry("c.txt", "3").bytes());
+        testing::write_bytes(temp / "two.szip",
+                             testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::write_bytes(temp / "three.szip",
+                             testing::SzipBuilder(1).entry("c.txt", "3").bytes());
         const auto job = [&](const char* name, const char* folder) {
             return ExtractionTask{(temp / name).string(), (temp / folder).string()};
         };
         testing::FakeDialogs dialogs;
-        SilentProgressWindow window({job("one.szip", "one"), job("bad.szip", "bad"), job("gone.szip", "gone"),
-                                     job("two.szip", "two")},
+        SilentProgressWindow window({job("one.szip", "one"), job("bad.szip", "bad"),
+                                     job("gone.szip", "gone"), job("two.szip", "two")},
                                     dialogs);
         QSignalSpy shown(&window, &SilentProgressWindow::archive_shown);
         window.show();
@@ -110,14 +120,16 @@ private slots:
         QCOMPARE(window.place_text(), QString("1 of 5"));
         QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
         QStringList places;
-        for (const QList<QVariant>& call : shown) places << call.at(0).toString() + " " + call.at(1).toString();
+        for (const QList<QVariant>& call : shown)
+            places << call.at(0).toString() + " " + call.at(1).toString();
         places.removeDuplicates();
-        QCOMPARE(places, (QStringList{"one.szip 1 of 5", "bad.szip 2 of 5", "gone.szip 3 of 5", "two.szip 4 of 5",
-                                      "three.szip 5 of 5"}));
-        QCOMPARE(dialogs.shown, QStringList{QString::fromUtf8(
-                                    "error|Extraction error|2 of 5 archives could not be extracted:\n"
-                                    "\n• bad.szip – Not a valid SZIP file."
-                                    "\n• gone.szip – Archive file not found.")});
+        QCOMPARE(places, (QStringList{"one.szip 1 of 5", "bad.szip 2 of 5", "gone.szip 3 of 5",
+                                      "two.szip 4 of 5", "three.szip 5 of 5"}));
+        QCOMPARE(dialogs.shown,
+                 QStringList{QString::fromUtf8(
+                     "error|Extraction error|2 of 5 archives could not be extracted:\n"
+                     "\n• bad.szip – Not a valid SZIP file."
+                     "\n• gone.szip – Archive file not found.")});
         QCOMPARE(testing::read_bytes(temp / "one" / "a.txt"), std::string("1"));
         QCOMPARE(testing::read_bytes(temp / "two" / "b.txt"), std::string("2"));
         QCOMPARE(testing::read_bytes(temp / "three" / "c.txt"), std::string("3"));
@@ -129,8 +141,10 @@ private slots:
     // instead of closing.
     void carries_on_with_archives_that_come_as_it_lingers() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
-        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::write_bytes(temp / "one.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "two.szip",
+                             testing::SzipBuilder(1).entry("b.txt", "2").bytes());
         testing::FakeDialogs dialogs;
         SilentProgressWindow window((temp / "one.szip").string(), (temp / "one").string(), dialogs);
         window.show();
@@ -149,8 +163,10 @@ private slots:
     // is out.
     void waits_unseen_for_late_archives() {
         testing::TempFolder temp;
-        testing::write_bytes(temp / "one.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
-        testing::write_bytes(temp / "two.szip", testing::SzipBuilder(1).entry("b.txt", "2").bytes());
+        testing::write_bytes(temp / "one.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "two.szip",
+                             testing::SzipBuilder(1).entry("b.txt", "2").bytes());
         testing::FakeDialogs dialogs;
         SilentProgressWindow window((temp / "one.szip").string(), (temp / "one").string(), dialogs);
         QSignalSpy finished(&window, &SilentProgressWindow::finished);
@@ -176,7 +192,8 @@ private slots:
             testing::TempFolder temp;
             testing::write_bytes(temp / "bad.szip", "not an archive");
             testing::FakeDialogs dialogs;
-            SilentProgressWindow window((temp / "bad.szip").string(), (temp / "bad").string(), dialogs);
+            SilentProgressWindow window((temp / "bad.szip").string(), (temp / "bad").string(),
+                                        dialogs);
             window.stay_reachable_for(1500);
             window.show();
             QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
@@ -186,19 +203,22 @@ private slots:
         testing::write_bytes(temp / "bad.szip", "not an archive");
         testing::write_bytes(temp / "late.szip", "not one either");
         testing::FakeDialogs dialogs;
-        SilentProgressWindow window({{(temp / "bad.szip").string(), (temp / "bad").string()}}, dialogs);
+        SilentProgressWindow window({{(temp / "bad.szip").string(), (temp / "bad").string()}},
+                                    dialogs);
         QSignalSpy finished(&window, &SilentProgressWindow::finished);
         window.stay_reachable_for(3000);
         window.show();
-        QTest::qWait(SilentProgressWindow::START_DELAY_MS + SilentProgressWindow::CLOSE_DELAY_MS + 500);
+        QTest::qWait(SilentProgressWindow::START_DELAY_MS + SilentProgressWindow::CLOSE_DELAY_MS +
+                     500);
         QVERIFY(window.isVisible());
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(window.enqueue({{(temp / "late.szip").string(), (temp / "late").string()}}));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
-        QCOMPARE(dialogs.shown, QStringList{QString::fromUtf8(
-                                    "error|Extraction error|2 of 2 archives could not be extracted:\n"
-                                    "\n• bad.szip – Not a valid SZIP file."
-                                    "\n• late.szip – Not a valid SZIP file.")});
+        QCOMPARE(dialogs.shown,
+                 QStringList{QString::fromUtf8(
+                     "error|Extraction error|2 of 2 archives could not be extracted:\n"
+                     "\n• bad.szip – Not a valid SZIP file."
+                     "\n• late.szip – Not a valid SZIP file.")});
     }
 
     // Closing mid-extraction stops the worker before the window goes: the
@@ -209,7 +229,8 @@ private slots:
         testing::SzipBuilder many(20000);
         for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
         testing::write_bytes(temp / "many.szip", many.bytes());
-        testing::write_bytes(temp / "next.szip", testing::SzipBuilder(1).entry("a.txt", "1").bytes());
+        testing::write_bytes(temp / "next.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "1").bytes());
         testing::FakeDialogs dialogs;
         SilentProgressWindow window({{(temp / "many.szip").string(), (temp / "many").string()},
                                      {(temp / "next.szip").string(), (temp / "next").string()}},
@@ -220,12 +241,14 @@ private slots:
         window.close();
         const auto written = [&] {
             std::vector<std::filesystem::path> files;
-            for (const auto& entry : std::filesystem::directory_iterator(temp / "many")) files.push_back(entry.path());
+            for (const auto& entry : std::filesystem::directory_iterator(temp / "many"))
+                files.push_back(entry.path());
             return files;
         };
         const auto after_close = written();
         QVERIFY(after_close.size() < 20000);
-        for (const auto& file : after_close) QCOMPARE(std::filesystem::file_size(file), std::uintmax_t{16});
+        for (const auto& file : after_close)
+            QCOMPARE(std::filesystem::file_size(file), std::uintmax_t{16});
         QTest::qWait(300);
         QCOMPARE(written().size(), after_close.size());
         QVERIFY(!std::filesystem::exists(temp / "next"));

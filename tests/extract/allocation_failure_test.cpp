@@ -37,8 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(AllocationFailure, Rar5WindowForTheNextFileFailsCleanly) {
-    const fs::path archive = fs::path(OK_TEST_ARCHIVES) / "test_read_format_rar5_multiple_files.rar";
-    if (!fs::exists(archive)) GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
+    const fs::path archive =
+        fs::path(OK_TEST_ARCHIVES) / "test_read_format_rar5_multiple_files.rar";
+    if (!fs::exists(archive))
+        GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
     testing::ExtractionSandbox sandbox;
     // The first file gets its window and filter buffers; the second one's fail.
     large_allocations_allowed = 2;

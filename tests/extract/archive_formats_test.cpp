@@ -3,17 +3,18 @@
 // split sets; what each holds comes out whole, and hostile ones are held to
 // the same rules as every other format.
 
-#include <cstdio>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "archive_builder.h"
+#include "codecs/memory_limit.h"
 #include "crc32.h"
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
-#include "codecs/memory_limit.h"
 #include "rar5_builder.h"
 #include "raw_zip_builder.h"
 
@@ -26,7 +27,8 @@ using Format = ArchiveBuilder::Format;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-const std::string LONG_NAME = "folder/" + std::string(150, 'n') + ".txt";  // beyond ustar's 100 bytes
+const std::string LONG_NAME =
+    "folder/" + std::string(150, 'n') + ".txt";  // beyond ustar's 100 bytes
 
 std::string text_of(std::size_t size) { return testing::sample_text(size); }
 
@@ -50,17 +52,25 @@ struct FormatCase {
 void PrintTo(const FormatCase& row, std::ostream* out) { *out << row.extension; }
 
 const FormatCase FORMAT_CASES[] = {
-    {".tar", Format::tar_pax, "", true},        {".tar", Format::tar_gnu, "", true},
-    {".tar", Format::tar_ustar, "", false},     {".tar", Format::tar_v7, "", false},
-    {".tar.gz", Format::tar_pax, "gzip", true}, {".tgz", Format::tar_gnu, "gzip", true},
-    {".tar.bz2", Format::tar_pax, "bzip2", true}, {".tar.xz", Format::tar_pax, "xz", true},
-    {".tar.zst", Format::tar_pax, "zstd", true}, {".tar.lz4", Format::tar_pax, "lz4", true},
-    {".tar.lzma", Format::tar_pax, "lzma", true}, {".tar.lz", Format::tar_pax, "lzip", true},
-    {".tar.Z", Format::tar_pax, "compress", true}, {".cpio", Format::cpio, "", true},
+    {".tar", Format::tar_pax, "", true},
+    {".tar", Format::tar_gnu, "", true},
+    {".tar", Format::tar_ustar, "", false},
+    {".tar", Format::tar_v7, "", false},
+    {".tar.gz", Format::tar_pax, "gzip", true},
+    {".tgz", Format::tar_gnu, "gzip", true},
+    {".tar.bz2", Format::tar_pax, "bzip2", true},
+    {".tar.xz", Format::tar_pax, "xz", true},
+    {".tar.zst", Format::tar_pax, "zstd", true},
+    {".tar.lz4", Format::tar_pax, "lz4", true},
+    {".tar.lzma", Format::tar_pax, "lzma", true},
+    {".tar.lz", Format::tar_pax, "lzip", true},
+    {".tar.Z", Format::tar_pax, "compress", true},
+    {".cpio", Format::cpio, "", true},
     {".iso", Format::iso, "", false},
 };
 
-class ArchiveFormats : public ::testing::TestWithParam<FormatCase>, public testing::ExtractionSandbox {};
+class ArchiveFormats : public ::testing::TestWithParam<FormatCase>,
+                       public testing::ExtractionSandbox {};
 
 TEST_P(ArchiveFormats, ExtractWholeInOnePass) {
     const FormatCase& row = GetParam();
@@ -77,22 +87,26 @@ TEST_P(ArchiveFormats, ExtractWholeInOnePass) {
     EXPECT_THAT(progress.members(), ::testing::Contains("folder/a.txt"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ArchiveFormats, ::testing::ValuesIn(FORMAT_CASES), [](const auto& row) {
-    std::string name = std::string(row.param.extension + 1) + "_" + std::to_string(static_cast<int>(row.param.format));
-    std::replace(name.begin(), name.end(), '.', '_');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, ArchiveFormats, ::testing::ValuesIn(FORMAT_CASES),
+                         [](const auto& row) {
+                             std::string name = std::string(row.param.extension + 1) + "_" +
+                                                std::to_string(static_cast<int>(row.param.format));
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 struct CompressedFileCase {
     const char* extension;
     const char* filter;
 };
 
-class CompressedFiles : public ::testing::TestWithParam<CompressedFileCase>, public testing::ExtractionSandbox {};
+class CompressedFiles : public ::testing::TestWithParam<CompressedFileCase>,
+                        public testing::ExtractionSandbox {};
 
 TEST_P(CompressedFiles, HoldOneFileNamedAfterTheArchive) {
     const std::string data = text_of(300000);
-    const auto bytes = ArchiveBuilder(Format::raw).file("data", data).compressed(GetParam().filter).bytes();
+    const auto bytes =
+        ArchiveBuilder(Format::raw).file("data", data).compressed(GetParam().filter).bytes();
     archive = temp / (std::string("notes.txt") + GetParam().extension);
     testing::write_bytes(archive, bytes);
     EXPECT_EQ(extract_file(archive), "");
@@ -100,12 +114,13 @@ TEST_P(CompressedFiles, HoldOneFileNamedAfterTheArchive) {
     EXPECT_EQ(testing::read_bytes(dest / "notes.txt"), data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CompressedFiles,
-                         ::testing::Values(CompressedFileCase{".gz", "gzip"}, CompressedFileCase{".bz2", "bzip2"},
-                                           CompressedFileCase{".xz", "xz"}, CompressedFileCase{".zst", "zstd"},
-                                           CompressedFileCase{".lz4", "lz4"}, CompressedFileCase{".lzma", "lzma"},
-                                           CompressedFileCase{".lz", "lzip"}, CompressedFileCase{".Z", "compress"}),
-                         [](const auto& row) { return std::string(row.param.filter); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompressedFiles,
+    ::testing::Values(CompressedFileCase{".gz", "gzip"}, CompressedFileCase{".bz2", "bzip2"},
+                      CompressedFileCase{".xz", "xz"}, CompressedFileCase{".zst", "zstd"},
+                      CompressedFileCase{".lz4", "lz4"}, CompressedFileCase{".lzma", "lzma"},
+                      CompressedFileCase{".lz", "lzip"}, CompressedFileCase{".Z", "compress"}),
+    [](const auto& row) { return std::string(row.param.filter); });
 
 class OtherFormats : public ::testing::Test, public testing::ExtractionSandbox {};
 
@@ -126,22 +141,33 @@ constexpr std::uint64_t SMALL_MACHINE = 64ull << 20;
 
 const MemoryBomb MEMORY_BOMBS[] = {
     {"xz_dictionary_1_5_gib", ".xz", [] { return testing::xz_with_dictionary(37); },
-     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
+     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer "
+     "allows for it."},
     {"zstd_window_2_gib", ".zst", testing::zstd_with_a_2_gib_window,
-     "The archive needs 2.0 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzma_dictionary_1_5_gib_size_unknown", ".lzma", [] { return testing::lzma_with_dictionary(3u << 29, false); },
-     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzma_dictionary_1_5_gib_for_20_kb", ".lzma", [] { return testing::lzma_with_dictionary(3u << 29, true); }, ""},
-    {"lzip_dictionary_512_mib_two_members", ".lz", [] { return testing::lzip_with_a_512_mib_dictionary(true); },
-     "The archive needs 512 MiB of memory to be decompressed, more than the 64 MiB this computer allows for it."},
-    {"lzip_dictionary_512_mib_for_20_kb", ".lz", [] { return testing::lzip_with_a_512_mib_dictionary(false); }, ""},
-    {"gzip_name_that_never_ends", ".gz", [] { return testing::gzip_whose_name_never_ends(32u << 20); },
+     "The archive needs 2.0 GiB of memory to be decompressed, more than the 64 MiB this computer "
+     "allows for it."},
+    {"lzma_dictionary_1_5_gib_size_unknown", ".lzma",
+     [] { return testing::lzma_with_dictionary(3u << 29, false); },
+     "The archive needs 1.5 GiB of memory to be decompressed, more than the 64 MiB this computer "
+     "allows for it."},
+    {"lzma_dictionary_1_5_gib_for_20_kb", ".lzma",
+     [] { return testing::lzma_with_dictionary(3u << 29, true); }, ""},
+    {"lzip_dictionary_512_mib_two_members", ".lz",
+     [] { return testing::lzip_with_a_512_mib_dictionary(true); },
+     "The archive needs 512 MiB of memory to be decompressed, more than the 64 MiB this computer "
+     "allows for it."},
+    {"lzip_dictionary_512_mib_for_20_kb", ".lz",
+     [] { return testing::lzip_with_a_512_mib_dictionary(false); }, ""},
+    {"gzip_name_that_never_ends", ".gz",
+     [] { return testing::gzip_whose_name_never_ends(32u << 20); },
      "The archive is damaged: a gzip header is cut short"},
-    {"tar_gz_name_that_never_ends", ".tar.gz", [] { return testing::gzip_whose_name_never_ends(32u << 20); },
+    {"tar_gz_name_that_never_ends", ".tar.gz",
+     [] { return testing::gzip_whose_name_never_ends(32u << 20); },
      "The archive is damaged: a gzip header is cut short"},
 };
 
-class MemoryBombs : public ::testing::TestWithParam<MemoryBomb>, public testing::ExtractionSandbox {};
+class MemoryBombs : public ::testing::TestWithParam<MemoryBomb>,
+                    public testing::ExtractionSandbox {};
 
 TEST_P(MemoryBombs, AreRefusedNamingTheMemoryOrDecodedWithinIt) {
     const MemoryBomb& row = GetParam();
@@ -166,7 +192,8 @@ TEST_F(OtherFormats, ADictionaryWithinTheMachinesMemoryIsAllowed) {
 }
 
 TEST_F(OtherFormats, AFileNamedAsCompressedThatIsNotSaysSo) {
-    EXPECT_EQ(extract("just some text", ".gz"), "The file is not compressed in any way this program reads.");
+    EXPECT_EQ(extract("just some text", ".gz"),
+              "The file is not compressed in any way this program reads.");
     EXPECT_FALSE(fs::exists(dest));
 }
 
@@ -184,9 +211,10 @@ TEST_F(OtherFormats, SparseTarMembersComeOutWithTheirHoles) {
 // taking room for its data only, as GNU tar and bsdtar write it.
 TEST_F(OtherFormats, SparseMembersTakeRoomForTheirDataOnly) {
     constexpr std::uint64_t TEBIBYTE = std::uint64_t{1} << 40;
-    const std::string tar = testing::gnu_sparse_member("at-the-end.img", TEBIBYTE, {{TEBIBYTE - 13, "the last data"}}) +
-                            testing::gnu_sparse_member("at-the-start.img", TEBIBYTE, {{0, "the first data"}}) +
-                            std::string(1024, '\0');
+    const std::string tar =
+        testing::gnu_sparse_member("at-the-end.img", TEBIBYTE, {{TEBIBYTE - 13, "the last data"}}) +
+        testing::gnu_sparse_member("at-the-start.img", TEBIBYTE, {{0, "the first data"}}) +
+        std::string(1024, '\0');
     ASSERT_LT(tar.size(), 4096u);
     EXPECT_EQ(extract(tar, ".tar"), "");
     for (const char* name : {"at-the-end.img", "at-the-start.img"}) {
@@ -221,7 +249,9 @@ TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
     testing::put_tar_checksum(big_header);
     tar.replace(1024, 512, big_header);
     const std::string failure = extract(tar, ".tar");
-    EXPECT_THAT(failure, ::testing::StartsWith("There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
+    EXPECT_THAT(failure,
+                ::testing::StartsWith(
+                    "There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
     EXPECT_THAT(failure, ::testing::EndsWith(" free."));
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "a");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
@@ -231,7 +261,8 @@ TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
 // leaving it out would lose its data with a success.
 TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
     // Old RAR archives made on Unix hold such members too.
-    const std::string cpio = testing::newc_member(0644, "notes.bin", "kept") + testing::newc_member(0010644, "pipe", "", 2) +
+    const std::string cpio = testing::newc_member(0644, "notes.bin", "kept") +
+                             testing::newc_member(0010644, "pipe", "", 2) +
                              testing::newc_member(0, "TRAILER!!!", "", 0);
     EXPECT_EQ(extract(cpio, ".cpio"), "");
     EXPECT_EQ(testing::read_bytes(dest / "notes.bin"), "kept");
@@ -243,8 +274,10 @@ TEST_F(OtherFormats, AMemberOfNoStatedTypeIsWrittenAsAFile) {
 // links. All three are the one file, whole.
 TEST_F(OtherFormats, CpioHardLinksKeepTheDataStoredWithTheLastName) {
     const std::string data = text_of(70000);
-    const std::string cpio = testing::newc_member(0100644, "one", "", 7, 3) + testing::newc_member(0100644, "sub/two", "", 7, 3) +
-                             testing::newc_member(0100644, "three", data, 7, 3) + testing::newc_member(0100644, "alone", "a", 8) +
+    const std::string cpio = testing::newc_member(0100644, "one", "", 7, 3) +
+                             testing::newc_member(0100644, "sub/two", "", 7, 3) +
+                             testing::newc_member(0100644, "three", data, 7, 3) +
+                             testing::newc_member(0100644, "alone", "a", 8) +
                              testing::newc_member(0, "TRAILER!!!", "", 0);
     testing::write_bytes(temp / "secret.txt", "beside the destination");
     fs::create_directories(dest / "sub");
@@ -279,7 +312,8 @@ TEST_F(OtherFormats, SplitSetsReadAsOneArchiveFromAnyPart) {
     // A missing part in the middle is named before anything is written.
     fs::remove(temp / "set.tar.gz.002");
     fs::remove_all(dest);
-    EXPECT_EQ(extract_file(temp / "set.tar.gz.003"), "The archive is split into parts, and its part 'set.tar.gz.002' is missing.");
+    EXPECT_EQ(extract_file(temp / "set.tar.gz.003"),
+              "The archive is split into parts, and its part 'set.tar.gz.002' is missing.");
     EXPECT_FALSE(fs::exists(dest));
 }
 
@@ -290,7 +324,10 @@ TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
     // directory's disk numbers and offsets as zip -s writes them.
     const std::string first(5000, 'a');
     const std::string second(7000, 'b');
-    const std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("a.bin", first).file("b.bin", second).bytes();
+    const std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store")
+                                .file("a.bin", first)
+                                .file("b.bin", second)
+                                .bytes();
     const std::size_t cut = zip.find(std::string("PK\x03\x04", 4), 4);  // b.bin's local header
     const std::size_t directory = zip.find(std::string("PK\x01\x02", 4));
     std::string part1 = zip.substr(0, cut);
@@ -308,14 +345,17 @@ TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
     put16(last, second_record + 34, 1);
     put32(last, second_record + 42, 0);
     const std::size_t end = last.rfind(std::string("PK\x05\x06", 4));
-    put16(last, end + 4, 1);                                            // this disk
-    put16(last, end + 6, 1);                                            // the directory's disk
-    put16(last, end + 8, 1);                                            // records on this disk
-    put32(last, end + 16, static_cast<std::uint32_t>(directory - cut));  // the directory's offset on it
+    put16(last, end + 4, 1);  // this disk
+    put16(last, end + 6, 1);  // the directory's disk
+    put16(last, end + 8, 1);  // records on this disk
+    put32(last, end + 16,
+          static_cast<std::uint32_t>(directory - cut));  // the directory's offset on it
     // Any letter case, the parts' own included (a set copied through a
     // system that folds case).
-    const std::pair<const char*, const char*> namings[] = {
-        {"site.z01", "site.zip"}, {"SITE.Z01", "SITE.ZIP"}, {"Site.z01", "Site.Zip"}, {"mixed.Z01", "mixed.zip"}};
+    const std::pair<const char*, const char*> namings[] = {{"site.z01", "site.zip"},
+                                                           {"SITE.Z01", "SITE.ZIP"},
+                                                           {"Site.z01", "Site.Zip"},
+                                                           {"mixed.Z01", "mixed.zip"}};
     for (const auto& [first_part, last_part] : namings) {
         testing::write_bytes(temp / first_part, part1);
         testing::write_bytes(temp / last_part, last);
@@ -338,12 +378,14 @@ TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
 TEST_F(OtherFormats, ASingleArchiveOpensInAnyLetterCase) {
     const std::string zip = ArchiveBuilder(Format::zip).file("a.txt", "A").bytes();
     const std::string seven_zip = ArchiveBuilder(Format::seven_zip).file("a.txt", "A").bytes();
-    const std::string tar_gz = ArchiveBuilder(Format::tar_pax).file("a.txt", "A").compressed("gzip").bytes();
+    const std::string tar_gz =
+        ArchiveBuilder(Format::tar_pax).file("a.txt", "A").compressed("gzip").bytes();
     const std::string rar = testing::Rar5Builder().file("a.txt", "A").bytes();
     const std::pair<const char*, const std::string*> rows[] = {
-        {"Photos.Zip", &zip},   {"photos.zIP", &zip},       {"PHOTOS.ZIP", &zip},       {"photos.ZIp", &zip},
-        {"Photos.7Z", &seven_zip}, {"Photos.Tar.Gz", &tar_gz}, {"PHOTOS.TGZ", &tar_gz},
-        {"Photos.Rar", &rar},   {"PHOTOS.RAR", &rar},       {"photos.rAR", &rar},
+        {"Photos.Zip", &zip},    {"photos.zIP", &zip},      {"PHOTOS.ZIP", &zip},
+        {"photos.ZIp", &zip},    {"Photos.7Z", &seven_zip}, {"Photos.Tar.Gz", &tar_gz},
+        {"PHOTOS.TGZ", &tar_gz}, {"Photos.Rar", &rar},      {"PHOTOS.RAR", &rar},
+        {"photos.rAR", &rar},
     };
     for (const auto& [name, bytes] : rows) {
         SCOPED_TRACE(name);
@@ -367,33 +409,62 @@ struct HostileTar {
 void PrintTo(const HostileTar& row, std::ostream* out) { *out << row.label; }
 
 const HostileTar HOSTILE_TARS[] = {
-    {"absolute_name", [] { return ArchiveBuilder(Format::tar_pax).file("/tmp/ombrelkastavel-evil", "x").bytes(); },
-     "Refused to extract '/tmp/ombrelkastavel-evil'", {}},
-    {"climbing_name", [] { return ArchiveBuilder(Format::tar_gnu).file("a/../../evil.txt", "x").bytes(); },
-     "Refused to extract 'a/../../evil.txt'", {}},
+    {"absolute_name",
+     [] { return ArchiveBuilder(Format::tar_pax).file("/tmp/ombrelkastavel-evil", "x").bytes(); },
+     "Refused to extract '/tmp/ombrelkastavel-evil'",
+     {}},
+    {"climbing_name",
+     [] { return ArchiveBuilder(Format::tar_gnu).file("a/../../evil.txt", "x").bytes(); },
+     "Refused to extract 'a/../../evil.txt'",
+     {}},
     {"file_written_through_a_link",
-     [] { return ArchiveBuilder(Format::tar_pax).folder("real/").symlink("via", "real").file("via/x.txt", "x").bytes(); },
+     [] {
+         return ArchiveBuilder(Format::tar_pax)
+             .folder("real/")
+             .symlink("via", "real")
+             .file("via/x.txt", "x")
+             .bytes();
+     },
      // (On Windows the link is a file holding its target: no folder to write into.)
-     "'via/x.txt'", [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "real" / "x.txt")); }},
+     "'via/x.txt'",
+     [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "real" / "x.txt")); }},
     {"link_out_then_file_through_it",
-     [] { return ArchiveBuilder(Format::tar_pax).symlink("out", "../..").file("out/x.txt", "x").bytes(); },
-     "Refused to extract 'out'", {}},
-    {"hard_link_to_outside", [] { return ArchiveBuilder(Format::tar_pax).hardlink("h", "../secret.txt").bytes(); },
-     "Refused to extract 'h'", {}},
+     [] {
+         return ArchiveBuilder(Format::tar_pax)
+             .symlink("out", "../..")
+             .file("out/x.txt", "x")
+             .bytes();
+     },
+     "Refused to extract 'out'",
+     {}},
+    {"hard_link_to_outside",
+     [] { return ArchiveBuilder(Format::tar_pax).hardlink("h", "../secret.txt").bytes(); },
+     "Refused to extract 'h'",
+     {}},
     {"hard_link_to_a_later_member",
-     [] { return ArchiveBuilder(Format::tar_pax).hardlink("h", "later.txt").file("later.txt", "x").bytes(); },
-     "was not extracted before it", {}},
+     [] {
+         return ArchiveBuilder(Format::tar_pax)
+             .hardlink("h", "later.txt")
+             .file("later.txt", "x")
+             .bytes();
+     },
+     "was not extracted before it",
+     {}},
     {"devices_and_fifos_are_skipped",
      [] {
-         return ArchiveBuilder(Format::tar_pax).special("fifo", AE_IFIFO).special("tty", AE_IFCHR)
-             .special("disk", AE_IFBLK).file("after.txt", "kept").bytes();
+         return ArchiveBuilder(Format::tar_pax)
+             .special("fifo", AE_IFIFO)
+             .special("tty", AE_IFCHR)
+             .special("disk", AE_IFBLK)
+             .file("after.txt", "kept")
+             .bytes();
      },
      "",
      [](const fs::path& dest) {
          EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"after.txt"});
      }},
-    {"set_id_bits_are_dropped", [] { return ArchiveBuilder(Format::tar_ustar).file("run", "#!/bin/sh\n", 06755).bytes(); },
-     "",
+    {"set_id_bits_are_dropped",
+     [] { return ArchiveBuilder(Format::tar_ustar).file("run", "#!/bin/sh\n", 06755).bytes(); }, "",
      []([[maybe_unused]] const fs::path& dest) {
 #ifdef __unix__
          struct stat info {};
@@ -403,14 +474,27 @@ const HostileTar HOSTILE_TARS[] = {
 #endif
      }},
     {"a_member_twice_the_later_wins",
-     [] { return ArchiveBuilder(Format::tar_pax).file("twice.txt", "first").file("twice.txt", "second").bytes(); }, "",
+     [] {
+         return ArchiveBuilder(Format::tar_pax)
+             .file("twice.txt", "first")
+             .file("twice.txt", "second")
+             .bytes();
+     },
+     "",
      [](const fs::path& dest) { EXPECT_EQ(testing::read_bytes(dest / "twice.txt"), "second"); }},
     {"a_link_then_a_file_of_the_same_name",
-     [] { return ArchiveBuilder(Format::tar_pax).symlink("x", "../../etc/passwd").file("x", "file").bytes(); },
-     "Refused to extract 'x'", {}},
+     [] {
+         return ArchiveBuilder(Format::tar_pax)
+             .symlink("x", "../../etc/passwd")
+             .file("x", "file")
+             .bytes();
+     },
+     "Refused to extract 'x'",
+     {}},
     {"declared_size_far_beyond_the_data",
      [] {
-         std::string tar = ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
+         std::string tar =
+             ArchiveBuilder(Format::tar_ustar).file("big.bin", std::string(1000, 'd')).bytes();
          testing::put_tar_number(tar, 124, 12, (std::uint64_t{1} << 33) - 1);  // 8 GiB less one
          testing::put_tar_checksum(tar);
          return tar.substr(0, 512 + 1000);
@@ -419,7 +503,8 @@ const HostileTar HOSTILE_TARS[] = {
      [](const fs::path& dest) { EXPECT_FALSE(fs::exists(dest / "big.bin")); }},
 };
 
-class HostileTars : public ::testing::TestWithParam<HostileTar>, public testing::ExtractionSandbox {};
+class HostileTars : public ::testing::TestWithParam<HostileTar>,
+                    public testing::ExtractionSandbox {};
 
 TEST_P(HostileTars, KeepEveryRule) {
     const HostileTar& row = GetParam();
@@ -454,18 +539,26 @@ const std::string EVIL = std::string("evil.exe\0.txt", 13);
 const NulName NUL_NAMES[] = {
     {"iso_joliet", ".iso",
      [] {
-         const auto iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:joliet").file("evil.exe_.txt", "x").bytes();
+         const auto iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:joliet")
+                              .file("evil.exe_.txt", "x")
+                              .bytes();
          return testing::with_nul_for_underscore(iso, "evil.exe_.txt", 2);
      }},
     {"iso_rock_ridge", ".iso",
      [] {
-         return testing::with_nul_for_underscore(ArchiveBuilder(Format::iso).file("evil.exe_.txt", "x").bytes(), "evil.exe_.txt");
+         return testing::with_nul_for_underscore(
+             ArchiveBuilder(Format::iso).file("evil.exe_.txt", "x").bytes(), "evil.exe_.txt");
      }},
-    {"rar5", ".rar", [] { return testing::Rar5Builder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
+    {"rar5", ".rar",
+     [] { return testing::Rar5Builder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
     {"cpio", ".cpio",
-     [] { return testing::newc_member(0100644, EVIL, "x") + testing::newc_member(0, "TRAILER!!!", "", 0); }},
+     [] {
+         return testing::newc_member(0100644, EVIL, "x") +
+                testing::newc_member(0, "TRAILER!!!", "", 0);
+     }},
     {"pax", ".tar", [] { return testing::pax_member_named(EVIL, "x") + std::string(1024, '\0'); }},
-    {"zip", ".zip", [] { return testing::RawZipBuilder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
+    {"zip", ".zip",
+     [] { return testing::RawZipBuilder().file("ok.txt", "fine").file(EVIL, "x").bytes(); }},
 };
 
 class NulNames : public ::testing::TestWithParam<NulName>, public testing::ExtractionSandbox {};
@@ -484,8 +577,12 @@ INSTANTIATE_TEST_SUITE_P(Table, NulNames, ::testing::ValuesIn(NUL_NAMES),
 // the image is not lost.
 TEST_F(OtherFormats, IsoFoldersSharingTheirDataDoNotStopTheRest) {
     std::string iso = ArchiveBuilder(Format::iso, "iso9660:!rockridge,iso9660:!joliet")
-                          .folder("AAA/").file("AAA/ONE.TXT", "one").folder("BBB/").file("BBB/TWO.TXT", "two")
-                          .file("ZZZ.TXT", "last").bytes();
+                          .folder("AAA/")
+                          .file("AAA/ONE.TXT", "one")
+                          .folder("BBB/")
+                          .file("BBB/TWO.TXT", "two")
+                          .file("ZZZ.TXT", "last")
+                          .bytes();
     // BBB's record in the root points at AAA's extent.
     const auto record_of = [&](const std::string& name) {
         const std::size_t at = iso.find(std::string(1, static_cast<char>(name.size())) + name);

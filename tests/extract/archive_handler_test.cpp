@@ -92,15 +92,12 @@ TEST_P(ArchiveExtension, IsTheLastSuffixFolded) {
     EXPECT_EQ(archive_extension(GetParam().archive), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ArchiveExtension,
-                         ::testing::Values(ExtensionCase{"C/data/photos.SZIP", ".szip"},
-                                           ExtensionCase{"README", ""},
-                                           ExtensionCase{".zip", ""},
-                                           ExtensionCase{"notes.", "."},
-                                           ExtensionCase{"backup.tar.gz", ".gz"},
-                                           ExtensionCase{"a.zip ", ".zip "},
-                                           ExtensionCase{"dir.v2/archive", ""},
-                                           ExtensionCase{"a.Rar", ".rar"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArchiveExtension,
+    ::testing::Values(ExtensionCase{"C/data/photos.SZIP", ".szip"}, ExtensionCase{"README", ""},
+                      ExtensionCase{".zip", ""}, ExtensionCase{"notes.", "."},
+                      ExtensionCase{"backup.tar.gz", ".gz"}, ExtensionCase{"a.zip ", ".zip "},
+                      ExtensionCase{"dir.v2/archive", ""}, ExtensionCase{"a.Rar", ".rar"}));
 
 std::string failure_of(const std::string& src, const std::string& dest) {
     try {
@@ -125,11 +122,15 @@ TEST(ExtractArchive, RefusesUnsupportedExtensionsWithoutTouchingTheDisk) {
     testing::TempFolder temp;
     const auto dest = temp / "out";
     const std::string supported = "\n" + testing::SUPPORTED_LIST;
-    EXPECT_EQ(failure_of((temp / "README").string(), dest.string()), "Unsupported archive format: ''" + supported);
-    EXPECT_EQ(failure_of((temp / "notes.txt").string(), dest.string()), "Unsupported archive format: '.txt'" + supported);
-    EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()), "Unsupported archive format: '.zip '" + supported);
+    EXPECT_EQ(failure_of((temp / "README").string(), dest.string()),
+              "Unsupported archive format: ''" + supported);
+    EXPECT_EQ(failure_of((temp / "notes.txt").string(), dest.string()),
+              "Unsupported archive format: '.txt'" + supported);
+    EXPECT_EQ(failure_of((temp / "a.zip ").string(), dest.string()),
+              "Unsupported archive format: '.zip '" + supported);
     // A name that is only an extension, and a part of a set of no known format.
-    EXPECT_EQ(failure_of((temp / ".zip").string(), dest.string()), "Unsupported archive format: ''" + supported);
+    EXPECT_EQ(failure_of((temp / ".zip").string(), dest.string()),
+              "Unsupported archive format: ''" + supported);
     EXPECT_EQ(failure_of((temp / "movie.mkv.001").string(), dest.string()),
               "Unsupported archive format: '.001'" + supported);
     EXPECT_FALSE(std::filesystem::exists(dest));

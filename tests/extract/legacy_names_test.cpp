@@ -2,13 +2,14 @@
 // page is chosen for the whole archive and every name is read in it, on
 // the fast path and on libarchive's alike.
 
+#include "readers/zip/legacy_names.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "extraction_sandbox.h"
-#include "readers/zip/legacy_names.h"
 #include "input/random_access_file.h"
 #include "raw_zip_builder.h"
 #include "readers/zip/zip_directory.h"
@@ -28,29 +29,38 @@ struct LegacyCase {
 void PrintTo(const LegacyCase& row, std::ostream* out) { *out << row.label; }
 
 const LegacyCase LEGACY_CASES[] = {
-    {"russian_cp866", CodePage::cp866,
-     {"\x84\xae\xaa\xe3\xac\xa5\xad\xe2\xeb/\x8e\xe2\xe7\xf1\xe2 \xa7\xa0 \xac\xa0\xa9.doc", "\x94\xae\xe2\xae/\xab\xa5\xe2\xae.jpg",
-      "\xaf\xe0\xa8\xa2\xa5\xe2.txt"},
+    {"russian_cp866",
+     CodePage::cp866,
+     {"\x84\xae\xaa\xe3\xac\xa5\xad\xe2\xeb/\x8e\xe2\xe7\xf1\xe2 \xa7\xa0 \xac\xa0\xa9.doc",
+      "\x94\xae\xe2\xae/\xab\xa5\xe2\xae.jpg", "\xaf\xe0\xa8\xa2\xa5\xe2.txt"},
      {"Документы/Отчёт за май.doc", "Фото/лето.jpg", "привет.txt"}},
-    {"russian_koi8r", CodePage::koi8_r,
-     {"\xe4\xcf\xcb\xd5\xcd\xc5\xce\xd4\xd9/\xcf\xd4\xde\xa3\xd4.doc", "\xf0\xd2\xc9\xd7\xc5\xd4 \xcd\xc9\xd2.txt",
-      "\xf0\xf2\xe9\xf7\xe5\xf4"},
+    {"russian_koi8r",
+     CodePage::koi8_r,
+     {"\xe4\xcf\xcb\xd5\xcd\xc5\xce\xd4\xd9/\xcf\xd4\xde\xa3\xd4.doc",
+      "\xf0\xd2\xc9\xd7\xc5\xd4 \xcd\xc9\xd2.txt", "\xf0\xf2\xe9\xf7\xe5\xf4"},
      {"Документы/отчёт.doc", "Привет мир.txt", "ПРИВЕТ"}},
     // 表 and ソ end in 0x5C, a backslash in ASCII: never a folder separator here.
-    {"japanese_cp932", CodePage::cp932,
+    {"japanese_cp932",
+     CodePage::cp932,
      {"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g/\x90\xe0\x96\xbe\x8f\x91.txt"},
      {"表示.txt", "ソフト/説明書.txt"}},
-    {"chinese_cp936", CodePage::cp936,
+    {"chinese_cp936",
+     CodePage::cp936,
      {"\xd6\xd0\xce\xc4\xce\xc4\xbc\xfe.txt", "\xd7\xca\xc1\xcf/\xcb\xb5\xc3\xf7.txt"},
      {"中文文件.txt", "资料/说明.txt"}},
-    {"korean_cp949", CodePage::cp949,
+    {"korean_cp949",
+     CodePage::cp949,
      {"\xc7\xd1\xb1\xb9\xbe\xee \xc6\xc4\xc0\xcf.txt", "\xb9\xae\xbc\xad/\xbc\xb3\xb8\xed.txt"},
      {"한국어 파일.txt", "문서/설명.txt"}},
-    {"western_cp437_box_drawing", CodePage::cp437,
+    {"western_cp437_box_drawing",
+     CodePage::cp437,
      {"\xc9\xcd\xcd\xbb Men\x81.txt", "\xc0\xc4 caf\x82.txt"},
      {"╔══╗ Menü.txt", "└─ café.txt"}},
-    {"western_cp850_accents", CodePage::cp850,
-     {"\xb5ngel N\xa3\xa4" "ez.txt", "\xb7\x90\xd7\xe5\x9a.txt", "\xc7lvaro.txt"},
+    {"western_cp850_accents",
+     CodePage::cp850,
+     {"\xb5ngel N\xa3\xa4"
+      "ez.txt",
+      "\xb7\x90\xd7\xe5\x9a.txt", "\xc7lvaro.txt"},
      {"Ángel Núñez.txt", "ÀÉÎÕÜ.txt", "Ãlvaro.txt"}},
 };
 
@@ -59,7 +69,8 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
     return names;
 }
 
-class LegacyNames : public ::testing::TestWithParam<LegacyCase>, public testing::ExtractionSandbox {};
+class LegacyNames : public ::testing::TestWithParam<LegacyCase>,
+                    public testing::ExtractionSandbox {};
 
 TEST_P(LegacyNames, AreReadInTheArchivesCodePageOnTheFastPath) {
     const LegacyCase& row = GetParam();
@@ -84,7 +95,8 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageThroughLibarchive) {
     std::vector<std::string> expected = row.expected;
     expected.push_back("link");
     EXPECT_EQ(testing::files_below(dest), sorted(expected));
-    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected.back())), "data of " + row.raw.back());
+    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected.back())),
+              "data of " + row.raw.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LegacyNames, ::testing::ValuesIn(LEGACY_CASES),
@@ -98,7 +110,8 @@ TEST(LegacyNamesMixed, FlaggedAndValidUtf8NamesStayUtf8BesideLegacyOnes) {
                                 .file("\xaf\xe0\xa8\xa2\xa5\xe2 \xac\xa8\xe0.txt", "cp866")
                                 .bytes();
     ASSERT_EQ(sandbox.extract(zip, ".zip"), "");
-    EXPECT_EQ(testing::files_below(sandbox.dest), sorted({"café.txt", "naïve.txt", "привет мир.txt"}));
+    EXPECT_EQ(testing::files_below(sandbox.dest),
+              sorted({"café.txt", "naïve.txt", "привет мир.txt"}));
 }
 
 TEST(LegacyNamesMixed, NamesNoPageReadsCleanlyFallBackToCodePage437) {

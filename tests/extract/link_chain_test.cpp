@@ -26,27 +26,39 @@ struct Item {
 };
 
 Item file(std::string name) { return {Item::file, std::move(name), "data"}; }
-Item link(std::string name, std::string target) { return {Item::symlink, std::move(name), std::move(target)}; }
-Item hard(std::string name, std::string target) { return {Item::hardlink, std::move(name), std::move(target)}; }
+Item link(std::string name, std::string target) {
+    return {Item::symlink, std::move(name), std::move(target)};
+}
+Item hard(std::string name, std::string target) {
+    return {Item::hardlink, std::move(name), std::move(target)};
+}
 
 enum class Format { zip, seven_zip, rar5, tar };
 
 const char* name_of(Format format) {
     switch (format) {
-        case Format::zip: return "zip";
-        case Format::seven_zip: return "7z";
-        case Format::rar5: return "rar5";
-        case Format::tar: return "tar";
+        case Format::zip:
+            return "zip";
+        case Format::seven_zip:
+            return "7z";
+        case Format::rar5:
+            return "rar5";
+        case Format::tar:
+            return "tar";
     }
     return "";
 }
 
 const char* extension_of(Format format) {
     switch (format) {
-        case Format::zip: return ".zip";
-        case Format::seven_zip: return ".7z";
-        case Format::rar5: return ".rar";
-        case Format::tar: return ".tar";
+        case Format::zip:
+            return ".zip";
+        case Format::seven_zip:
+            return ".7z";
+        case Format::rar5:
+            return ".rar";
+        case Format::tar:
+            return ".tar";
     }
     return "";
 }
@@ -91,7 +103,8 @@ std::string archive_of(Format format, const std::vector<Item>& items) {
 std::vector<Item> twelve_links_to_the_top() {
     std::vector<Item> items = {file("d/keep"), link("d/up", "..")};
     items.push_back(link("x1", "d/up"));
-    for (int i = 2; i <= 12; ++i) items.push_back(link("x" + std::to_string(i), "x" + std::to_string(i - 1)));
+    for (int i = 2; i <= 12; ++i)
+        items.push_back(link("x" + std::to_string(i), "x" + std::to_string(i - 1)));
     items.push_back(link("escape", "x12/.."));
     return items;
 }
@@ -108,9 +121,13 @@ std::vector<Item> a_link_replaced_again_and_again() {
 const ChainCase CHAIN_CASES[] = {
     {"two_links", {file("d/keep"), link("d/up", ".."), link("escape", "d/up/..")}, "escape"},
     {"twelve_links_to_the_top", twelve_links_to_the_top(), "escape"},
-    {"link_to_a_link_to_dotdot", {file("d/keep"), link("d/b", ".."), link("d/a", "b"), link("c", "d/a/..")}, "c"},
+    {"link_to_a_link_to_dotdot",
+     {file("d/keep"), link("d/b", ".."), link("d/a", "b"), link("c", "d/a/..")},
+     "c"},
     // The earlier link stayed inside until the later one made its way shorter.
-    {"later_link_turns_an_earlier_one_out", {file("p/keep"), link("a", "p/q/../.."), link("p/q", "../p")}, "p/q"},
+    {"later_link_turns_an_earlier_one_out",
+     {file("p/keep"), link("a", "p/q/../.."), link("p/q", "../p")},
+     "p/q"},
     // Replacing a link by a file changes where a link through it leads.
     {"replaced_link_turns_another_out",
      {file("d/e/keep"), link("d/m", ".."), link("l", "d/e"), link("d/a", "m/l/../.."), file("l")},
@@ -119,7 +136,8 @@ const ChainCase CHAIN_CASES[] = {
     {"chain_that_stays_inside", {file("d/keep"), link("d/up", ".."), link("x", "d/up/d/keep")}, ""},
     // The shape a hostile RAR5 archive used to plant a hard link to a file beside the destination.
     {"hard_link_through_an_escaping_chain",
-     {file("d/keep"), link("d/up", ".."), link("escape", "d/up/.."), hard("stolen.txt", "escape/secret.txt")},
+     {file("d/keep"), link("d/up", ".."), link("escape", "d/up/.."),
+      hard("stolen.txt", "escape/secret.txt")},
      "escape"},
     {"hard_link_through_a_link", {file("d/keep"), link("via", "d"), hard("h", "via/keep")}, "h"},
     {"hard_link_to_a_link", {file("a.txt"), link("l", "a.txt"), hard("h", "l")}, "h"},
@@ -152,10 +170,12 @@ TEST_P(LinkChains, NoLinkLeadsOutside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LinkChains,
-                         ::testing::Combine(::testing::Values(Format::zip, Format::seven_zip, Format::rar5, Format::tar),
+                         ::testing::Combine(::testing::Values(Format::zip, Format::seven_zip,
+                                                              Format::rar5, Format::tar),
                                             ::testing::ValuesIn(CHAIN_CASES)),
                          [](const auto& test) {
-                             return std::string(name_of(std::get<0>(test.param))) + "_" + std::get<1>(test.param).label;
+                             return std::string(name_of(std::get<0>(test.param))) + "_" +
+                                    std::get<1>(test.param).label;
                          });
 
 #ifndef _WIN32
@@ -165,7 +185,10 @@ TEST_F(LinksAlreadyThere, AreFollowedWhenJudgingNewLinks) {
     // A link that stood in the destination before is part of the way too.
     fs::create_directories(dest);
     fs::create_symlink("..", dest / "up");
-    const auto zip = ArchiveBuilder(ArchiveBuilder::Format::zip).file("a.txt", "A").symlink("x", "up/secret.txt").bytes();
+    const auto zip = ArchiveBuilder(ArchiveBuilder::Format::zip)
+                         .file("a.txt", "A")
+                         .symlink("x", "up/secret.txt")
+                         .bytes();
     EXPECT_THAT(extract(zip, ".zip"), HasSubstr("Refused to extract 'x'"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "x")));
     // An absolute link on the way leads outside whatever it names.

@@ -35,10 +35,12 @@ TEST(Pipe, ItemsComeInOrderWithinTheBudgetThenThePuttingSidesFailure) {
 TEST(Pipe, TheTakingSidesFailureReachesThePuttingSide) {
     // A write-behind whose writing fails: the next put is refused, and the
     // failure is there to be thrown.
-    PipeThread<std::string> behind(PipeThread<std::string>::Side::takes, 1 << 20, 10, {}, [](Pipe<std::string>& pipe) {
-        while (std::optional<std::string> step = pipe.take())
-            if (*step == "fail") throw std::runtime_error("No space left");
-    });
+    PipeThread<std::string> behind(PipeThread<std::string>::Side::takes, 1 << 20, 10, {},
+                                   [](Pipe<std::string>& pipe) {
+                                       while (std::optional<std::string> step = pipe.take())
+                                           if (*step == "fail")
+                                               throw std::runtime_error("No space left");
+                                   });
     EXPECT_TRUE(behind.pipe().put("a"));
     EXPECT_TRUE(behind.pipe().put("fail"));
     bool refused = false;
@@ -55,7 +57,7 @@ TEST(Pipe, AStopEndsTheWaitingOnBothSides) {
     stop.request_stop();
     EXPECT_THROW(pipe.put(2, 10), ExtractionStopped);  // the budget is spent: it would wait
     Pipe<int> empty(10, 1, stop.get_token());
-    EXPECT_THROW(empty.take(), ExtractionStopped);      // nothing there: it would wait
+    EXPECT_THROW(empty.take(), ExtractionStopped);  // nothing there: it would wait
 }
 
 }  // namespace

@@ -3,35 +3,36 @@
 
 #include "api/archive_handler.h"
 #include "archive_builder.h"
-#include "common/utf8_path.h"
-#include "off_our_zip_path.h"
 #include "common/extraction_error.h"
-#include "progress_recorder.h"
+#include "common/utf8_path.h"
 #include "input/random_access_file.h"
-#include "temp_folder.h"
+#include "off_our_zip_path.h"
+#include "progress_recorder.h"
 #include "readers/zip/zip_directory.h"
+#include "temp_folder.h"
 
 namespace ok {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ArchiveBuilder;
-using testing::ProgressCall;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::ProgressCall;
 using Format = ArchiveBuilder::Format;
 
 // Text that deflates well but not trivially.
 std::string text_of(std::size_t size) {
     std::string text;
     text.reserve(size);
-    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 100003u) + "\n";
+    for (std::uint32_t line = 0; text.size() < size; ++line)
+        text += "line " + std::to_string(line * 7919u % 100003u) + "\n";
     text.resize(size);
     return text;
 }
 
 class PlainZip : public ::testing::Test {
-protected:
+  protected:
     // "" when the fast path extracted it, "(not plain)" when it declined,
     // else the failure's text.
     std::string extract(const std::string& bytes) {
@@ -54,32 +55,43 @@ protected:
 };
 
 TEST_F(PlainZip, ExtractsOrdinaryArchivesInOrder) {
-    const auto zip = ArchiveBuilder(Format::zip).folder("d/").file("d/a.txt", text_of(5000)).file("b.bin", "").bytes();
+    const auto zip = ArchiveBuilder(Format::zip)
+                         .folder("d/")
+                         .file("d/a.txt", text_of(5000))
+                         .file("b.bin", "")
+                         .bytes();
     EXPECT_EQ(extract(zip), "");
     EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), text_of(5000));
     EXPECT_EQ(fs::file_size(dest / "b.bin"), 0u);
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 3, "d/"}, ProgressCall{1, 3, "d/a.txt"},
-                                            ProgressCall{2, 3, "b.bin"}, ProgressCall{3, 3, "Complete"}));
+    EXPECT_THAT(progress.calls,
+                ElementsAre(ProgressCall{0, 3, "d/"}, ProgressCall{1, 3, "d/a.txt"},
+                            ProgressCall{2, 3, "b.bin"}, ProgressCall{3, 3, "Complete"}));
 }
 
 // Links come this way too (a ZIP with Deflate64 members and a link has no
 // other reader), judged by where they lead as on every path.
 TEST_F(PlainZip, MakesLinksThatStayInsideAndRefusesTheRest) {
-    const auto inside = ArchiveBuilder(Format::zip).file("d/a.txt", text_of(3000)).symlink("d/link", "a.txt").bytes();
+    const auto inside = ArchiveBuilder(Format::zip)
+                            .file("d/a.txt", text_of(3000))
+                            .symlink("d/link", "a.txt")
+                            .bytes();
     EXPECT_EQ(extract(inside), "");
 #ifndef _WIN32
     EXPECT_EQ(fs::read_symlink(dest / "d" / "link"), fs::path("a.txt"));
     EXPECT_EQ(testing::read_bytes(dest / "d" / "link"), text_of(3000));
 #endif
     fs::remove_all(dest);
-    const auto out = ArchiveBuilder(Format::zip).symlink("up", "..").symlink("up2", "up/..").bytes();
+    const auto out =
+        ArchiveBuilder(Format::zip).symlink("up", "..").symlink("up2", "up/..").bytes();
     EXPECT_THAT(extract(out), HasSubstr("Refused to extract 'up"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "up2")));
 }
 
 TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {
     for (const std::string& bytes : {
-             ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret").file("a.txt", "x").bytes(),
+             ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret")
+                 .file("a.txt", "x")
+                 .bytes(),
              testing::off_our_zip_path(ArchiveBuilder(Format::zip).file("a.txt", "x").bytes()),
              std::string("not a zip archive at all"),
          }) {
@@ -91,7 +103,12 @@ TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {
 
 TEST_F(PlainZip, StreamsMembersTooLargeToHoldWhole) {
     const std::string big = text_of(40 << 20);
-    EXPECT_EQ(extract(ArchiveBuilder(Format::zip).file("small.txt", "s").file("big.txt", big).file("after.txt", "a").bytes()), "");
+    EXPECT_EQ(extract(ArchiveBuilder(Format::zip)
+                          .file("small.txt", "s")
+                          .file("big.txt", big)
+                          .file("after.txt", "a")
+                          .bytes()),
+              "");
     EXPECT_EQ(fs::file_size(dest / "big.txt"), big.size());
     EXPECT_TRUE(testing::read_bytes(dest / "big.txt") == big);
     EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "a");
@@ -99,7 +116,10 @@ TEST_F(PlainZip, StreamsMembersTooLargeToHoldWhole) {
 
 TEST_F(PlainZip, DamagedMembersFailNamingThemAndAreNeverPadded) {
     // Held whole: the damage is found before anything is written.
-    std::string zip = ArchiveBuilder(Format::zip).file("first.txt", "ok").file("text.txt", text_of(300000)).bytes();
+    std::string zip = ArchiveBuilder(Format::zip)
+                          .file("first.txt", "ok")
+                          .file("text.txt", text_of(300000))
+                          .bytes();
     for (std::size_t i = zip.size() / 2; i < zip.size() / 2 + 64; ++i) zip[i] = '\xFF';
     EXPECT_THAT(extract(zip), HasSubstr("Cannot extract 'text.txt': "));
     EXPECT_EQ(testing::read_bytes(dest / "first.txt"), "ok");
@@ -116,7 +136,8 @@ TEST_F(PlainZip, DamagedMembersFailNamingThemAndAreNeverPadded) {
 
 // 7-Zip's Deflate64, which libarchive cannot read: our own inflater.
 TEST_F(PlainZip, ReadsDeflate64) {
-    const std::string zip = testing::read_bytes(std::filesystem::path(OK_TEST_FIXTURES) / "deflate64.zip");
+    const std::string zip =
+        testing::read_bytes(std::filesystem::path(OK_TEST_FIXTURES) / "deflate64.zip");
     ASSERT_FALSE(zip.empty());
     EXPECT_EQ(extract(zip), "");
     std::string block;
@@ -126,7 +147,8 @@ TEST_F(PlainZip, ReadsDeflate64) {
     }
     EXPECT_TRUE(testing::read_bytes(dest / "far.bin") == block + block + block);
     std::string text;
-    for (std::uint32_t i = 0; i < 3000; ++i) text += "line " + std::to_string(i * 7919u % 10007u) + "\n";
+    for (std::uint32_t i = 0; i < 3000; ++i)
+        text += "line " + std::to_string(i * 7919u % 10007u) + "\n";
     EXPECT_TRUE(testing::read_bytes(dest / "text.txt") == text);
     EXPECT_EQ(fs::file_size(dest / "empty.txt"), 0u);
 
@@ -139,9 +161,11 @@ TEST_F(PlainZip, ReadsDeflate64) {
 
 TEST_F(PlainZip, ChecksumMismatchFails) {
     const std::string text(5000, 'q');
-    std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.txt", text).bytes();
+    std::string zip =
+        ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.txt", text).bytes();
     zip[zip.find(text) + 100] = 'X';
-    EXPECT_EQ(extract(zip), "Cannot extract 'bad.txt': the data is damaged (its checksum does not match).");
+    EXPECT_EQ(extract(zip),
+              "Cannot extract 'bad.txt': the data is damaged (its checksum does not match).");
     EXPECT_FALSE(fs::exists(dest / "bad.txt"));
 }
 

@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "extraction_sandbox.h"
-#include "readers/rar/rar_headers.h"
 #include "rar5_builder.h"
+#include "readers/rar/rar_headers.h"
 
 namespace ok {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgressCall;
 using ::testing::ElementsAre;
+using testing::ProgressCall;
 
 std::string big_text() {
     std::string text;
@@ -22,10 +22,11 @@ std::string big_text() {
 }
 
 class RarVolumes : public ::testing::Test, public testing::ExtractionSandbox {
-protected:
+  protected:
     // Saves a three-volume set as set.part1.rar … set.part3.rar.
     void save_set(std::size_t width = 1) {
-        const auto volumes = testing::Rar5Builder().file("first.txt", "one").file("big.txt", big_text()).volumes(3);
+        const auto volumes =
+            testing::Rar5Builder().file("first.txt", "one").file("big.txt", big_text()).volumes(3);
         for (std::size_t i = 0; i < volumes.size(); ++i) {
             std::string number = std::to_string(i + 1);
             number.insert(0, width - number.size(), '0');
@@ -45,7 +46,8 @@ TEST_F(RarVolumes, AnyVolumeExtractsTheWholeSet) {
         // The split file counts once, and progress runs over the whole set.
         EXPECT_EQ(progress.members(), (std::vector<std::string>{"first.txt", "big.txt"}));
         std::uint64_t set_size = 0;
-        for (const char* volume : {"set.part1.rar", "set.part2.rar", "set.part3.rar"}) set_size += fs::file_size(temp / volume);
+        for (const char* volume : {"set.part1.rar", "set.part2.rar", "set.part3.rar"})
+            set_size += fs::file_size(temp / volume);
         EXPECT_TRUE(progress.moves_forward_to(set_size));
     }
 }
@@ -69,7 +71,8 @@ TEST_F(RarVolumes, AVolumeDamagedInsideFailsNamingTheSplitFile) {
     std::string middle = testing::read_bytes(temp / "set.part2.rar");
     middle[middle.size() - 20] ^= 0x55;  // in the stored data, before the end header
     testing::write_bytes(temp / "set.part2.rar", middle);
-    EXPECT_THAT(extract_file(temp / "set.part1.rar"), ::testing::HasSubstr("Cannot extract 'big.txt': "));
+    EXPECT_THAT(extract_file(temp / "set.part1.rar"),
+                ::testing::HasSubstr("Cannot extract 'big.txt': "));
 }
 
 TEST_F(RarVolumes, HeaderSizesThatLoopEndTheWalkAtOnce) {
@@ -77,10 +80,12 @@ TEST_F(RarVolumes, HeaderSizesThatLoopEndTheWalkAtOnce) {
     // size brings the walk over the headers back to itself.
     using testing::Rar5Builder;
     const auto service = [](std::uint64_t data_size) {
-        return Rar5Builder::header(3, 0x0002, Rar5Builder::vint(data_size) + std::string(5, '\0') + "\x01x");
+        return Rar5Builder::header(3, 0x0002,
+                                   Rar5Builder::vint(data_size) + std::string(5, '\0') + "\x01x");
     };
     const std::size_t length = service(std::uint64_t{1} << 63).size();
-    const std::string rar = std::string("Rar!\x1A\x07\x01\x00", 8) + Rar5Builder::header(1, 0, Rar5Builder::vint(1)) +
+    const std::string rar = std::string("Rar!\x1A\x07\x01\x00", 8) +
+                            Rar5Builder::header(1, 0, Rar5Builder::vint(1)) +
                             service(0 - static_cast<std::uint64_t>(length));
     // The walk sees the damage (once, not a million times over) and leaves
     // it to libarchive to report: not a volume said to be missing.
@@ -93,9 +98,10 @@ TEST_F(RarVolumes, HeaderSizesThatLoopEndTheWalkAtOnce) {
 
 // Sets made by RAR itself, from libarchive's test suite, read in place.
 class RarVolumeFixtures : public RarVolumes {
-protected:
+  protected:
     void SetUp() override {
-        if (!fs::is_directory(OK_TEST_ARCHIVES)) GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
+        if (!fs::is_directory(OK_TEST_ARCHIVES))
+            GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
     }
     static fs::path fixture(const std::string& name) { return fs::path(OK_TEST_ARCHIVES) / name; }
 };
@@ -118,12 +124,15 @@ TEST_F(RarVolumeFixtures, Rar4SetsFromAnyVolumeInBothNamings) {
     // The same set named the old way: name.rar, name.r00, name.r01, …
     const char* old_names[] = {"old.rar", "old.r00", "old.r01", "old.r02"};
     for (int i = 0; i < 4; ++i)
-        fs::copy_file(fixture("test_read_format_rar_multivolume.part000" + std::to_string(i + 1) + ".rar"), temp / old_names[i]);
+        fs::copy_file(
+            fixture("test_read_format_rar_multivolume.part000" + std::to_string(i + 1) + ".rar"),
+            temp / old_names[i]);
     fs::remove_all(dest);
     EXPECT_EQ(extract_file(temp / "old.r01"), "");
     EXPECT_EQ(testing::files_below(dest), files);
     fs::remove(temp / "old.r02");
-    EXPECT_EQ(extract_file(temp / "old.rar"), "The archive is split into volumes, and its volume 'old.r02' is missing.");
+    EXPECT_EQ(extract_file(temp / "old.rar"),
+              "The archive is split into volumes, and its volume 'old.r02' is missing.");
 }
 
 TEST_F(RarVolumeFixtures, OlderFileVersionsAreLeftOut) {

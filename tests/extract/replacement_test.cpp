@@ -31,7 +31,8 @@ using Format = ArchiveBuilder::Format;
 
 std::string text_of(std::size_t size) {
     std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
+    for (std::uint32_t line = 0; text.size() < size; ++line)
+        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
     text.resize(size);
     return text;
 }
@@ -53,25 +54,36 @@ void PrintTo(const FailingMember& row, std::ostream* out) { *out << row.label; }
 const std::string DATA = text_of(300000);
 const FailingMember FAILING_MEMBERS[] = {
     {"zip_fast_path_whole", ".zip",
-     [] { return damaged(ArchiveBuilder(Format::zip, "zip:compression=store").file("x.bin", DATA).bytes(), DATA); }},
+     [] {
+         return damaged(
+             ArchiveBuilder(Format::zip, "zip:compression=store").file("x.bin", DATA).bytes(),
+             DATA);
+     }},
     {"zip_fast_path_streamed", ".zip",
      [] {
          const std::string big = text_of(9 << 20);
-         return damaged(ArchiveBuilder(Format::zip, "zip:compression=store").file("x.bin", big).bytes(), big);
+         return damaged(
+             ArchiveBuilder(Format::zip, "zip:compression=store").file("x.bin", big).bytes(), big);
      }},
     {"zip_libarchive", ".zip",
      [] {
-         return damaged(ArchiveBuilder(Format::zip, "zip:compression=store").file("x.bin", DATA).symlink("l", "x.bin").bytes(),
+         return damaged(ArchiveBuilder(Format::zip, "zip:compression=store")
+                            .file("x.bin", DATA)
+                            .symlink("l", "x.bin")
+                            .bytes(),
                         DATA);
      }},
-    {"rar5_stored", ".rar", [] { return damaged(testing::Rar5Builder().file("x.bin", DATA).bytes(), DATA); }},
-    {"szip_cut_short", ".szip", [] {
+    {"rar5_stored", ".rar",
+     [] { return damaged(testing::Rar5Builder().file("x.bin", DATA).bytes(), DATA); }},
+    {"szip_cut_short", ".szip",
+     [] {
          const std::string szip = testing::SzipBuilder(1).entry("x.bin", DATA).bytes();
          return szip.substr(0, szip.size() - 1000);
      }},
 };
 
-class FailedReplacement : public ::testing::TestWithParam<FailingMember>, public testing::ExtractionSandbox {};
+class FailedReplacement : public ::testing::TestWithParam<FailingMember>,
+                          public testing::ExtractionSandbox {};
 
 TEST_P(FailedReplacement, LeavesTheEarlierFileAsItWas) {
     testing::write_bytes(dest / "x.bin", "the earlier file");
@@ -87,13 +99,15 @@ INSTANTIATE_TEST_SUITE_P(Readers, FailedReplacement, ::testing::ValuesIn(FAILING
 TEST(Replacement, AWholeMemberReplacesTheEarlierFileAndALinkInItsPlace) {
     testing::ExtractionSandbox sandbox;
     testing::write_bytes(sandbox.dest / "x.bin", "the earlier file, longer than the new one");
-    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file("x.bin", "new").bytes(), ".zip"), "");
+    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file("x.bin", "new").bytes(), ".zip"),
+              "");
     EXPECT_EQ(testing::read_bytes(sandbox.dest / "x.bin"), "new");
 #ifdef __unix__
     testing::write_bytes(sandbox.temp / "outside.txt", "outside");
     fs::remove(sandbox.dest / "x.bin");
     fs::create_symlink(sandbox.temp / "outside.txt", sandbox.dest / "x.bin");
-    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file("x.bin", "new").bytes(), ".zip"), "");
+    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file("x.bin", "new").bytes(), ".zip"),
+              "");
     EXPECT_FALSE(fs::is_symlink(sandbox.dest / "x.bin"));
     EXPECT_EQ(testing::read_bytes(sandbox.dest / "x.bin"), "new");
     EXPECT_EQ(testing::read_bytes(sandbox.temp / "outside.txt"), "outside");
@@ -130,7 +144,8 @@ bool writes_in(pid_t process, const fs::path& folder) {
     const std::string prefix = fs::canonical(folder).string() + "/";
     for (int attempt = 0; attempt < 1000; ++attempt) {
         std::error_code error;
-        for (const auto& item : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
+        for (const auto& item :
+             fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", error)) {
             const fs::path target = fs::read_symlink(item.path(), error);
             if (!error && target.string().starts_with(prefix)) return true;
         }
@@ -141,7 +156,9 @@ bool writes_in(pid_t process, const fs::path& folder) {
 
 TEST(Replacement, AProcessKilledWhileReplacingLeavesNothingOfItsOwn) {
     const std::string data(4 << 20, 'd');
-    const std::string tar = testing::ArchiveBuilder(testing::ArchiveBuilder::Format::tar_ustar).file("x.bin", data).bytes();
+    const std::string tar = testing::ArchiveBuilder(testing::ArchiveBuilder::Format::tar_ustar)
+                                .file("x.bin", data)
+                                .bytes();
     for (const int signal_number : {SIGKILL, SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal_number);
         testing::ExtractionSandbox sandbox;
@@ -152,11 +169,13 @@ TEST(Replacement, AProcessKilledWhileReplacingLeavesNothingOfItsOwn) {
         if (child == 0) {
             // Halfway through the member, the reading waits for good, the
             // replacement open with what was written of it.
-            const auto wait_halfway = [](std::uint64_t done, std::uint64_t total, const std::string& name) {
+            const auto wait_halfway = [](std::uint64_t done, std::uint64_t total,
+                                         const std::string& name) {
                 while (name == "x.bin" && done > total / 2) ::pause();
             };
             try {
-                extract_archive((sandbox.temp / "in.tar").string(), sandbox.dest.string(), wait_halfway);
+                extract_archive((sandbox.temp / "in.tar").string(), sandbox.dest.string(),
+                                wait_halfway);
             } catch (...) {
             }
             ::_exit(0);
@@ -183,7 +202,8 @@ TEST(Replacement, WhatAKilledRunLeftIsRemovedByTheNextOne) {
     testing::write_bytes(sandbox.dest / "sub" / dead, "cut short");
     testing::write_bytes(sandbox.dest / "sub" / alive, "being written");
     testing::write_bytes(sandbox.dest / "sub" / ".ombrelkastavel-notes.partial", "the user's");
-    EXPECT_EQ(sandbox.extract(testing::SzipBuilder(1).entry("sub/new.txt", "new").bytes(), ".szip"), "");
+    EXPECT_EQ(sandbox.extract(testing::SzipBuilder(1).entry("sub/new.txt", "new").bytes(), ".szip"),
+              "");
     EXPECT_FALSE(fs::exists(sandbox.dest / "sub" / dead));
     EXPECT_TRUE(fs::exists(sandbox.dest / "sub" / alive));
     EXPECT_TRUE(fs::exists(sandbox.dest / "sub" / ".ombrelkastavel-notes.partial"));

@@ -22,7 +22,8 @@ using ::testing::HasSubstr;
 
 std::string text_of(std::size_t size) {
     std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
+    for (std::uint32_t line = 0; text.size() < size; ++line)
+        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
     text.resize(size);
     return text;
 }
@@ -40,29 +41,63 @@ void PrintTo(const StopCase& row, std::ostream* out) { *out << row.label; }
 
 const StopCase STOP_CASES[] = {
     {"zip_fast_path", ".zip",
-     [] { return ArchiveBuilder(Format::zip).file("first.txt", "1").file("big.bin", BIG).file("last.txt", "3").bytes(); }},
+     [] {
+         return ArchiveBuilder(Format::zip)
+             .file("first.txt", "1")
+             .file("big.bin", BIG)
+             .file("last.txt", "3")
+             .bytes();
+     }},
     {"zip_libarchive", ".zip",
      [] {
-         return ArchiveBuilder(Format::zip).file("first.txt", "1").file("big.bin", BIG).file("last.txt", "3")
-             .symlink("zz-link", "first.txt").bytes();
+         return ArchiveBuilder(Format::zip)
+             .file("first.txt", "1")
+             .file("big.bin", BIG)
+             .file("last.txt", "3")
+             .symlink("zz-link", "first.txt")
+             .bytes();
      }},
     {"7z", ".7z",
-     [] { return ArchiveBuilder(Format::seven_zip).file("first.txt", "1").file("big.bin", BIG).file("last.txt", "3").bytes(); }},
+     [] {
+         return ArchiveBuilder(Format::seven_zip)
+             .file("first.txt", "1")
+             .file("big.bin", BIG)
+             .file("last.txt", "3")
+             .bytes();
+     }},
     {"rar5", ".rar",
-     [] { return testing::Rar5Builder().file("first.txt", "1").file("big.bin", BIG).file("last.txt", "3").bytes(); }},
+     [] {
+         return testing::Rar5Builder()
+             .file("first.txt", "1")
+             .file("big.bin", BIG)
+             .file("last.txt", "3")
+             .bytes();
+     }},
     {"szip", ".szip",
-     [] { return testing::SzipBuilder(3).entry("first.txt", "1").entry("big.bin", BIG).entry("last.txt", "3").bytes(); }},
+     [] {
+         return testing::SzipBuilder(3)
+             .entry("first.txt", "1")
+             .entry("big.bin", BIG)
+             .entry("last.txt", "3")
+             .bytes();
+     }},
     {"tar_gz", ".tar.gz",
      [] {
-         return ArchiveBuilder(Format::tar_pax).file("first.txt", "1").file("big.bin", BIG).file("last.txt", "3")
-             .compressed("gzip").bytes();
+         return ArchiveBuilder(Format::tar_pax)
+             .file("first.txt", "1")
+             .file("big.bin", BIG)
+             .file("last.txt", "3")
+             .compressed("gzip")
+             .bytes();
      }},
 };
 
-class StoppedExtraction : public ::testing::TestWithParam<std::tuple<StopCase, bool>>, public testing::ExtractionSandbox {
-protected:
+class StoppedExtraction : public ::testing::TestWithParam<std::tuple<StopCase, bool>>,
+                          public testing::ExtractionSandbox {
+  protected:
     // Extracts, asking to stop at the first progress call that names `member`.
-    std::string extract_stopping_at(const std::string& bytes, const char* extension, const std::string& member) {
+    std::string extract_stopping_at(const std::string& bytes, const char* extension,
+                                    const std::string& member) {
         archive = temp / (std::string("in") + extension);
         testing::write_bytes(archive, bytes);
         std::stop_source stop;
@@ -70,7 +105,8 @@ protected:
             if (name == member) stop.request_stop();
         };
         try {
-            extract_archive(utf8_from_path(archive), utf8_from_path(dest), stop_at_member, {stop.get_token(), false});
+            extract_archive(utf8_from_path(archive), utf8_from_path(dest), stop_at_member,
+                            {stop.get_token(), false});
         } catch (const ExtractionStopped&) {
             return "stopped";
         } catch (const ExtractionError& error) {
@@ -107,7 +143,8 @@ TEST_P(StoppedExtraction, LeavesNothingCutShortAndNothingOfOurs) {
     EXPECT_THAT(escaped(), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, StoppedExtraction, ::testing::Combine(::testing::ValuesIn(STOP_CASES), ::testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(Table, StoppedExtraction,
+                         ::testing::Combine(::testing::ValuesIn(STOP_CASES), ::testing::Bool()),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).label) +
                                     (std::get<1>(row.param) ? "_over_an_earlier_file" : "_new");
@@ -125,34 +162,58 @@ struct FolderCase {
 void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.label; }
 
 const std::vector<FolderCase> FOLDER_CASES = {
-    {"same_name_one_level", [] { return ArchiveBuilder(Format::zip).folder("photos/").file("photos/a.jpg", "a"); }, false,
+    {"same_name_one_level",
+     [] { return ArchiveBuilder(Format::zip).folder("photos/").file("photos/a.jpg", "a"); },
+     false,
      {"a.jpg"}},
-    {"same_name_without_a_folder_entry", [] { return ArchiveBuilder(Format::zip).file("photos/sub/a.jpg", "a"); }, false,
+    {"same_name_without_a_folder_entry",
+     [] { return ArchiveBuilder(Format::zip).file("photos/sub/a.jpg", "a"); },
+     false,
      {"sub/a.jpg"}},
-    {"other_name_kept", [] { return ArchiveBuilder(Format::zip).file("holiday/a.jpg", "a"); }, false, {"holiday/a.jpg"}},
+    {"other_name_kept",
+     [] { return ArchiveBuilder(Format::zip).file("holiday/a.jpg", "a"); },
+     false,
+     {"holiday/a.jpg"}},
     {"a_folder_and_a_file_kept",
-     [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a").file("readme.txt", "r"); }, false,
+     [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a").file("readme.txt", "r"); },
+     false,
      {"photos/a.jpg", "readme.txt"}},
-    {"destination_there_before_kept", [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a"); }, true,
+    {"destination_there_before_kept",
+     [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a"); },
+     true,
      {"photos/a.jpg"}},
-    {"three_levels_one_less", [] { return ArchiveBuilder(Format::zip).file("photos/photos/photos/a.jpg", "a"); }, false,
+    {"three_levels_one_less",
+     [] { return ArchiveBuilder(Format::zip).file("photos/photos/photos/a.jpg", "a"); },
+     false,
      {"photos/photos/a.jpg"}},
     {"one_pass_format_too",
-     [] { return ArchiveBuilder(Format::tar_pax).file("photos/a.jpg", "a").compressed("gzip"); }, false, {"a.jpg"}},
+     [] { return ArchiveBuilder(Format::tar_pax).file("photos/a.jpg", "a").compressed("gzip"); },
+     false,
+     {"a.jpg"}},
 #ifndef _WIN32
     {"link_climbing_to_the_top_kept",
-     [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a").symlink("photos/l", "../photos/a.jpg"); }, false,
+     [] {
+         return ArchiveBuilder(Format::zip)
+             .file("photos/a.jpg", "a")
+             .symlink("photos/l", "../photos/a.jpg");
+     },
+     false,
      {"photos/a.jpg", "photos/l"}},
-    {"other_letter_case_kept_here", [] { return ArchiveBuilder(Format::zip).file("Photos/a.jpg", "a"); }, false,
+    {"other_letter_case_kept_here",
+     [] { return ArchiveBuilder(Format::zip).file("Photos/a.jpg", "a"); },
+     false,
      {"Photos/a.jpg"}},
 #else
     // Windows names ignore letter case: the folder is the destination's own.
-    {"other_letter_case_is_the_same_name", [] { return ArchiveBuilder(Format::zip).file("Photos/a.jpg", "a"); }, false,
+    {"other_letter_case_is_the_same_name",
+     [] { return ArchiveBuilder(Format::zip).file("Photos/a.jpg", "a"); },
+     false,
      {"a.jpg"}},
 #endif
 };
 
-class DoubledFolders : public ::testing::TestWithParam<FolderCase>, public testing::ExtractionSandbox {};
+class DoubledFolders : public ::testing::TestWithParam<FolderCase>,
+                       public testing::ExtractionSandbox {};
 
 TEST_P(DoubledFolders, AreNotMade) {
     const FolderCase& row = GetParam();
@@ -162,13 +223,15 @@ TEST_P(DoubledFolders, AreNotMade) {
     const bool tar = bytes.size() > 2 && bytes[0] == '\x1f';
     archive = temp / (tar ? "photos.tar.gz" : "photos.zip");
     testing::write_bytes(archive, bytes);
-    EXPECT_NO_THROW(extract_archive(utf8_from_path(archive), utf8_from_path(photos), {}, {{}, true}));
+    EXPECT_NO_THROW(
+        extract_archive(utf8_from_path(archive), utf8_from_path(photos), {}, {{}, true}));
     EXPECT_EQ(testing::files_below(photos), row.expected);
     dest = photos;
     EXPECT_THAT(links_leading_outside(), ::testing::IsEmpty());
     // Nothing beside the archive and the destination (the lift's own folder gone).
     std::vector<std::string> beside;
-    for (const auto& item : fs::directory_iterator(temp.path())) beside.push_back(item.path().filename().string());
+    for (const auto& item : fs::directory_iterator(temp.path()))
+        beside.push_back(item.path().filename().string());
     std::sort(beside.begin(), beside.end());
     std::vector<std::string> expected_beside{archive.filename().string(), "photos"};
     std::sort(expected_beside.begin(), expected_beside.end());
@@ -180,12 +243,15 @@ INSTANTIATE_TEST_SUITE_P(Table, DoubledFolders, ::testing::ValuesIn(FOLDER_CASES
 
 TEST(DoubledFolder, IsKeptWhenTheExtractionFails) {
     testing::ExtractionSandbox sandbox;
-    std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store").file("photos/a.jpg", "a")
-                          .file("photos/b.jpg", std::string(5000, 'b')).bytes();
+    std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store")
+                          .file("photos/a.jpg", "a")
+                          .file("photos/b.jpg", std::string(5000, 'b'))
+                          .bytes();
     zip[zip.find(std::string(5000, 'b')) + 10] = 'X';  // b.jpg's checksum no longer matches
     const fs::path photos = sandbox.temp / "photos";
     testing::write_bytes(sandbox.temp / "photos.zip", zip);
-    EXPECT_THROW(extract_archive(utf8_from_path(sandbox.temp / "photos.zip"), utf8_from_path(photos), {}, {{}, true}),
+    EXPECT_THROW(extract_archive(utf8_from_path(sandbox.temp / "photos.zip"),
+                                 utf8_from_path(photos), {}, {{}, true}),
                  ExtractionError);
     EXPECT_EQ(testing::read_bytes(photos / "photos" / "a.jpg"), "a");
 }

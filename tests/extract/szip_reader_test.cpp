@@ -17,13 +17,13 @@ namespace ok {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ProgressCall;
-using testing::SzipBuilder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing::ProgressCall;
+using testing::SzipBuilder;
 
 class SzipReader : public ::testing::Test {
-protected:
+  protected:
     // Writes the archive, extracts it into dest and returns the failure text,
     // or "" on success.
     std::string extract(const std::string& bytes) {
@@ -43,13 +43,18 @@ protected:
 };
 
 TEST_F(SzipReader, ExtractsTheSmallestExampleByteForByte) {
-    const std::string example("SZIP\x01\x00\x00\x00\x05\x00\x00\x00" "a.txt"
-                              "\x03\x00\x00\x00\x00\x00\x00\x00" "abc", 28);
+    const std::string example(
+        "SZIP\x01\x00\x00\x00\x05\x00\x00\x00"
+        "a.txt"
+        "\x03\x00\x00\x00\x00\x00\x00\x00"
+        "abc",
+        28);
     ASSERT_EQ(example, SzipBuilder(1).entry("a.txt", "abc").bytes());
     EXPECT_EQ(extract(example), "");
     EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "abc");
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 1, "a.txt"}, ProgressCall{1, 1, "Complete"}));
+    EXPECT_THAT(progress.calls,
+                ElementsAre(ProgressCall{0, 1, "a.txt"}, ProgressCall{1, 1, "Complete"}));
 }
 
 TEST_F(SzipReader, WritesNestedEmptyAndReplacedFilesInOrder) {
@@ -67,9 +72,9 @@ TEST_F(SzipReader, WritesNestedEmptyAndReplacedFilesInOrder) {
     EXPECT_EQ(fs::file_size(dest / "empty.bin"), 0u);
     EXPECT_EQ(testing::read_bytes(dest / "a" / "b" / "c.txt"), "second");
     EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 4, "docs/2024/report.txt"}, ProgressCall{1, 4, "empty.bin"},
-                            ProgressCall{2, 4, "a\\./b//c.txt"}, ProgressCall{3, 4, "a/b/c.txt"},
-                            ProgressCall{4, 4, "Complete"}));
+                ElementsAre(ProgressCall{0, 4, "docs/2024/report.txt"},
+                            ProgressCall{1, 4, "empty.bin"}, ProgressCall{2, 4, "a\\./b//c.txt"},
+                            ProgressCall{3, 4, "a/b/c.txt"}, ProgressCall{4, 4, "Complete"}));
 }
 
 TEST_F(SzipReader, EmptyArchiveCreatesOnlyTheDestination) {
@@ -80,7 +85,8 @@ TEST_F(SzipReader, EmptyArchiveCreatesOnlyTheDestination) {
 }
 
 TEST_F(SzipReader, ExtractingTwiceReplacesWithIdenticalContent) {
-    const std::string bytes = SzipBuilder(2).entry("x/a.txt", "abc").entry("b.txt", "hello").bytes();
+    const std::string bytes =
+        SzipBuilder(2).entry("x/a.txt", "abc").entry("b.txt", "hello").bytes();
     ASSERT_EQ(extract(bytes), "");
     testing::write_bytes(dest / "x" / "a.txt", "a much longer local edit");
     ASSERT_EQ(extract(bytes), "");
@@ -130,8 +136,11 @@ TEST_F(SzipReader, ThreeAnnouncedTwoPresentKeepsTwoAndFails) {
 
 TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
     // Even as the last announced entry, a short data block is a failure.
-    const std::string bytes = SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
-    EXPECT_EQ(extract(bytes), "Cannot extract 'big.bin': the archive ends before its data does (5 of its 10 bytes are there).");
+    const std::string bytes =
+        SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
+    EXPECT_EQ(extract(bytes),
+              "Cannot extract 'big.bin': the archive ends before its data does (5 of its 10 bytes "
+              "are there).");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "ok.txt"), "fine");
     EXPECT_NE(progress.calls.back().name, "Complete");
@@ -140,12 +149,16 @@ TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
 TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
     std::string big(3 << 20, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 131 % 251);
-    EXPECT_EQ(extract(SzipBuilder(2).entry("big.bin", big).entry("after.txt", "after").bytes()), "");
+    EXPECT_EQ(extract(SzipBuilder(2).entry("big.bin", big).entry("after.txt", "after").bytes()),
+              "");
     EXPECT_TRUE(testing::read_bytes(dest / "big.bin") == big);
     EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "after");
 
-    const std::string cut = SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
-    EXPECT_EQ(extract(cut), "Cannot extract 'cut.bin': the archive ends before its data does (2097152 of its 3145728 bytes are there).");
+    const std::string cut =
+        SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
+    EXPECT_EQ(extract(cut),
+              "Cannot extract 'cut.bin': the archive ends before its data does (2097152 of its "
+              "3145728 bytes are there).");
     EXPECT_FALSE(fs::exists(dest / "cut.bin"));
 }
 
@@ -156,7 +169,8 @@ TEST_F(SzipReader, RefusesNamesThatAreNotUtf8) {
 }
 
 TEST_F(SzipReader, KeepsUtf8NamesExactly) {
-    const std::string name = "\xCE\xB1\xCE\xB2/\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88-\xF0\x9F\x91\x8B.txt";
+    const std::string name =
+        "\xCE\xB1\xCE\xB2/\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88-\xF0\x9F\x91\x8B.txt";
     EXPECT_EQ(extract(SzipBuilder(1).entry(name, "hi").bytes()), "");
     EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{name});
 }
@@ -171,23 +185,26 @@ void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.label; }
 class SzipHostileName : public SzipReader, public ::testing::WithParamInterface<HostileCase> {};
 
 TEST_P(SzipHostileName, IsRefusedAndNothingEscapes) {
-    const std::string bytes =
-        SzipBuilder(3).entry("before.txt", "kept").entry(GetParam().name, "evil").entry("after.txt", "x").bytes();
+    const std::string bytes = SzipBuilder(3)
+                                  .entry("before.txt", "kept")
+                                  .entry(GetParam().name, "evil")
+                                  .entry("after.txt", "x")
+                                  .bytes();
     EXPECT_THAT(extract(bytes), HasSubstr("Refused to extract"));
     // Only the destination and the archive itself are in the test folder.
-    EXPECT_EQ(testing::files_below(temp.path()), (std::vector<std::string>{"in.szip", "out/before.txt"}));
+    EXPECT_EQ(testing::files_below(temp.path()),
+              (std::vector<std::string>{"in.szip", "out/before.txt"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SzipHostileName,
-    ::testing::Values(HostileCase{"parent", "../outside.txt"},
-                      HostileCase{"parent_backslash", "..\\outside.txt"},
-                      HostileCase{"deep_parent", "a/../../outside.txt"},
-                      HostileCase{"absolute", "/tmp/ombrelkastavel-evil.txt"},
-                      HostileCase{"drive", "C:\\Windows\\x.dll"},
-                      HostileCase{"unc", "\\\\server\\share\\x.dll"},
-                      HostileCase{"empty", ""}),
-    [](const auto& test) { return test.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, SzipHostileName,
+                         ::testing::Values(HostileCase{"parent", "../outside.txt"},
+                                           HostileCase{"parent_backslash", "..\\outside.txt"},
+                                           HostileCase{"deep_parent", "a/../../outside.txt"},
+                                           HostileCase{"absolute", "/tmp/ombrelkastavel-evil.txt"},
+                                           HostileCase{"drive", "C:\\Windows\\x.dll"},
+                                           HostileCase{"unc", "\\\\server\\share\\x.dll"},
+                                           HostileCase{"empty", ""}),
+                         [](const auto& test) { return test.param.label; });
 
 #ifdef __unix__
 TEST_F(SzipReader, NeverWritesThroughALinkInTheDestination) {
@@ -201,7 +218,8 @@ TEST_F(SzipReader, NeverWritesThroughALinkInTheDestination) {
     EXPECT_FALSE(fs::is_symlink(dest / "file.txt"));
     EXPECT_EQ(testing::read_bytes(dest / "file.txt"), "new");
 
-    EXPECT_THAT(extract(SzipBuilder(1).entry("sub/victim.txt", "evil").bytes()), HasSubstr("is a link"));
+    EXPECT_THAT(extract(SzipBuilder(1).entry("sub/victim.txt", "evil").bytes()),
+                HasSubstr("is a link"));
     EXPECT_EQ(testing::read_bytes(temp / "elsewhere" / "victim.txt"), "untouched");
 }
 
@@ -217,7 +235,8 @@ TEST_F(SzipReader, ReportsThePlatformTextWhenAFolderIsInTheWay) {
 #if !defined(__SANITIZE_ADDRESS__)
 TEST_F(SzipReader, LyingLengthsFailInBoundedMemory) {
     const std::string huge_name = SzipBuilder(1).u32(0xFFFFFFFFu).raw("abc").bytes();
-    const std::string huge_data = SzipBuilder(1).entry_with_size("big.bin", 1ull << 63, "abc").bytes();
+    const std::string huge_data =
+        SzipBuilder(1).entry_with_size("big.bin", 1ull << 63, "abc").bytes();
     const std::string huge_count = SzipBuilder(0xFFFFFFFFu).entry("one.txt", "1").bytes();
     for (const std::string* bytes : {&huge_name, &huge_data, &huge_count}) {
         testing::write_bytes(archive, *bytes);

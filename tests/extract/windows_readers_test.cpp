@@ -6,24 +6,24 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdlib>
-#include <windows.h>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "archive_builder.h"
-#include "extraction_sandbox.h"
 #include "api/archive_handler.h"
+#include "archive_builder.h"
 #include "common/extraction_error.h"
-#include "writing/long_path.h"
+#include "common/utf8_path.h"
+#include "extraction_sandbox.h"
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
-#include "common/utf8_path.h"
+#include "writing/long_path.h"
 #include "writing/zone_stream.h"
 
 namespace ok {
@@ -79,18 +79,24 @@ Archive archive_of(Reader reader, const std::vector<Member>& members) {
 
 std::string reader_label(Reader reader) {
     switch (reader) {
-        case Reader::szip: return "szip";
-        case Reader::zip: return "zip";
-        case Reader::zip_through_libarchive: return "zip_through_libarchive";
-        case Reader::seven_zip: return "seven_zip";
-        case Reader::rar: return "rar";
-        case Reader::tar: return "tar";
+        case Reader::szip:
+            return "szip";
+        case Reader::zip:
+            return "zip";
+        case Reader::zip_through_libarchive:
+            return "zip_through_libarchive";
+        case Reader::seven_zip:
+            return "seven_zip";
+        case Reader::rar:
+            return "rar";
+        case Reader::tar:
+            return "tar";
     }
     return "";
 }
 
 class WindowsNames : public ::testing::TestWithParam<Reader>, public testing::ExtractionSandbox {
-protected:
+  protected:
     std::string extract(const std::vector<Member>& members) {
         const Archive made = archive_of(GetParam(), members);
         return ExtractionSandbox::extract(made.bytes, made.extension);
@@ -99,15 +105,15 @@ protected:
 
 TEST_P(WindowsNames, NamesWindowsReadsAsSomethingElseAreRefused) {
     const std::vector<std::string> hostile = {
-        "C:evil.txt",                  // relative to drive C's current folder
+        "C:evil.txt",  // relative to drive C's current folder
         "C:\\evil.txt",
         "D:/evil.txt",
-        "\\\\host\\share\\evil.txt",   // a network share
-        "\\\\?\\C:\\evil.txt",         // the long-path prefix
-        "\\\\.\\pipe\\evil",           // the device namespace
-        "\\evil.txt",                  // the current drive's root
+        "\\\\host\\share\\evil.txt",  // a network share
+        "\\\\?\\C:\\evil.txt",        // the long-path prefix
+        "\\\\.\\pipe\\evil",          // the device namespace
+        "\\evil.txt",                 // the current drive's root
         "sub\\..\\..\\evil.txt",
-        "notes.txt:hidden",            // an alternate data stream
+        "notes.txt:hidden",  // an alternate data stream
         "notes.txt::$DATA",
         "CON",
         "sub/nul.txt",
@@ -131,11 +137,13 @@ TEST_P(WindowsNames, NamesWindowsReadsAsSomethingElseAreRefused) {
 
 TEST_P(WindowsNames, NamesOutsideTheCodePageReachTheDiskExactly) {
     const std::vector<Member> members = {
-        {"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC/\xCE\xB1\xCF\x81\xCF\x87\xCE\xB5\xCE\xAF\xCE\xBF.txt",
-         "Greek"},                                                                                  // Ελληνικά/αρχείο.txt
-        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB.txt",
-         "Japanese"},                                                                               // 日本語のファイル.txt
-        {"\xF0\x9F\x98\x80 smile.txt", "an emoji outside the BMP"},                                // 😀 smile.txt
+        {"\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC/"
+         "\xCE\xB1\xCF\x81\xCF\x87\xCE\xB5\xCE\xAF\xCE\xBF.txt",
+         "Greek"},  // Ελληνικά/αρχείο.txt
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3"
+         "\x83\xAB.txt",
+         "Japanese"},                                                // 日本語のファイル.txt
+        {"\xF0\x9F\x98\x80 smile.txt", "an emoji outside the BMP"},  // 😀 smile.txt
     };
     ASSERT_EQ(extract(members), "");
     std::vector<std::string> expected;
@@ -162,7 +170,8 @@ void remove_tree(const fs::path& path) {
     std::error_code error;
     if (fs::is_directory(fs::symlink_status(path, error))) {
         std::vector<fs::path> children;
-        for (const auto& entry : fs::directory_iterator(path, error)) children.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(path, error))
+            children.push_back(entry.path());
         for (const fs::path& child : children) remove_tree(child);
     }
     fs::remove(path, error);
@@ -194,7 +203,8 @@ TEST_P(WindowsNames, PathsPast260CharactersExtractWhole) {
         SCOPED_TRACE(last);
         remove_tree(long_path_form(dest));
         EXPECT_THAT(extract({{deep_folder() + last, "evil"}}), HasSubstr("Refused to extract '"));
-        EXPECT_FALSE(fs::exists(long_path_form(dest) / path_from_utf8(deep_folder() + last).make_preferred()));
+        EXPECT_FALSE(fs::exists(long_path_form(dest) /
+                                path_from_utf8(deep_folder() + last).make_preferred()));
     }
     remove_tree(long_path_form(dest));
 }
@@ -203,14 +213,17 @@ TEST_P(WindowsNames, PathsPast260CharactersExtractWhole) {
 // mark; an archive without one gives unmarked files.
 TEST_P(WindowsNames, TheArchivesWebMarkIsCarriedOntoEveryFile) {
     const ZoneMark mark{3, "https://example.org/page", "https://example.org/in.zip"};
-    const std::string nested = ArchiveBuilder(ArchiveBuilder::Format::zip).file("inner.txt", "inner").bytes();
-    const Archive made = archive_of(GetParam(), {{"a.txt", "a"}, {"docs/b.txt", "b"}, {"nested.zip", nested}});
+    const std::string nested =
+        ArchiveBuilder(ArchiveBuilder::Format::zip).file("inner.txt", "inner").bytes();
+    const Archive made =
+        archive_of(GetParam(), {{"a.txt", "a"}, {"docs/b.txt", "b"}, {"nested.zip", nested}});
     archive = temp / ("in" + made.extension);
     testing::write_bytes(archive, made.bytes);
     write_zone_mark(archive, mark);
     ASSERT_EQ(read_zone_mark(archive), mark);
     ASSERT_EQ(extract_file(archive), "");
-    for (const char* name : {"a.txt", "docs/b.txt", "nested.zip"}) EXPECT_EQ(read_zone_mark(dest / name), mark) << name;
+    for (const char* name : {"a.txt", "docs/b.txt", "nested.zip"})
+        EXPECT_EQ(read_zone_mark(dest / name), mark) << name;
     // Once more, over the files of the first run: the replacements are marked.
     fs::remove(dest / "a.txt:Zone.Identifier");
     ASSERT_EQ(extract_file(archive), "");
@@ -228,8 +241,9 @@ TEST_P(WindowsNames, TheArchivesWebMarkIsCarriedOntoEveryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, WindowsNames,
-                         ::testing::Values(Reader::szip, Reader::zip, Reader::zip_through_libarchive,
-                                           Reader::seven_zip, Reader::rar, Reader::tar),
+                         ::testing::Values(Reader::szip, Reader::zip,
+                                           Reader::zip_through_libarchive, Reader::seven_zip,
+                                           Reader::rar, Reader::tar),
                          [](const auto& test) { return reader_label(test.param); });
 
 TEST(LongPathForm, TakesEveryFolderToTheLongFormAndBack) {
@@ -239,8 +253,10 @@ TEST(LongPathForm, TakesEveryFolderToTheLongFormAndBack) {
     const std::vector<Case> cases = {
         {L"C:/in/./photos/../photos", L"\\\\?\\C:\\in\\photos", L"C:\\in\\photos"},
         {L"C:\\in\\photos", L"\\\\?\\C:\\in\\photos", L"C:\\in\\photos"},
-        {L"\\\\server\\share\\photos", L"\\\\?\\UNC\\server\\share\\photos", L"\\\\server\\share\\photos"},
-        {L"//server/share/photos", L"\\\\?\\UNC\\server\\share\\photos", L"\\\\server\\share\\photos"},
+        {L"\\\\server\\share\\photos", L"\\\\?\\UNC\\server\\share\\photos",
+         L"\\\\server\\share\\photos"},
+        {L"//server/share/photos", L"\\\\?\\UNC\\server\\share\\photos",
+         L"\\\\server\\share\\photos"},
         {L"\\\\?\\C:\\already", L"\\\\?\\C:\\already", L"C:\\already"},
     };
     for (const Case& c : cases) {
@@ -248,13 +264,16 @@ TEST(LongPathForm, TakesEveryFolderToTheLongFormAndBack) {
         EXPECT_EQ(shown_path_form(fs::path(c.long_form)).native(), c.shown);
     }
     // A relative folder is made absolute first.
-    EXPECT_EQ(long_path_form(fs::path(L"out")).native(), L"\\\\?\\" + fs::absolute(L"out").native());
+    EXPECT_EQ(long_path_form(fs::path(L"out")).native(),
+              L"\\\\?\\" + fs::absolute(L"out").native());
 }
 
 // A split set is as marked as its most marked part.
 TEST(WindowsZoneMark, ASplitSetTakesItsStrictestPartsMark) {
     testing::TempFolder temp;
-    const std::string whole = ArchiveBuilder(ArchiveBuilder::Format::seven_zip).file("a.txt", std::string(3000, 'a')).bytes();
+    const std::string whole = ArchiveBuilder(ArchiveBuilder::Format::seven_zip)
+                                  .file("a.txt", std::string(3000, 'a'))
+                                  .bytes();
     const std::size_t half = whole.size() / 2;
     testing::write_bytes(temp / "set.7z.001", whole.substr(0, half));
     testing::write_bytes(temp / "set.7z.002", whole.substr(half));
@@ -268,10 +287,12 @@ TEST(WindowsZoneMark, ASplitSetTakesItsStrictestPartsMark) {
 // Unix link, see tests/windows/with_folder_link.sh) is never written through.
 TEST(WindowsLinks, AFolderLinkInTheDestinationIsNotFollowed) {
     const char* prepared = std::getenv("OK_DESTINATION_WITH_FOLDER_LINK");
-    if (prepared == nullptr) GTEST_SKIP() << "runs from with_folder_link.sh, which prepares the link";
+    if (prepared == nullptr)
+        GTEST_SKIP() << "runs from with_folder_link.sh, which prepares the link";
     testing::TempFolder temp;
     const fs::path archive = temp / "in.zip";
-    testing::write_bytes(archive, ArchiveBuilder(ArchiveBuilder::Format::zip).file("via/x.txt", "evil").bytes());
+    testing::write_bytes(
+        archive, ArchiveBuilder(ArchiveBuilder::Format::zip).file("via/x.txt", "evil").bytes());
     try {
         extract_archive(utf8_from_path(archive), prepared, {});
         ADD_FAILURE() << "the extraction went through";

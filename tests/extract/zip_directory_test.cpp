@@ -2,6 +2,8 @@
 // and careless tools leave them: mended when an intact directory stands at
 // the corrected place, on the fast path and on libarchive's alike.
 
+#include "readers/zip/zip_directory.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include "hostile_archives.h"
 #include "input/random_access_file.h"
 #include "raw_zip_builder.h"
-#include "readers/zip/zip_directory.h"
 
 namespace ok {
 namespace {
@@ -81,11 +82,13 @@ TEST(UnmendableEndRecords, DecoyDirectoryAtTheCorrectedPlaceIsNotBelieved) {
     const std::size_t end = zip.rfind("PK\x05\x06");
     zip[end + 8] = zip[end + 10] = 1;  // one member
     const auto stated_size = static_cast<std::uint32_t>(end - directory);
-    for (int i = 0; i < 4; ++i) zip[end + 12 + static_cast<std::size_t>(i)] = static_cast<char>(stated_size >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        zip[end + 12 + static_cast<std::size_t>(i)] = static_cast<char>(stated_size >> (8 * i));
     zip[end + 16] = static_cast<char>(zip[end + 16] + 3);  // the offset is off
     // libarchive then reads the members from their local headers, as 7-Zip finds them.
     EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
-    EXPECT_EQ(testing::files_below(sandbox.dest), (std::vector<std::string>{"real.txt", "real2.txt"}));
+    EXPECT_EQ(testing::files_below(sandbox.dest),
+              (std::vector<std::string>{"real.txt", "real2.txt"}));
     EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
 }
 
@@ -95,7 +98,8 @@ TEST(UnmendableEndRecords, AnArchiveInsideAStoredMemberIsNotTakenForTheArchive) 
     std::string inner;
     const std::string zip = testing::zip_with_the_directory_of_a_stored_zip(&inner);
     EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
-    EXPECT_EQ(testing::files_below(sandbox.dest), (std::vector<std::string>{"outer.txt", "payload.zip"}));
+    EXPECT_EQ(testing::files_below(sandbox.dest),
+              (std::vector<std::string>{"outer.txt", "payload.zip"}));
     EXPECT_EQ(testing::read_bytes(sandbox.dest / "payload.zip"), inner);
     EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
 }
@@ -123,7 +127,8 @@ TEST(OverlappingMembers, AreRefusedBeforeAnythingIsWritten) {
     running_over[running_over.find("PK\x01\x02") + 20] = 40;
     for (const std::string& zip : {shared_data, running_over}) {
         testing::ExtractionSandbox sandbox;
-        EXPECT_THAT(sandbox.extract(zip, ".zip"), ::testing::HasSubstr("The archive's members overlap"));
+        EXPECT_THAT(sandbox.extract(zip, ".zip"),
+                    ::testing::HasSubstr("The archive's members overlap"));
         EXPECT_FALSE(fs::exists(sandbox.dest));
     }
 }

@@ -25,9 +25,11 @@ struct HostileMember {
 void PrintTo(const HostileMember& row, std::ostream* out) { *out << row.label; }
 
 const HostileMember HOSTILE_MEMBERS[] = {
-    {"empty_member_with_a_checksum", [](testing::RawZipBuilder& zip) { zip.file("empty.txt", "").stating_crc(0x1234); },
+    {"empty_member_with_a_checksum",
+     [](testing::RawZipBuilder& zip) { zip.file("empty.txt", "").stating_crc(0x1234); },
      "Cannot extract 'empty.txt': the data is damaged", ""},
-    {"legacy_name_with_a_nul", [](testing::RawZipBuilder& zip) { zip.file(std::string("evil.exe\0.txt", 13), "MZ"); },
+    {"legacy_name_with_a_nul",
+     [](testing::RawZipBuilder& zip) { zip.file(std::string("evil.exe\0.txt", 13), "MZ"); },
      "Refused to extract 'evil.exe\\x00.txt': it contains a NUL character", "evil.exe"},
     {"name_with_line_breaks_and_escapes",
      [](testing::RawZipBuilder& zip) { zip.file("a\nDone\x1B[2J/../../x.txt", "x"); },
@@ -43,7 +45,8 @@ TEST_P(BothZipPaths, GiveTheSameVerdict) {
     testing::RawZipBuilder zip;
     zip.file("before.txt", "kept");
     member.add(zip);
-    const std::string bytes = through_libarchive ? testing::off_our_zip_path(zip.bytes()) : zip.bytes();
+    const std::string bytes =
+        through_libarchive ? testing::off_our_zip_path(zip.bytes()) : zip.bytes();
     EXPECT_THAT(extract(bytes, ".zip"), HasSubstr(member.failure));
     EXPECT_EQ(testing::read_bytes(dest / "before.txt"), "kept");
     if (*member.never_made != '\0') {
@@ -52,9 +55,12 @@ TEST_P(BothZipPaths, GiveTheSameVerdict) {
     EXPECT_THAT(escaped(), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BothZipPaths, ::testing::Combine(::testing::Bool(), ::testing::ValuesIn(HOSTILE_MEMBERS)),
+INSTANTIATE_TEST_SUITE_P(Table, BothZipPaths,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::ValuesIn(HOSTILE_MEMBERS)),
                          [](const auto& test) {
-                             return std::string(std::get<0>(test.param) ? "libarchive_" : "fast_path_") +
+                             return std::string(std::get<0>(test.param) ? "libarchive_"
+                                                                        : "fast_path_") +
                                     std::get<1>(test.param).label;
                          });
 

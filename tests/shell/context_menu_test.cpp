@@ -26,7 +26,7 @@ struct RegistryKind {
 void PrintTo(const RegistryKind& kind, std::ostream* out) { *out << kind.name; }
 
 class ContextMenu : public ::testing::TestWithParam<RegistryKind> {
-protected:
+  protected:
     void SetUp() override { _under_test = GetParam().make(); }
 
     ContextMenuEnvironment environment() {
@@ -38,7 +38,7 @@ protected:
     int notifications = 0;
     std::ostringstream output;
 
-private:
+  private:
     std::unique_ptr<testing::RegistryUnderTest> _under_test;
 };
 
@@ -52,14 +52,16 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
     EXPECT_EQ(store().value("Software\\Classes\\.szip", ""), "OmbrelKastavel.szipfile");
     EXPECT_EQ(store().value("Software\\Classes\\.szip", "Content Type"), "application/x-szip");
     EXPECT_EQ(store().value("Software\\Classes\\OmbrelKastavel.szipfile", ""), "SZIP Archive");
-    EXPECT_EQ(store().value("Software\\Classes\\OmbrelKastavel.szipfile\\DefaultIcon", ""), EXE + ",0");
+    EXPECT_EQ(store().value("Software\\Classes\\OmbrelKastavel.szipfile\\DefaultIcon", ""),
+              EXE + ",0");
     EXPECT_EQ(store().value("Software\\Classes\\OmbrelKastavel.szipfile\\shell\\open\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" \"%1\"");
 
     // Every format of the table, by the last suffix Explorer knows it by.
     const std::vector<std::string> extensions = verb_extensions();
-    for (const char* expected : {".szip", ".zip", ".7z", ".rar", ".tar", ".gz", ".tgz", ".bz2", ".xz", ".zst", ".iso",
-                                 ".cab", ".lzh", ".lha", ".cpio", ".xar", ".z", ".001"})
+    for (const char* expected :
+         {".szip", ".zip", ".7z", ".rar", ".tar", ".gz", ".tgz", ".bz2", ".xz", ".zst", ".iso",
+          ".cab", ".lzh", ".lha", ".cpio", ".xar", ".z", ".001"})
         EXPECT_THAT(extensions, ::testing::Contains(expected));
     for (const std::string& extension : extensions) {
         for (const Verb& verb : VERBS) {
@@ -71,11 +73,14 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
             EXPECT_EQ(store().value(key, "MultiSelectModel"), multi_select_model(verb));
         }
     }
-    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.extract_here", "MultiSelectModel"), "Player");
-    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.open", "MultiSelectModel"), "Single");
+    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.extract_here", "MultiSelectModel"),
+              "Player");
+    EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.open", "MultiSelectModel"),
+              "Single");
     EXPECT_EQ(store().value(SFA + "\\.rar\\shell\\OmbrelKastavel.extract_to\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" --extract-to \"%1\"");
-    EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\OmbrelKastavel.open", ""), "Open with OmbrelKastavel");
+    EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\OmbrelKastavel.open", ""),
+              "Open with OmbrelKastavel");
     EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\OmbrelKastavel.open\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" \"%1\"");
     // Nothing hangs below the extension keys themselves, and ".zip" is untouched.
@@ -159,8 +164,10 @@ TEST(ContextMenuFileStore, AFailingStoreStopsInstallBeforeAnyReport) {
 }
 
 TEST(ContextMenuCommands, QuoteTheProgramAndTheFile) {
-    EXPECT_EQ(verb_command("/opt/ok/OmbrelKastavel", VERBS[1]), "\"/opt/ok/OmbrelKastavel\" --extract-here \"%1\"");
-    EXPECT_EQ(verb_command("/opt/ok/OmbrelKastavel", VERBS[0]), "\"/opt/ok/OmbrelKastavel\" \"%1\"");
+    EXPECT_EQ(verb_command("/opt/ok/OmbrelKastavel", VERBS[1]),
+              "\"/opt/ok/OmbrelKastavel\" --extract-here \"%1\"");
+    EXPECT_EQ(verb_command("/opt/ok/OmbrelKastavel", VERBS[0]),
+              "\"/opt/ok/OmbrelKastavel\" \"%1\"");
     EXPECT_EQ(_icon_path("C:\\x.exe"), "C:\\x.exe,0");
     // The verbs start the main program, also when the manager tool installs them.
 #ifdef _WIN32

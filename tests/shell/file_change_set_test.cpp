@@ -44,7 +44,8 @@ TEST(FileChangeSet, ASuccessLeavesOnlyTheNewFiles) {
     change.remove(temp / "r.txt");
     change.apply();
     EXPECT_EQ(read_bytes(temp / "a.txt"), "new a");
-    EXPECT_EQ(ok::testing::files_below(temp.path()), (std::vector<std::string>{"a.txt", "sub/c.txt"}));
+    EXPECT_EQ(ok::testing::files_below(temp.path()),
+              (std::vector<std::string>{"a.txt", "sub/c.txt"}));
 }
 
 }  // namespace

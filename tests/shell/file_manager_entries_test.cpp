@@ -15,25 +15,26 @@ namespace ok::shell {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::HasSubstr;
 using ok::testing::read_bytes;
 using ok::testing::write_bytes;
+using ::testing::HasSubstr;
 
 const std::string EXE = "/opt/Ombrel Kastavel/OmbrelKastavel";
 
 // Thunar's own format, as it saves a user's action.
 const std::string USERS_UCA_XML =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n<action>\n\t<icon>utilities-terminal</icon>\n"
-    "\t<name>Open Terminal Here</name>\n\t<submenu></submenu>\n\t<unique-id>1700000000000000-1</unique-id>\n"
+    "<?xml version=\"1.0\" "
+    "encoding=\"UTF-8\"?>\n<actions>\n<action>\n\t<icon>utilities-terminal</icon>\n"
+    "\t<name>Open Terminal "
+    "Here</name>\n\t<submenu></submenu>\n\t<unique-id>1700000000000000-1</unique-id>\n"
     "\t<command>exo-open --working-directory %f --launch TerminalEmulator</command>\n"
-    "\t<description>Example for a custom action</description>\n\t<range></range>\n\t<patterns>*</patterns>\n"
+    "\t<description>Example for a custom "
+    "action</description>\n\t<range></range>\n\t<patterns>*</patterns>\n"
     "\t<startup-notify/>\n\t<directories/>\n</action>\n</actions>\n";
 
 class FileManagerEntries : public ::testing::Test {
-protected:
-    UserFolders folders() const {
-        return {temp / "data", temp / "config", {temp / "xdg"}};
-    }
+  protected:
+    UserFolders folders() const { return {temp / "data", temp / "config", {temp / "xdg"}}; }
     // Every file and folder below the test folder, with the contents of files.
     std::map<std::string, std::string> snapshot() const {
         std::map<std::string, std::string> tree;
@@ -60,13 +61,17 @@ TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAs
     struct stat info {};
     ASSERT_EQ(stat(service_menu.c_str(), &info), 0);
     EXPECT_TRUE(info.st_mode & S_IXUSR) << "KDE runs only executable service menus";
-    EXPECT_THAT(read_bytes(service_menu), HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %F\n"));
+    EXPECT_THAT(read_bytes(service_menu),
+                HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %F\n"));
     for (const char* verb : {"open", "extract-here", "extract-to"}) {
-        EXPECT_TRUE(fs::exists(temp / "data" / "nemo" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".nemo_action")));
-        EXPECT_TRUE(fs::exists(temp / "data" / "file-manager" / "actions" / ("ombrelkastavel-" + std::string(verb) + ".desktop")));
+        EXPECT_TRUE(fs::exists(temp / "data" / "nemo" / "actions" /
+                               ("ombrelkastavel-" + std::string(verb) + ".nemo_action")));
+        EXPECT_TRUE(fs::exists(temp / "data" / "file-manager" / "actions" /
+                               ("ombrelkastavel-" + std::string(verb) + ".desktop")));
     }
-    EXPECT_THAT(read_bytes(uca_xml()),
-                HasSubstr("<command>'/opt/Ombrel Kastavel/OmbrelKastavel' --extract-to %F</command>"));
+    EXPECT_THAT(
+        read_bytes(uca_xml()),
+        HasSubstr("<command>'/opt/Ombrel Kastavel/OmbrelKastavel' --extract-to %F</command>"));
     EXPECT_TRUE(fs::exists(temp / "data" / "mime" / "packages" / "ombrelkastavel-szip.xml"));
 
     uninstall_file_manager_entries(folders());
@@ -84,7 +89,9 @@ std::vector<std::string> users_actions(const std::string& text) {
     return actions;
 }
 
-std::size_t our_actions(const std::string& text) { return actions_in(text).size() - users_actions(text).size(); }
+std::size_t our_actions(const std::string& text) {
+    return actions_in(text).size() - users_actions(text).size();
+}
 
 TEST_F(FileManagerEntries, TheUsersOwnThunarActionsKeepTheirMeaning) {
     write_bytes(uca_xml(), USERS_UCA_XML);
@@ -104,38 +111,49 @@ TEST_F(FileManagerEntries, TheUsersOwnThunarActionsKeepTheirMeaning) {
 struct HostileUcaXml {
     const char* label;
     std::string file;
-    std::string users_only;  // the file without an action of an earlier install; "" when it has none
+    std::string
+        users_only;  // the file without an action of an earlier install; "" when it has none
 };
 
 void PrintTo(const HostileUcaXml& row, std::ostream* out) { *out << row.label; }
 
-const std::string USERS_ACTION = USERS_UCA_XML.substr(USERS_UCA_XML.find("<action>"),
-                                                      USERS_UCA_XML.find("</actions>") - USERS_UCA_XML.find("<action>"));
+const std::string USERS_ACTION =
+    USERS_UCA_XML.substr(USERS_UCA_XML.find("<action>"),
+                         USERS_UCA_XML.find("</actions>") - USERS_UCA_XML.find("<action>"));
 const std::string OUR_OLD_ACTION =
-    "<action><icon>x</icon><name>Extract here</name><unique-id>ombrelkastavel-extract-here</unique-id>"
+    "<action><icon>x</icon><name>Extract "
+    "here</name><unique-id>ombrelkastavel-extract-here</unique-id>"
     "<command>old</command></action>";
 const std::string XML_DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
 const HostileUcaXml HOSTILE_UCA_XML[] = {
     {"our_id_in_a_users_cdata_and_comment",
-     XML_DECLARATION + "<actions>\n<action>\n\t<name>Mine</name>\n\t<unique-id>1-2</unique-id>\n"
-                       "\t<!-- <unique-id>ombrelkastavel-open</unique-id> -->\n"
-                       "\t<command><![CDATA[echo '<unique-id>ombrelkastavel-x</unique-id>']]></command>\n</action>\n</actions>\n",
+     XML_DECLARATION +
+         "<actions>\n<action>\n\t<name>Mine</name>\n\t<unique-id>1-2</unique-id>\n"
+         "\t<!-- <unique-id>ombrelkastavel-open</unique-id> -->\n"
+         "\t<command><![CDATA[echo "
+         "'<unique-id>ombrelkastavel-x</unique-id>']]></command>\n</action>\n</actions>\n",
      ""},
     {"spaced_end_tag_before_ours",
-     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION +
+         "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
          OUR_OLD_ACTION + "\n</actions>\n",
-     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION +
+         "<action>\n\t<name>Mine</name>\n\t<unique-id>1-3</unique-id>\n</action >\n" +
          "\n</actions>\n"},
     {"spaced_root_end_tag", XML_DECLARATION + "<actions>\n" + USERS_ACTION + "</actions >\n", ""},
     {"comment_after_the_root_with_an_end_tag",
-     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "</actions>\n<!-- backup: </actions> -->\n", ""},
+     XML_DECLARATION + "<actions>\n" + USERS_ACTION + "</actions>\n<!-- backup: </actions> -->\n",
+     ""},
     {"one_line_holding_ours",
-     XML_DECLARATION + "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action>" + OUR_OLD_ACTION + "</actions>",
-     XML_DECLARATION + "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action></actions>"},
+     XML_DECLARATION + "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action>" +
+         OUR_OLD_ACTION + "</actions>",
+     XML_DECLARATION +
+         "<actions><action><name>Mine</name><unique-id>1-4</unique-id></action></actions>"},
 };
 
-class HostileThunarFiles : public FileManagerEntries, public ::testing::WithParamInterface<HostileUcaXml> {};
+class HostileThunarFiles : public FileManagerEntries,
+                           public ::testing::WithParamInterface<HostileUcaXml> {};
 
 TEST_P(HostileThunarFiles, KeepTheUsersActionsAndStayWellFormed) {
     write_bytes(uca_xml(), GetParam().file);
@@ -194,8 +212,10 @@ TEST_F(FileManagerEntries, FailuresChangeNothing) {
     };
     const std::string broken = "<?xml version=\"1.0\"?>\n<actions>\n<action>\n</actions>\n";
     for (const Failure& failure : {
-             Failure{"uca.xml not well-formed", [&] { write_bytes(uca_xml(), broken); }, "is not well-formed XML (line"},
-             Failure{"unwritable folder", [&] {
+             Failure{"uca.xml not well-formed", [&] { write_bytes(uca_xml(), broken); },
+                     "is not well-formed XML (line"},
+             Failure{"unwritable folder",
+                     [&] {
                          write_bytes(uca_xml(), USERS_UCA_XML);
                          // The last entry written: every one before it must be taken back.
                          write_bytes(temp / "data" / "mime", "a file where a folder must go");
@@ -227,20 +247,30 @@ TEST_F(FileManagerEntries, FoldersComeFromTheXdgVariablesWithTheirDefaults) {
         std::map<std::string, std::string> saved;
         for (const auto& [name, value] : variables) {
             if (const char* old = std::getenv(name.c_str())) saved[name] = old;
-            if (value) setenv(name.c_str(), value, 1); else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value, 1);
+            else
+                unsetenv(name.c_str());
         }
         UserFolders folders = UserFolders::of_current_user();
         for (const auto& [name, value] : variables) {
-            if (saved.contains(name)) setenv(name.c_str(), saved[name].c_str(), 1); else unsetenv(name.c_str());
+            if (saved.contains(name))
+                setenv(name.c_str(), saved[name].c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
         return folders;
     };
-    const UserFolders defaults = with({{"HOME", "/home/u"}, {"XDG_DATA_HOME", nullptr}, {"XDG_CONFIG_HOME", ""},
+    const UserFolders defaults = with({{"HOME", "/home/u"},
+                                       {"XDG_DATA_HOME", nullptr},
+                                       {"XDG_CONFIG_HOME", ""},
                                        {"XDG_CONFIG_DIRS", nullptr}});
     EXPECT_EQ(defaults.data_home, fs::path("/home/u/.local/share"));
     EXPECT_EQ(defaults.config_home, fs::path("/home/u/.config"));
     EXPECT_EQ(defaults.config_dirs, std::vector<fs::path>{"/etc/xdg"});
-    const UserFolders set = with({{"HOME", "/home/u"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "relative/ignored"},
+    const UserFolders set = with({{"HOME", "/home/u"},
+                                  {"XDG_DATA_HOME", "/d"},
+                                  {"XDG_CONFIG_HOME", "relative/ignored"},
                                   {"XDG_CONFIG_DIRS", "/a:/b"}});
     EXPECT_EQ(set.data_home, fs::path("/d"));
     EXPECT_EQ(set.config_home, fs::path("/home/u/.config"));

@@ -13,7 +13,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class FileStore : public ::testing::Test {
-protected:
+  protected:
     ok::testing::TempFolder temp;
     std::filesystem::path file = temp / "cfg" / "OmbrelKastavel" / "registry.reg";
     FileRegistry registry{file};
@@ -87,12 +87,14 @@ TEST_P(DamagedFileStore, IsReportedAndNeverReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFileStore,
-    ::testing::Values(std::string("garbage\n"),
-                      std::string("Windows Registry Editor Version 5.00\n\"x\"=\"value before key\"\n"),
-                      std::string("Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\Software]\n"),
-                      std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:00000001\n"),
-                      std::string("Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"unterminated=\"x\"\n")));
-
+    ::testing::Values(
+        std::string("garbage\n"),
+        std::string("Windows Registry Editor Version 5.00\n\"x\"=\"value before key\"\n"),
+        std::string("Windows Registry Editor Version 5.00\n[HKEY_LOCAL_MACHINE\\Software]\n"),
+        std::string(
+            "Windows Registry Editor Version 5.00\n[HKEY_CURRENT_USER\\A]\n\"n\"=dword:00000001\n"),
+        std::string("Windows Registry Editor Version "
+                    "5.00\n[HKEY_CURRENT_USER\\A]\n\"unterminated=\"x\"\n")));
 
 }  // namespace
 }  // namespace ok::shell

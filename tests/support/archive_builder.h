@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "readers/libarchive/scoped_utf8_locale.h"
 #include "common/utf8_path.h"
+#include "readers/libarchive/scoped_utf8_locale.h"
 
 namespace ok::testing {
 
@@ -18,7 +18,7 @@ namespace ok::testing {
 // links included (which real archivers refuse to make): ZIP, 7z, tar in
 // each of its header formats, cpio and ISO 9660, any of them compressed.
 class ArchiveBuilder {
-public:
+  public:
     // raw: one compressed file, the first item's data (with compressed()).
     enum class Format { zip, seven_zip, tar_pax, tar_ustar, tar_gnu, tar_v7, cpio, iso, raw };
 
@@ -45,8 +45,10 @@ public:
     }
     // A sparse file (tar): `data` whole, of which only `length` bytes at
     // `offset` are stored, the rest being holes of zeros.
-    ArchiveBuilder& sparse(const std::string& name, const std::string& data, std::uint64_t offset, std::uint64_t length) {
-        _items.push_back({AE_IFREG, name, data, {}, 0644, 1700000000, false, Region{offset, length}});
+    ArchiveBuilder& sparse(const std::string& name, const std::string& data, std::uint64_t offset,
+                           std::uint64_t length) {
+        _items.push_back(
+            {AE_IFREG, name, data, {}, 0644, 1700000000, false, Region{offset, length}});
         return *this;
     }
     // A FIFO or device node (AE_IFIFO, AE_IFCHR, AE_IFBLK).
@@ -64,17 +66,36 @@ public:
         const ScopedUtf8Locale utf8;  // names are given in UTF-8
         archive* writer = archive_write_new();
         switch (_format) {
-            case Format::zip: archive_write_set_format_zip(writer); break;
-            case Format::seven_zip: archive_write_set_format_7zip(writer); break;
-            case Format::tar_pax: archive_write_set_format_pax_restricted(writer); break;
-            case Format::tar_ustar: archive_write_set_format_ustar(writer); break;
-            case Format::tar_gnu: archive_write_set_format_gnutar(writer); break;
-            case Format::tar_v7: archive_write_set_format_v7tar(writer); break;
-            case Format::cpio: archive_write_set_format_cpio_newc(writer); break;
-            case Format::iso: archive_write_set_format_iso9660(writer); break;
-            case Format::raw: archive_write_set_format_raw(writer); break;
+            case Format::zip:
+                archive_write_set_format_zip(writer);
+                break;
+            case Format::seven_zip:
+                archive_write_set_format_7zip(writer);
+                break;
+            case Format::tar_pax:
+                archive_write_set_format_pax_restricted(writer);
+                break;
+            case Format::tar_ustar:
+                archive_write_set_format_ustar(writer);
+                break;
+            case Format::tar_gnu:
+                archive_write_set_format_gnutar(writer);
+                break;
+            case Format::tar_v7:
+                archive_write_set_format_v7tar(writer);
+                break;
+            case Format::cpio:
+                archive_write_set_format_cpio_newc(writer);
+                break;
+            case Format::iso:
+                archive_write_set_format_iso9660(writer);
+                break;
+            case Format::raw:
+                archive_write_set_format_raw(writer);
+                break;
         }
-        if (!_filter.empty() && archive_write_add_filter_by_name(writer, _filter.c_str()) != ARCHIVE_OK)
+        if (!_filter.empty() &&
+            archive_write_add_filter_by_name(writer, _filter.c_str()) != ARCHIVE_OK)
             throw std::runtime_error(archive_error_string(writer));
         if (!_options.empty() && archive_write_set_options(writer, _options.c_str()) != ARCHIVE_OK)
             throw std::runtime_error(archive_error_string(writer));
@@ -100,7 +121,8 @@ public:
             archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
             archive_entry_set_mtime(entry, item.mtime, 0);
 #ifdef _WIN32
-            if (item.type == AE_IFLNK) archive_entry_copy_symlink_w(entry, path_from_utf8(item.target).c_str());
+            if (item.type == AE_IFLNK)
+                archive_entry_copy_symlink_w(entry, path_from_utf8(item.target).c_str());
 #else
             if (item.type == AE_IFLNK) archive_entry_set_symlink_utf8(entry, item.target.c_str());
 #endif
@@ -120,7 +142,7 @@ public:
         return std::string(buffer.data(), used);
     }
 
-private:
+  private:
     struct Item {
         unsigned type;
         std::string name;
@@ -146,9 +168,11 @@ private:
 // Clears the "name is UTF-8" flag of every local and central header, as
 // zippers do that write UTF-8 without saying so.
 inline std::string without_utf8_flags(std::string zip) {
-    for (const std::string& signature : {std::string("PK\x03\x04", 4), std::string("PK\x01\x02", 4)}) {
+    for (const std::string& signature :
+         {std::string("PK\x03\x04", 4), std::string("PK\x01\x02", 4)}) {
         const std::size_t flag_offset = signature[2] == '\x03' ? 7 : 9;  // high byte of the flags
-        for (std::size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 4))
+        for (std::size_t at = zip.find(signature); at != std::string::npos;
+             at = zip.find(signature, at + 4))
             zip[at + flag_offset] = static_cast<char>(zip[at + flag_offset] & ~0x08);
     }
     return zip;

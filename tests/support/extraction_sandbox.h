@@ -6,9 +6,9 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
+#include "common/utf8_path.h"
 #include "progress_recorder.h"
 #include "temp_folder.h"
-#include "common/utf8_path.h"
 
 namespace ok::testing {
 
@@ -36,7 +36,8 @@ struct ExtractionSandbox {
         std::vector<std::string> outside;
         for (const auto& item : std::filesystem::recursive_directory_iterator(temp.path())) {
             const std::filesystem::path relative = item.path().lexically_relative(temp.path());
-            if (item.path() != archive && *relative.begin() != "out") outside.push_back(utf8_from_path(relative));
+            if (item.path() != archive && *relative.begin() != "out")
+                outside.push_back(utf8_from_path(relative));
         }
         return outside;
     }
@@ -52,17 +53,21 @@ struct ExtractionSandbox {
         for (const auto& item : std::filesystem::recursive_directory_iterator(dest)) {
             std::error_code error;
             if (item.is_symlink()) {
-                const std::filesystem::path target = std::filesystem::weakly_canonical(item.path(), error);
+                const std::filesystem::path target =
+                    std::filesystem::weakly_canonical(item.path(), error);
                 const std::filesystem::path relative = target.lexically_relative(root);
                 if (!error && (relative.empty() || *relative.begin() == ".."))
                     outside.push_back(utf8_from_path(item.path().lexically_relative(dest)));
-            } else if (item.is_regular_file() && std::filesystem::hard_link_count(item.path(), error) > 1) {
-                shared.emplace_back(item.path(), std::filesystem::hard_link_count(item.path(), error));
+            } else if (item.is_regular_file() &&
+                       std::filesystem::hard_link_count(item.path(), error) > 1) {
+                shared.emplace_back(item.path(),
+                                    std::filesystem::hard_link_count(item.path(), error));
             }
         }
         for (const auto& [file, count] : shared) {
             std::uintmax_t inside = 0;
-            for (const auto& [other, ignored] : shared) inside += std::filesystem::equivalent(file, other) ? 1u : 0u;
+            for (const auto& [other, ignored] : shared)
+                inside += std::filesystem::equivalent(file, other) ? 1u : 0u;
             if (inside < count) outside.push_back(utf8_from_path(file.lexically_relative(dest)));
         }
         return outside;

@@ -28,7 +28,7 @@ bool same_name(const std::string& a, const std::string& b) { return fold(a) == f
 
 // Adds the key and every key above it.
 void ensure_key(FileRegistry::Keys& keys, const std::string& path) {
-    for (std::size_t end = path.find('\\'); ; end = path.find('\\', end + 1)) {
+    for (std::size_t end = path.find('\\');; end = path.find('\\', end + 1)) {
         const std::string prefix = path.substr(0, end);
         if (!prefix.empty()) keys.try_emplace(fold(prefix), FileRegistry::Key{prefix, {}});
         if (end == std::string::npos) break;
@@ -62,13 +62,14 @@ bool read_quoted(const std::string& line, std::size_t& at, std::string& text) {
 }
 
 class FileRegistryKey : public RegistryKey {
-public:
-    FileRegistryKey(FileRegistry& registry, std::string path) : _registry(registry), _path(std::move(path)) {}
+  public:
+    FileRegistryKey(FileRegistry& registry, std::string path)
+        : _registry(registry), _path(std::move(path)) {}
     void set_string(const std::string& name, const std::string& value) override {
         _registry.set_string(_path, name, value);
     }
 
-private:
+  private:
     FileRegistry& _registry;
     std::string _path;
 };
@@ -82,8 +83,8 @@ FileRegistry::Keys FileRegistry::load() const {
     std::ifstream in(_file, std::ios::binary);
     if (!in) {
         if (!fs::exists(_file)) return keys;
-        throw RegistryError("Cannot read the registry file '" + _file.string() + "': " +
-                                std::generic_category().message(errno),
+        throw RegistryError("Cannot read the registry file '" + _file.string() +
+                                "': " + std::generic_category().message(errno),
                             ERROR_CODE_INVALID_DATA);
     }
     const auto fail = [this](std::size_t line_number, const std::string& what) {
@@ -101,7 +102,8 @@ FileRegistry::Keys FileRegistry::load() const {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line.starts_with(";")) continue;
         if (!header_seen) {
-            if (line != FILE_HEADER) throw fail(number, "it does not start with \"" + std::string(FILE_HEADER) + "\"");
+            if (line != FILE_HEADER)
+                throw fail(number, "it does not start with \"" + std::string(FILE_HEADER) + "\"");
             header_seen = true;
             continue;
         }
@@ -125,7 +127,8 @@ FileRegistry::Keys FileRegistry::load() const {
         }
         if (at >= line.size() || line[at] != '=') throw fail(number, "no '=' after the value name");
         ++at;
-        if (!read_quoted(line, at, value) || at != line.size()) throw fail(number, "a value that is not a quoted string");
+        if (!read_quoted(line, at, value) || at != line.size())
+            throw fail(number, "a value that is not a quoted string");
         current->values.emplace_back(name, value);
     }
     if (!header_seen && number > 0) throw fail(1, "it is empty");
@@ -138,7 +141,8 @@ void FileRegistry::_save(const Keys& keys) const {
     for (const auto& [folded, key] : keys) {
         text << "\r\n[" << HIVE_PREFIX << key.path << "]\r\n";
         for (const auto& [name, value] : key.values)
-            text << (name.empty() ? std::string("@") : quoted(name)) << "=" << quoted(value) << "\r\n";
+            text << (name.empty() ? std::string("@") : quoted(name)) << "=" << quoted(value)
+                 << "\r\n";
     }
     const std::string bytes = text.str();
     // Written beside the file, then renamed over it: a crash leaves the old
@@ -151,15 +155,16 @@ void FileRegistry::_save(const Keys& keys) const {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {
-            throw RegistryError("Cannot write the registry file '" + temporary.string() + "': " +
-                                    std::generic_category().message(errno),
+            throw RegistryError("Cannot write the registry file '" + temporary.string() +
+                                    "': " + std::generic_category().message(errno),
                                 ERROR_CODE_WRITE_FAULT);
         }
     }
     fs::rename(temporary, _file, error);
     if (error) {
-        throw RegistryError("Cannot replace the registry file '" + _file.string() + "': " + error.message(),
-                            ERROR_CODE_WRITE_FAULT);
+        throw RegistryError(
+            "Cannot replace the registry file '" + _file.string() + "': " + error.message(),
+            ERROR_CODE_WRITE_FAULT);
     }
 }
 
@@ -179,7 +184,8 @@ bool FileRegistry::delete_if_empty(const std::string& path) {
     const auto found = keys.find(fold(path));
     if (found == keys.end() || !found->second.values.empty()) return false;
     const auto first_child = keys.lower_bound(found->first + "\\");
-    if (first_child != keys.end() && first_child->first.starts_with(found->first + "\\")) return false;
+    if (first_child != keys.end() && first_child->first.starts_with(found->first + "\\"))
+        return false;
     return delete_key(path);
 }
 
@@ -190,8 +196,8 @@ bool FileRegistry::delete_key(const std::string& path) {
     const std::string child_prefix = found->first + "\\";
     const auto first_child = keys.lower_bound(child_prefix);
     if (first_child != keys.end() && first_child->first.starts_with(child_prefix)) {
-        throw RegistryError("Cannot delete the registry key 'HKEY_CURRENT_USER\\" + found->second.path +
-                                "': it has subkeys.",
+        throw RegistryError("Cannot delete the registry key 'HKEY_CURRENT_USER\\" +
+                                found->second.path + "': it has subkeys.",
                             ERROR_CODE_ACCESS_DENIED);
     }
     keys.erase(found);
@@ -199,8 +205,10 @@ bool FileRegistry::delete_key(const std::string& path) {
     return true;
 }
 
-void FileRegistry::set_string(const std::string& path, const std::string& name, const std::string& value) {
-    if (value.find_first_of("\r\n") != std::string::npos || name.find_first_of("\r\n") != std::string::npos)
+void FileRegistry::set_string(const std::string& path, const std::string& name,
+                              const std::string& value) {
+    if (value.find_first_of("\r\n") != std::string::npos ||
+        name.find_first_of("\r\n") != std::string::npos)
         throw RegistryError("A registry text cannot hold a line break.", ERROR_CODE_INVALID_DATA);
     Keys keys = load();
     ensure_key(keys, path);

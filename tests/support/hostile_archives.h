@@ -20,7 +20,8 @@ namespace ok::testing {
 // Lines of text that compress well but not to nothing.
 inline std::string sample_text(std::size_t size) {
     std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line) text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
+    for (std::uint32_t line = 0; text.size() < size; ++line)
+        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
     text.resize(size);
     return text;
 }
@@ -29,15 +30,18 @@ inline std::string sample_text(std::size_t size) {
 
 // A tar header's numeric field: octal where it fits, else base-256, as GNU
 // tar writes sizes and offsets beyond 8 GiB.
-inline void put_tar_number(std::string& header, std::size_t at, std::size_t width, std::uint64_t value) {
+inline void put_tar_number(std::string& header, std::size_t at, std::size_t width,
+                           std::uint64_t value) {
     if (value < (std::uint64_t{1} << (3 * (width - 1)))) {
         char text[24];
-        std::snprintf(text, sizeof text, "%0*llo", static_cast<int>(width - 1), static_cast<unsigned long long>(value));
+        std::snprintf(text, sizeof text, "%0*llo", static_cast<int>(width - 1),
+                      static_cast<unsigned long long>(value));
         header.replace(at, width, std::string(text, width - 1) + '\0');
         return;
     }
     header[at] = static_cast<char>(0x80);
-    for (std::size_t i = width; i-- > 1; value >>= 8) header[at + i] = static_cast<char>(value & 0xFF);
+    for (std::size_t i = width; i-- > 1; value >>= 8)
+        header[at + i] = static_cast<char>(value & 0xFF);
 }
 
 // Puts the checksum of the 512-byte tar header `header` in place.
@@ -50,8 +54,9 @@ inline void put_tar_checksum(std::string& header) {
 
 // A GNU "old" sparse member: of `size` bytes, only `regions` (offset and
 // data) are stored; the rest are holes.
-inline std::string gnu_sparse_member(const std::string& name, std::uint64_t size,
-                                     const std::vector<std::pair<std::uint64_t, std::string>>& regions) {
+inline std::string gnu_sparse_member(
+    const std::string& name, std::uint64_t size,
+    const std::vector<std::pair<std::uint64_t, std::string>>& regions) {
     std::string header(512, '\0');
     header.replace(0, name.size(), name);
     put_tar_number(header, 100, 8, 0644);
@@ -79,7 +84,8 @@ inline std::string pax_member_named(const std::string& path, const std::string& 
     std::string length = std::to_string(record.size() + 2);
     length = std::to_string(record.size() + length.size());
     record = length + record;
-    const std::string tar = ArchiveBuilder(ArchiveBuilder::Format::tar_ustar).file("placeholder", data).bytes();
+    const std::string tar =
+        ArchiveBuilder(ArchiveBuilder::Format::tar_ustar).file("placeholder", data).bytes();
     std::string extended = tar.substr(0, 512);
     extended.replace(0, 100, std::string(100, '\0'));
     extended.replace(0, 11, "PaxHeaders0");
@@ -94,11 +100,12 @@ inline std::string pax_member_named(const std::string& path, const std::string& 
 
 // One member of a "newc" cpio, made by hand (libarchive's writer wants a
 // type, and stores hard links its own way).
-inline std::string newc_member(unsigned mode, const std::string& name, const std::string& data, unsigned inode = 1,
-                               unsigned links = 1) {
+inline std::string newc_member(unsigned mode, const std::string& name, const std::string& data,
+                               unsigned inode = 1, unsigned links = 1) {
     char header[111];
-    std::snprintf(header, sizeof header, "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", inode, mode, 0u,
-                  0u, links, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
+    std::snprintf(header, sizeof header,
+                  "070701%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X%08X", inode, mode, 0u, 0u,
+                  links, 1700000000u, static_cast<unsigned>(data.size()), 0u, 0u, 0u, 0u,
                   static_cast<unsigned>(name.size() + 1), 0u);
     std::string bytes = std::string(header, 110) + name + '\0';
     bytes.resize((bytes.size() + 3) / 4 * 4, '\0');
@@ -125,17 +132,19 @@ inline std::string zip_with_the_directory_of_a_stored_zip(std::string* inner = n
     std::string zip = outer_with(payload);
     const std::size_t inner_directory = zip.find("PK\x01\x02");
     const std::size_t end = zip.rfind("PK\x05\x06");
-    const auto comment = static_cast<std::uint16_t>(end - (inner_directory + 46 + 9));  // after "inner.txt"
+    const auto comment =
+        static_cast<std::uint16_t>(end - (inner_directory + 46 + 9));  // after "inner.txt"
     const std::size_t comment_field = payload.find("PK\x01\x02") + 32;
     payload[comment_field] = static_cast<char>(comment & 0xFF);
     payload[comment_field + 1] = static_cast<char>(comment >> 8);
-    zip = outer_with(payload);  // (the same length: every place stays)
+    zip = outer_with(payload);         // (the same length: every place stays)
     zip[end + 8] = zip[end + 10] = 1;  // one member
     // The size back to the inner directory, and the offset that directory
     // has in the inner archive: the shift the correction finds then leads
     // to the inner local header.
     const auto stated_size = static_cast<std::uint32_t>(end - inner_directory);
-    const auto stated_offset = static_cast<std::uint32_t>(inner_directory - zip.find("PK\x03\x04", 4));
+    const auto stated_offset =
+        static_cast<std::uint32_t>(inner_directory - zip.find("PK\x03\x04", 4));
     for (std::size_t i = 0; i < 4; ++i) {
         zip[end + 12 + i] = static_cast<char>(stated_size >> (8 * i));
         zip[end + 16 + i] = static_cast<char>(stated_offset >> (8 * i));
@@ -149,7 +158,8 @@ inline std::string zip_with_the_directory_of_a_stored_zip(std::string* inner = n
 // `bytes` with the first "_" of the stored `name` made a NUL (in UTF-16BE
 // when `unit` is 2, as Joliet stores names): "evil.exe_.txt" becomes
 // "evil.exe<NUL>.txt".
-inline std::string with_nul_for_underscore(std::string bytes, const std::string& name, std::size_t unit = 1) {
+inline std::string with_nul_for_underscore(std::string bytes, const std::string& name,
+                                           std::size_t unit = 1) {
     std::string stored;
     for (const char c : name) stored += unit == 2 ? std::string{'\0', c} : std::string(1, c);
     const std::size_t at = bytes.find(stored);
@@ -162,8 +172,12 @@ inline std::string with_nul_for_underscore(std::string bytes, const std::string&
 // Compressed files whose headers ask for more memory than their data needs
 // --------------------------------------------------------------------------
 
-inline std::string compressed(const std::string& filter, const std::string& data = sample_text(20000)) {
-    return ArchiveBuilder(ArchiveBuilder::Format::raw).file("data", data).compressed(filter).bytes();
+inline std::string compressed(const std::string& filter,
+                              const std::string& data = sample_text(20000)) {
+    return ArchiveBuilder(ArchiveBuilder::Format::raw)
+        .file("data", data)
+        .compressed(filter)
+        .bytes();
 }
 
 // xz: the LZMA2 dictionary of the first block's header (37: 1.5 GiB), its
@@ -175,7 +189,8 @@ inline std::string xz_with_dictionary(unsigned char coded) {
     const std::size_t properties = xz.find(std::string("\x21\x01", 2), block) + 2;
     xz[properties] = static_cast<char>(coded);
     const std::uint32_t crc = crc32(xz.substr(block, header_size - 4));
-    for (std::size_t i = 0; i < 4; ++i) xz[block + header_size - 4 + i] = static_cast<char>(crc >> (8 * i));
+    for (std::size_t i = 0; i < 4; ++i)
+        xz[block + header_size - 4 + i] = static_cast<char>(crc >> (8 * i));
     return xz;
 }
 
@@ -193,7 +208,8 @@ inline std::string lzma_with_dictionary(std::uint32_t dictionary, bool size_know
     std::string lzma = compressed("lzma", data);
     for (std::size_t i = 0; i < 4; ++i) lzma[1 + i] = static_cast<char>(dictionary >> (8 * i));
     if (size_known)
-        for (std::size_t i = 0; i < 8; ++i) lzma[5 + i] = static_cast<char>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
+        for (std::size_t i = 0; i < 8; ++i)
+            lzma[5 + i] = static_cast<char>(static_cast<std::uint64_t>(data.size()) >> (8 * i));
     return lzma;
 }
 

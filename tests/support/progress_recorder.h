@@ -32,7 +32,8 @@ struct ProgressRecorder {
     std::vector<std::string> members() const {
         std::vector<std::string> names;
         for (const ProgressCall& call : calls)
-            if (call.name != "Complete" && (names.empty() || names.back() != call.name)) names.push_back(call.name);
+            if (call.name != "Complete" && (names.empty() || names.back() != call.name))
+                names.push_back(call.name);
         return names;
     }
 

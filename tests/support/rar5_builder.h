@@ -13,7 +13,7 @@ namespace ok::testing {
 // and an end header; every header carries the CRC-32 of its own bytes.
 // Nothing on this machine can make RAR archives, so hostile ones are built here.
 class Rar5Builder {
-public:
+  public:
     Rar5Builder& file(const std::string& name, const std::string& data) {
         _members.push_back({name, data, 0, {}});
         return *this;
@@ -47,16 +47,18 @@ public:
             // Archive flags: a volume; later ones carry their number.
             volume += header(1, 0, index == 0 ? vint(0x0001) : vint(0x0003) + vint(index));
             if (index == 0)
-                for (std::size_t i = 0; i + 1 < _members.size(); ++i) volume += file_header(_members[i]) + _members[i].data;
+                for (std::size_t i = 0; i + 1 < _members.size(); ++i)
+                    volume += file_header(_members[i]) + _members[i].data;
             const std::size_t from = index * piece;
             const std::size_t to = index + 1 == count ? last.data.size() : from + piece;
             const bool more = index + 1 < count;
             // A part's header holds its own data's CRC-32, the last one the whole file's.
             Member part = last;
             part.data = last.data.substr(from, to - from);
-            volume += file_header(part, last.data.size(), more ? crc32(part.data) : crc32(last.data),
-                                  (index > 0 ? 0x0008u : 0u) | (more ? 0x0010u : 0u)) +
-                      part.data;
+            volume +=
+                file_header(part, last.data.size(), more ? crc32(part.data) : crc32(last.data),
+                            (index > 0 ? 0x0008u : 0u) | (more ? 0x0010u : 0u)) +
+                part.data;
             volume += header(5, 0, vint(more ? 0x0001 : 0));  // end of archive: not the last volume
             out.push_back(volume);
         }
@@ -88,7 +90,7 @@ public:
         return u32(crc32(sized)) + sized;
     }
 
-private:
+  private:
     struct Member {
         std::string name;
         std::string data;
@@ -102,8 +104,8 @@ private:
 
     // `split` holds the header flags of a part of a split file (0x0008 data
     // goes on from the previous volume, 0x0010 it goes on in the next).
-    static std::string file_header(const Member& member, std::size_t unpacked_size, std::uint32_t crc,
-                                   std::uint64_t split) {
+    static std::string file_header(const Member& member, std::size_t unpacked_size,
+                                   std::uint32_t crc, std::uint64_t split) {
         std::string extra;
         if (member.redirection != 0) {
             const std::string record = vint(5) + vint(member.redirection) + vint(0) +
@@ -120,7 +122,7 @@ private:
         const std::uint64_t unix_mode = member.redirection == 1 ? 0120777 : 0100644;
         const std::string fields = vint(0x0004)  // file flags: data CRC present
                                    + vint(unpacked_size) + vint(unix_mode) + u32(crc) +
-                                   vint(0)  // compression: version 0, stored
+                                   vint(0)    // compression: version 0, stored
                                    + vint(1)  // host OS: Unix
                                    + vint(member.name.size()) + member.name;
         return header(2, flags, sizes + fields + extra);

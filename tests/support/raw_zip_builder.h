@@ -20,10 +20,12 @@ struct RawZipLayout {
 // (legacy code pages, no UTF-8 flag) and the end record can lie, as real
 // archivers and self-extractor stubs leave them.
 class RawZipBuilder {
-public:
+  public:
     // A stored file whose name is `raw_name` exactly; `utf8_flag` sets bit 11.
-    RawZipBuilder& file(const std::string& raw_name, const std::string& data, bool utf8_flag = false) {
-        _members.push_back({raw_name, data, utf8_flag ? std::uint16_t{0x0800} : std::uint16_t{0}, 0100644});
+    RawZipBuilder& file(const std::string& raw_name, const std::string& data,
+                        bool utf8_flag = false) {
+        _members.push_back(
+            {raw_name, data, utf8_flag ? std::uint16_t{0x0800} : std::uint16_t{0}, 0100644});
         return *this;
     }
     // The last member's stored CRC-32 made `crc`, whatever its data is.
@@ -45,28 +47,33 @@ public:
             const std::uint32_t crc = member.stated_crc ? *member.stated_crc : crc32(member.data);
             const auto size = static_cast<std::uint32_t>(member.data.size());
             const auto name_length = static_cast<std::uint16_t>(member.name.size());
-            body += u32(0x04034b50) + u16(20) + u16(member.flags) + u16(0) + u16(0) + u16(0x5821) + u32(crc) +
-                    u32(size) + u32(size) + u16(name_length) + u16(0) + member.name + member.data;
+            body += u32(0x04034b50) + u16(20) + u16(member.flags) + u16(0) + u16(0) + u16(0x5821) +
+                    u32(crc) + u32(size) + u32(size) + u16(name_length) + u16(0) + member.name +
+                    member.data;
             directory += central_record(member.name, crc, size, offset, member.flags, member.mode);
         }
         const auto count = static_cast<std::uint16_t>(_members.size());
-        const auto stated_size = static_cast<std::uint32_t>(static_cast<std::int64_t>(directory.size()) + layout.size_error);
-        const auto stated_offset = static_cast<std::uint32_t>(static_cast<std::int64_t>(body.size()) + layout.offset_error);
-        const std::string end = u32(0x06054b50) + u16(0) + u16(0) + u16(count) + u16(count) + u32(stated_size) +
-                                u32(stated_offset) + u16(0);
+        const auto stated_size = static_cast<std::uint32_t>(
+            static_cast<std::int64_t>(directory.size()) + layout.size_error);
+        const auto stated_offset = static_cast<std::uint32_t>(
+            static_cast<std::int64_t>(body.size()) + layout.offset_error);
+        const std::string end = u32(0x06054b50) + u16(0) + u16(0) + u16(count) + u16(count) +
+                                u32(stated_size) + u32(stated_offset) + u16(0);
         return layout.prefix + body + directory + end;
     }
 
     // One central directory record of a stored member whose local header is
     // at `offset`.
-    static std::string central_record(const std::string& raw_name, std::uint32_t crc, std::uint32_t size,
-                                      std::uint32_t offset, std::uint16_t flags = 0, unsigned mode = 0100644) {
-        return u32(0x02014b50) + u16(0x0314) + u16(20) + u16(flags) + u16(0) + u16(0) + u16(0x5821) + u32(crc) +
-               u32(size) + u32(size) + u16(static_cast<std::uint16_t>(raw_name.size())) + u16(0) + u16(0) + u16(0) +
+    static std::string central_record(const std::string& raw_name, std::uint32_t crc,
+                                      std::uint32_t size, std::uint32_t offset,
+                                      std::uint16_t flags = 0, unsigned mode = 0100644) {
+        return u32(0x02014b50) + u16(0x0314) + u16(20) + u16(flags) + u16(0) + u16(0) +
+               u16(0x5821) + u32(crc) + u32(size) + u32(size) +
+               u16(static_cast<std::uint16_t>(raw_name.size())) + u16(0) + u16(0) + u16(0) +
                u16(0) + u32(static_cast<std::uint32_t>(mode) << 16) + u32(offset) + raw_name;
     }
 
-private:
+  private:
     struct Member {
         std::string name;
         std::string data;
@@ -78,7 +85,8 @@ private:
         return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
     }
     static std::string u32(std::uint32_t value) {
-        return u16(static_cast<std::uint16_t>(value & 0xFFFF)) + u16(static_cast<std::uint16_t>(value >> 16));
+        return u16(static_cast<std::uint16_t>(value & 0xFFFF)) +
+               u16(static_cast<std::uint16_t>(value >> 16));
     }
     std::vector<Member> _members;
 };

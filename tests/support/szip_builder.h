@@ -8,7 +8,7 @@ namespace ok::testing {
 // Builds SZIP bytes by hand, lies included: the count and the sizes are
 // written as given, whatever follows them.
 class SzipBuilder {
-public:
+  public:
     explicit SzipBuilder(std::uint32_t announced_count) {
         _bytes = "SZIP";
         u32(announced_count);
@@ -32,7 +32,7 @@ public:
     SzipBuilder& u64(std::uint64_t value) { return little_endian(value, 8); }
     const std::string& bytes() const { return _bytes; }
 
-private:
+  private:
     SzipBuilder& little_endian(std::uint64_t value, int width) {
         for (int i = 0; i < width; ++i) _bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
         return *this;

@@ -17,7 +17,7 @@ namespace ok::testing {
 // A fresh folder per test, removed afterwards unless the test failed, so a
 // failure leaves its evidence behind.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         const auto base = std::filesystem::temp_directory_path() / "ombrelkastavel-tests";
         std::filesystem::create_directories(base);
@@ -43,7 +43,7 @@ public:
     const std::filesystem::path& path() const { return _path; }
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 

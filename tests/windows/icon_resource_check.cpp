@@ -4,6 +4,7 @@
 //   icon_resource_check PROGRAM.exe
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <cstdio>
@@ -33,16 +34,22 @@ int main(int argc, char** argv) {
     std::vector<char> info(GetFileVersionInfoSizeW(path.c_str(), &ignored));
     wchar_t* version = nullptr;
     UINT length = 0;
-    const bool has_info = !info.empty() && GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()) &&
-                          VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\ProductVersion",
-                                         reinterpret_cast<void**>(&version), &length);
+    const bool has_info =
+        !info.empty() &&
+        GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(info.size()), info.data()) &&
+        VerQueryValueW(info.data(), L"\\StringFileInfo\\040904b0\\ProductVersion",
+                       reinterpret_cast<void**>(&version), &length);
     check(has_info && std::wstring(version) == L"1.0.0", "the version information says 1.0.0");
 
-    HMODULE image = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
-    HRSRC found = image != nullptr ? FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)) : nullptr;
+    HMODULE image = LoadLibraryExW(path.c_str(), nullptr,
+                                   LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HRSRC found = image != nullptr ? FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24))
+                                   : nullptr;
     HGLOBAL loaded = found != nullptr ? LoadResource(image, found) : nullptr;
-    const char* bytes = loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    const std::string manifest = bytes != nullptr ? std::string(bytes, SizeofResource(image, found)) : "";
+    const char* bytes =
+        loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    const std::string manifest =
+        bytes != nullptr ? std::string(bytes, SizeofResource(image, found)) : "";
     check(manifest.find("<ws2:longPathAware>true</ws2:longPathAware>") != std::string::npos,
           "the manifest declares the program long-path aware");
     if (image != nullptr) FreeLibrary(image);

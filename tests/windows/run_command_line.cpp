@@ -3,6 +3,7 @@
 // waits for it, and ends with its exit status (127 when it cannot start).
 
 #include <windows.h>
+
 #include <shellapi.h>
 
 int main() {
@@ -12,7 +13,8 @@ int main() {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, arguments[1], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(nullptr, arguments[1], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
         return 127;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 1;

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "context_menu_control.h"
-#include "main_window.h"
 #include "fake_dialogs.h"
+#include "main_window.h"
 
 namespace ok {
 namespace {
@@ -24,7 +24,9 @@ bool key_exists(const wchar_t* path) {
 std::wstring default_value(const wchar_t* path) {
     wchar_t data[1024] = {};
     DWORD size = sizeof data;
-    if (RegGetValueW(HKEY_CURRENT_USER, path, nullptr, RRF_RT_REG_SZ, nullptr, data, &size) != ERROR_SUCCESS) return {};
+    if (RegGetValueW(HKEY_CURRENT_USER, path, nullptr, RRF_RT_REG_SZ, nullptr, data, &size) !=
+        ERROR_SUCCESS)
+        return {};
     return data;
 }
 
@@ -36,7 +38,7 @@ constexpr const wchar_t* FILE_TYPE = L"Software\\Classes\\OmbrelKastavel.szipfil
 
 class SwitchRegistryTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void switch_writes_and_removes_the_verbs() {
         testing::FakeDialogs dialogs;
         ShellContextMenu real_registration;
@@ -50,14 +52,15 @@ private slots:
         const std::wstring command = default_value(EXTRACT_HERE);
         QVERIFY2(command.find(L"OmbrelKastavel.exe\" --extract-here \"%1\"") != std::wstring::npos,
                  QString::fromStdWString(command).toUtf8().constData());
-        QCOMPARE(dialogs.shown.last(),
-                 QString("information|Context menu registered|Right-click menu installed for  .szip  .zip  .7z  .rar"));
+        QCOMPARE(dialogs.shown.last(), QString("information|Context menu registered|Right-click "
+                                               "menu installed for  .szip  .zip  .7z  .rar"));
 
         window.context_menu_switch()->click();
         QVERIFY(!window.context_menu_switch()->isChecked());
         QVERIFY(!key_exists(EXTRACT_HERE));
         QVERIFY(!key_exists(FILE_TYPE));
-        QCOMPARE(dialogs.shown.last(), QString("information|Context menu removed|Right-click menu entries removed."));
+        QCOMPARE(dialogs.shown.last(),
+                 QString("information|Context menu removed|Right-click menu entries removed."));
     }
 };
 

@@ -14,7 +14,8 @@ namespace ok {
 namespace {
 
 struct OpenFile {
-    OpenFile(std::shared_ptr<const RandomAccessFile> file_, BytePatch patch_, std::size_t block_size)
+    OpenFile(std::shared_ptr<const RandomAccessFile> file_, BytePatch patch_,
+             std::size_t block_size)
         : file(std::move(file_)), patch(std::move(patch_)), block(block_size) {}
     std::shared_ptr<const RandomAccessFile> file;
     BytePatch patch;  // empty bytes: none
@@ -26,7 +27,8 @@ struct OpenFile {
 la_ssize_t read_block(archive* handle, void* data, const void** buffer) {
     auto* self = static_cast<OpenFile*>(data);
     const std::uint64_t left = self->file->size() - std::min(self->position, self->file->size());
-    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(left, self->block.size()));
+    const std::size_t size =
+        static_cast<std::size_t>(std::min<std::uint64_t>(left, self->block.size()));
     try {
         if (size > 0 && !self->file->read_at(self->position, self->block.data(), size)) return 0;
     } catch (const ExtractionError& error) {
@@ -35,9 +37,11 @@ la_ssize_t read_block(archive* handle, void* data, const void** buffer) {
     }
     // Lay the patch over whatever part of it this block holds.
     const std::uint64_t from = std::max(self->position, self->patch.offset);
-    const std::uint64_t to = std::min(self->position + size, self->patch.offset + self->patch.bytes.size());
+    const std::uint64_t to =
+        std::min(self->position + size, self->patch.offset + self->patch.bytes.size());
     for (std::uint64_t at = from; at < to; ++at)
-        self->block[static_cast<std::size_t>(at - self->position)] = self->patch.bytes[static_cast<std::size_t>(at - self->patch.offset)];
+        self->block[static_cast<std::size_t>(at - self->position)] =
+            self->patch.bytes[static_cast<std::size_t>(at - self->patch.offset)];
     self->position += size;
     *self->delivered += size;
     *buffer = self->block.data();
@@ -69,7 +73,8 @@ int close_file(archive*, void* data) {
 }  // namespace
 
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
-                             const std::optional<BytePatch>& patch, std::size_t block_size, std::uint64_t* delivered) {
+                             const std::optional<BytePatch>& patch, std::size_t block_size,
+                             std::uint64_t* delivered) {
     auto* opened = new OpenFile(std::move(file), patch.value_or(BytePatch{}), block_size);
     opened->delivered = delivered;
     archive_read_set_callback_data(handle, opened);

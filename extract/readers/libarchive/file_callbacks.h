@@ -26,6 +26,7 @@ struct BytePatch {
 // from the start: the count still only grows). Returns libarchive's status,
 // as archive_read_open_filename does.
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
-                             const std::optional<BytePatch>& patch, std::size_t block_size, std::uint64_t* delivered);
+                             const std::optional<BytePatch>& patch, std::size_t block_size,
+                             std::uint64_t* delivered);
 
 }  // namespace ok

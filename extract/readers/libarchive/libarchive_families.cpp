@@ -42,7 +42,8 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     // on a second core (faster than libarchive's, see decoded_stream.h);
     // libarchive reads what they give, and decodes every other
     // compression itself.
-    if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(file, input.stop, input.extension)) {
+    if (std::unique_ptr<DecodedStream> stream =
+            DecodedStream::open(file, input.stop, input.extension)) {
         opening.must_be_compressed = false;  // (it is)
         return std::make_unique<LibarchiveSource>(std::move(stream), opening);
     }

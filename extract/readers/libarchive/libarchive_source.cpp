@@ -8,20 +8,22 @@
 #include <stdexcept>
 
 #include "common/extraction_error.h"
-#include "readers/libarchive/stored_name.h"
 #include "common/utf8_path.h"
+#include "readers/libarchive/stored_name.h"
 
 namespace ok {
 namespace {
 
 // libarchive's own reason. Some of its readers give none (a 7z archive that
 // ends inside its header, for one); the user still reads what happened.
-std::string libarchive_text(archive* handle, const char* without_reason = "the archive is cut short or damaged") {
+std::string libarchive_text(archive* handle,
+                            const char* without_reason = "the archive is cut short or damaged") {
     const char* text = archive_error_string(handle);
     return (text != nullptr && *text != '\0') ? text : without_reason;
 }
 
-constexpr const char* HEADER_UNREADABLE = "The archive is cut short or damaged: its header cannot be read.";
+constexpr const char* HEADER_UNREADABLE =
+    "The archive is cut short or damaged: its header cannot be read.";
 
 // The error number of a refusal our patches to libarchive make.
 constexpr int REFUSED_BY_US = 0x4F4B;
@@ -30,8 +32,9 @@ constexpr int MOST_SKIPPED_RECORDS = 100000;
 
 // An entry that names nothing and is nothing.
 bool is_blank(archive_entry* entry) {
-    return entry == nullptr || (archive_entry_pathname(entry) == nullptr && archive_entry_pathname_w(entry) == nullptr &&
-                                archive_entry_filetype(entry) == 0);
+    return entry == nullptr ||
+           (archive_entry_pathname(entry) == nullptr &&
+            archive_entry_pathname_w(entry) == nullptr && archive_entry_filetype(entry) == 0);
 }
 
 // libarchive's readers, by the names the sources give them.
@@ -40,20 +43,27 @@ struct FormatReader {
     int (*turn_on)(archive*);
 };
 constexpr FormatReader FORMAT_READERS[] = {
-    {"7zip", archive_read_support_format_7zip},   {"tar", archive_read_support_format_tar},
-    {"gnutar", archive_read_support_format_gnutar}, {"cpio", archive_read_support_format_cpio},
-    {"iso9660", archive_read_support_format_iso9660}, {"cab", archive_read_support_format_cab},
-    {"lha", archive_read_support_format_lha},     {"xar", archive_read_support_format_xar},
-    {"raw", archive_read_support_format_raw},     {"rar", archive_read_support_format_rar},
-    {"rar5", archive_read_support_format_rar5},   {"zip", archive_read_support_format_zip},
+    {"7zip", archive_read_support_format_7zip},
+    {"tar", archive_read_support_format_tar},
+    {"gnutar", archive_read_support_format_gnutar},
+    {"cpio", archive_read_support_format_cpio},
+    {"iso9660", archive_read_support_format_iso9660},
+    {"cab", archive_read_support_format_cab},
+    {"lha", archive_read_support_format_lha},
+    {"xar", archive_read_support_format_xar},
+    {"raw", archive_read_support_format_raw},
+    {"rar", archive_read_support_format_rar},
+    {"rar5", archive_read_support_format_rar5},
+    {"zip", archive_read_support_format_zip},
     {"zip_streamable", archive_read_support_format_zip_streamable},
 };
 
 // Every compression libarchive decodes itself or through the libraries it
 // was built with.
 constexpr int (*FILTERS[])(archive*) = {
-    archive_read_support_filter_gzip, archive_read_support_filter_bzip2,    archive_read_support_filter_xz,
-    archive_read_support_filter_lzma, archive_read_support_filter_lzip,     archive_read_support_filter_zstd,
+    archive_read_support_filter_gzip, archive_read_support_filter_bzip2,
+    archive_read_support_filter_xz,   archive_read_support_filter_lzma,
+    archive_read_support_filter_lzip, archive_read_support_filter_zstd,
     archive_read_support_filter_lz4,  archive_read_support_filter_compress,
 };
 
@@ -63,9 +73,11 @@ void turn_on(archive* handle, std::string_view formats) {
         const std::string_view name = formats.substr(start, end - start);
         start = end + 1;
         if (name.empty()) continue;
-        const auto reader = std::find_if(std::begin(FORMAT_READERS), std::end(FORMAT_READERS),
-                                         [&](const FormatReader& known) { return known.name == name; });
-        if (reader == std::end(FORMAT_READERS)) throw std::logic_error("no libarchive reader " + std::string(name));
+        const auto reader =
+            std::find_if(std::begin(FORMAT_READERS), std::end(FORMAT_READERS),
+                         [&](const FormatReader& known) { return known.name == name; });
+        if (reader == std::end(FORMAT_READERS))
+            throw std::logic_error("no libarchive reader " + std::string(name));
         reader->turn_on(handle);
     }
     for (const auto filter : FILTERS) filter(handle);
@@ -77,9 +89,12 @@ struct StoredText {
     const char* (*utf8)(archive_entry*);
     const wchar_t* (*wide)(archive_entry*);
 };
-constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8, archive_entry_pathname_w};
-constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8, archive_entry_symlink_w};
-constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8, archive_entry_hardlink_w};
+constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8,
+                              archive_entry_pathname_w};
+constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8,
+                             archive_entry_symlink_w};
+constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8,
+                              archive_entry_hardlink_w};
 
 // A name or link target in UTF-8; nullopt when libarchive could not decode it.
 std::optional<std::string> stored_text(archive_entry* entry, const StoredText& forms) {
@@ -159,11 +174,17 @@ int close_decoded(archive*, void* data) {
 
 }  // namespace
 
-LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, const Opening& opening)
-    : _archive(archive_read_new()), _every_name(opening.every_name), _known_names(opening.known_names), _size(file->size()) {
+LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
+                                   const Opening& opening)
+    : _archive(archive_read_new()),
+      _every_name(opening.every_name),
+      _known_names(opening.known_names),
+      _size(file->size()) {
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
-    _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size, &_delivered), opening);
+    _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size,
+                                   &_delivered),
+          opening);
 }
 
 LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening)
@@ -174,12 +195,14 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
     _stream = stream.get();
-    _open(archive_read_open(_archive, stream.release(), nullptr, read_decoded, close_decoded), opening);
+    _open(archive_read_open(_archive, stream.release(), nullptr, read_decoded, close_decoded),
+          opening);
 }
 
 void LibarchiveSource::_open(int status, const Opening& opening) {
     try {
-        if (status != ARCHIVE_OK) throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+        if (status != ARCHIVE_OK)
+            throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
         // libarchive reads any file as raw data: a compressed file must be.
         if (opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
             throw ExtractionError("The file is not compressed in any way this program reads.");
@@ -216,19 +239,21 @@ bool LibarchiveSource::_read_header() {
     // A record libarchive gives up on and says so with a warning, giving no
     // member (an ISO folder whose data another one shares, already read
     // through that one): it goes on with the next, as bsdtar does.
-    for (int skipped = 0; status == ARCHIVE_WARN && is_blank(entry) && skipped < MOST_SKIPPED_RECORDS; ++skipped)
+    for (int skipped = 0;
+         status == ARCHIVE_WARN && is_blank(entry) && skipped < MOST_SKIPPED_RECORDS; ++skipped)
         status = archive_read_next_header(_archive, &entry);
     if (status == ARCHIVE_EOF) return false;
     if (status < ARCHIVE_WARN) {
         // Our own refusals, in libarchive (see scripts/deps), say it all.
-        if (archive_errno(_archive) == REFUSED_BY_US) throw ExtractionError(libarchive_text(_archive));
+        if (archive_errno(_archive) == REFUSED_BY_US)
+            throw ExtractionError(libarchive_text(_archive));
         if (archive_read_has_encrypted_entries(_archive) > 0)
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
         // Moving on means reading past the previous member's data, so a
         // damaged or cut-short archive often breaks just here.
         if (!_member.name.empty())
-            throw ExtractionError("The archive is damaged after " + shown_name(_member.name) + ": " +
-                                  libarchive_text(_archive));
+            throw ExtractionError("The archive is damaged after " + shown_name(_member.name) +
+                                  ": " + libarchive_text(_archive));
         throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
     }
     std::optional<std::string> name = stored_text(entry, PATHNAME);
@@ -238,7 +263,8 @@ bool LibarchiveSource::_read_header() {
     if (_member_index < _known_names.size()) {
         const KnownName& known = _known_names[_member_index];
         const std::string letters = ascii_letters(entry);
-        const std::string_view up_to_nul(known.raw.data(), std::min(known.raw.find('\0'), known.raw.size()));
+        const std::string_view up_to_nul(known.raw.data(),
+                                         std::min(known.raw.find('\0'), known.raw.size()));
         if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name) ||
              letters == ascii_letters(up_to_nul)) &&
             (archive_entry_size_is_set(entry) == 0 ||
@@ -252,7 +278,8 @@ bool LibarchiveSource::_read_header() {
     ++_member_index;
     if (!name) {
         const char* text = archive_error_string(_archive);
-        if (text == nullptr || *text == '\0') throw ExtractionError("The archive is damaged: a member has no name.");
+        if (text == nullptr || *text == '\0')
+            throw ExtractionError("The archive is damaged: a member has no name.");
         throw ExtractionError("A member's name cannot be read: " + std::string(text));
     }
 
@@ -263,10 +290,12 @@ bool LibarchiveSource::_read_header() {
     if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
         const bool hard = member.kind == Member::Kind::hardlink;
         const std::optional<std::string> target = stored_text(entry, hard ? HARDLINK : SYMLINK);
-        if (!target) throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
+        if (!target)
+            throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
         member.link_target = *target;
     }
-    if (archive_entry_size_is_set(entry) != 0) member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
+    if (archive_entry_size_is_set(entry) != 0)
+        member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
     member.packed_size = packed_size;
     member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
     if (archive_entry_mtime_is_set(entry) != 0) {
@@ -288,8 +317,10 @@ bool LibarchiveSource::_read_header() {
         std::string target(4096, '\0');
         std::size_t got = 0;
         while (got < target.size()) {
-            const la_ssize_t now = archive_read_data(_archive, target.data() + got, target.size() - got);
-            if (now < 0) throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+            const la_ssize_t now =
+                archive_read_data(_archive, target.data() + got, target.size() - got);
+            if (now < 0)
+                throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
             if (now == 0) break;
             got += static_cast<std::size_t>(now);
         }
@@ -313,7 +344,8 @@ bool LibarchiveSource::read(Piece& piece) {
     std::size_t size = 0;
     la_int64_t offset = 0;
     const int status = archive_read_data_block(_archive, &data, &size, &offset);
-    if (status < ARCHIVE_WARN) throw ExtractionError(cannot_extract(_member.name, libarchive_text(_archive)));
+    if (status < ARCHIVE_WARN)
+        throw ExtractionError(cannot_extract(_member.name, libarchive_text(_archive)));
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;

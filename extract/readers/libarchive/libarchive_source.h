@@ -21,7 +21,7 @@ namespace ok {
 // to UTF-8 whatever the process locale is. Failures are ExtractionErrors
 // carrying libarchive's own text (our patches' texts as they stand).
 class LibarchiveSource final : public MemberSource {
-public:
+  public:
     // A member's name as our own reader of the archive's directory found it.
     struct KnownName {
         std::string raw;   // as stored
@@ -40,10 +40,12 @@ public:
         // "zip", "zip_streamable" (a ZIP read from one local header to the
         // next). Every compression libarchive knows is turned on with them.
         std::string_view formats;
-        std::size_t block_size = 64 * 1024;     // how much is read at a time
-        std::optional<BytePatch> patch;         // bytes read in place of the file's own (see file_callbacks.h)
-        bool must_be_compressed = false;        // "raw": a file that is not compressed is not one of ours
-        std::optional<std::string> every_name;  // every member's name (a single compressed file has none)
+        std::size_t block_size = 64 * 1024;  // how much is read at a time
+        std::optional<BytePatch>
+            patch;  // bytes read in place of the file's own (see file_callbacks.h)
+        bool must_be_compressed = false;  // "raw": a file that is not compressed is not one of ours
+        std::optional<std::string>
+            every_name;  // every member's name (a single compressed file has none)
         // Names to use in place of libarchive's, in the order libarchive gives
         // the members: each one is taken when the member's ASCII letters and
         // size match, so a list that went out of step is never believed. (A
@@ -66,7 +68,7 @@ public:
     bool read(Piece& piece) override;
     ReadProgress progress() const override;
 
-private:
+  private:
     void _open(int status, const Opening& opening);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
@@ -78,11 +80,11 @@ private:
     std::size_t _member_index = 0;
     Member _member;
     std::optional<std::uint32_t> _known_crc;  // the current member's, from a directory of ours
-    bool _ahead = false;                      // _member holds a header read ahead, not yet handed out
+    bool _ahead = false;  // _member holds a header read ahead, not yet handed out
     bool _ended = false;
-    std::uint64_t _size = 0;                  // of the archive, for progress
-    std::uint64_t _delivered = 0;             // bytes handed to libarchive
-    const DecodedStream* _stream = nullptr;   // when reading one (libarchive owns it)
+    std::uint64_t _size = 0;                 // of the archive, for progress
+    std::uint64_t _delivered = 0;            // bytes handed to libarchive
+    const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
 };
 
 }  // namespace ok

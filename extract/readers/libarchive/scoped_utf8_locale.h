@@ -7,13 +7,13 @@ namespace ok {
 // the thread's locale; under the plain C locale non-ASCII names and link
 // targets are lost, some silently. (Windows builds use wide names instead.)
 class ScopedUtf8Locale {
-public:
+  public:
     ScopedUtf8Locale();
     ~ScopedUtf8Locale();
     ScopedUtf8Locale(const ScopedUtf8Locale&) = delete;
     ScopedUtf8Locale& operator=(const ScopedUtf8Locale&) = delete;
 
-private:
+  private:
     void* _locale = nullptr;
     void* _previous = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "readers/rar/rar_headers.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -35,7 +35,8 @@ std::uint32_t u32(const unsigned char* p) {
 std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
     constexpr unsigned char MAIN = 0x73, FILE = 0x74, END = 0x7B;
     constexpr unsigned MAIN_VOLUME = 0x0001, MAIN_ENCRYPTED = 0x0080;
-    constexpr unsigned LONG_BLOCK = 0x8000, FILE_SPLIT_AFTER = 0x0002, FILE_LARGE = 0x0100, END_NEXT_VOLUME = 0x0001;
+    constexpr unsigned LONG_BLOCK = 0x8000, FILE_SPLIT_AFTER = 0x0002, FILE_LARGE = 0x0100,
+                       END_NEXT_VOLUME = 0x0001;
     RarVolumeHeaders headers;
     bool last_split_after = false;
     std::uint64_t at = sizeof RAR4_SIGNATURE;
@@ -49,9 +50,11 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
         if (size < 7) return std::nullopt;
         std::uint64_t data = 0;
         if (flags & LONG_BLOCK) {
-            if (size < 11 || !file.read_at(at, block, size < sizeof block ? size : sizeof block)) return std::nullopt;
+            if (size < 11 || !file.read_at(at, block, size < sizeof block ? size : sizeof block))
+                return std::nullopt;
             data = u32(block + 7);
-            if (type == FILE && (flags & FILE_LARGE) && size >= 36) data |= static_cast<std::uint64_t>(u32(block + 32)) << 32;
+            if (type == FILE && (flags & FILE_LARGE) && size >= 36)
+                data |= static_cast<std::uint64_t>(u32(block + 32)) << 32;
         }
         if (type == MAIN) {
             if (flags & MAIN_ENCRYPTED) return std::nullopt;
@@ -63,7 +66,8 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
             const std::size_t name_size = static_cast<std::size_t>(block[26] | (block[27] << 8));
             if (size >= 32 && name_at + name_size <= size) {
                 std::string name(name_size, '\0');
-                if (name_size > 0 && !file.read_at(at + name_at, name.data(), name_size)) return std::nullopt;
+                if (name_size > 0 && !file.read_at(at + name_at, name.data(), name_size))
+                    return std::nullopt;
                 // A name in Unicode follows its plain form after a NUL.
                 headers.names.push_back(name.substr(0, name.find('\0')));
             }
@@ -83,7 +87,7 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
 // RAR5: each header is a CRC32, a variable-length size, then type, flags,
 // and the sizes of its extra area and of the data after it.
 class VintReader {
-public:
+  public:
     VintReader(const unsigned char* bytes, std::size_t size) : _bytes(bytes), _size(size) {}
     std::optional<std::uint64_t> next() {
         std::uint64_t value = 0;
@@ -96,7 +100,7 @@ public:
     }
     std::size_t used() const { return _at; }
 
-private:
+  private:
     const unsigned char* _bytes;
     std::size_t _size;
     std::size_t _at = 0;
@@ -105,22 +109,27 @@ private:
 // The name in the RAR5 file header at `at`: after the common fields, the
 // file's flags, size, attributes, optional time and CRC, compression and
 // host, then the name's length and the name (UTF-8).
-std::optional<std::string> rar5_file_name(const RandomAccessFile& file, std::uint64_t at, std::size_t body,
-                                          std::uint64_t header_size, std::uint64_t flags) {
-    constexpr std::uint64_t HAS_EXTRA = 0x0001, HAS_DATA = 0x0002, HAS_TIME = 0x0002, HAS_CRC = 0x0004;
+std::optional<std::string> rar5_file_name(const RandomAccessFile& file, std::uint64_t at,
+                                          std::size_t body, std::uint64_t header_size,
+                                          std::uint64_t flags) {
+    constexpr std::uint64_t HAS_EXTRA = 0x0001, HAS_DATA = 0x0002, HAS_TIME = 0x0002,
+                            HAS_CRC = 0x0004;
     std::string header(static_cast<std::size_t>(header_size) + body, '\0');
     if (!file.read_at(at, header.data(), header.size())) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(header.data());
     VintReader fields(bytes + body, header.size() - body);
-    fields.next();                          // type
-    fields.next();                          // header flags
-    if (flags & HAS_EXTRA) fields.next();   // extra area size
-    if (flags & HAS_DATA) fields.next();    // data size
+    fields.next();                         // type
+    fields.next();                         // header flags
+    if (flags & HAS_EXTRA) fields.next();  // extra area size
+    if (flags & HAS_DATA) fields.next();   // data size
     const std::optional<std::uint64_t> file_flags = fields.next();
     if (!file_flags || !fields.next() || !fields.next()) return std::nullopt;  // size, attributes
-    const std::size_t skip = ((*file_flags & HAS_TIME) ? 4u : 0u) + ((*file_flags & HAS_CRC) ? 4u : 0u);
-    VintReader rest(bytes + body + fields.used() + skip, header.size() - body - std::min(header.size() - body, fields.used() + skip));
-    if (body + fields.used() + skip > header.size() || !rest.next() || !rest.next()) return std::nullopt;  // compression, host
+    const std::size_t skip =
+        ((*file_flags & HAS_TIME) ? 4u : 0u) + ((*file_flags & HAS_CRC) ? 4u : 0u);
+    VintReader rest(bytes + body + fields.used() + skip,
+                    header.size() - body - std::min(header.size() - body, fields.used() + skip));
+    if (body + fields.used() + skip > header.size() || !rest.next() || !rest.next())
+        return std::nullopt;  // compression, host
     const std::optional<std::uint64_t> length = rest.next();
     const std::size_t name_at = body + fields.used() + skip + rest.used();
     if (!length || *length > header.size() - name_at) return std::nullopt;
@@ -166,11 +175,13 @@ std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
             }
         } else if (*type == FILE) {
             last_split_after = (*flags & SPLIT_AFTER) != 0;
-            if (std::optional<std::string> name = rar5_file_name(file, at, body, *header_size, *flags)) {
+            if (std::optional<std::string> name =
+                    rar5_file_name(file, at, body, *header_size, *flags)) {
                 headers.names.push_back(std::move(*name));
             }
         }
-        const std::optional<std::uint64_t> next = next_header(at, 4 + size_reader.used() + *header_size, data, file.size());
+        const std::optional<std::uint64_t> next =
+            next_header(at, 4 + size_reader.used() + *header_size, data, file.size());
         if (!next) return std::nullopt;
         at = *next;
     }
@@ -185,9 +196,11 @@ std::optional<RarVolumeHeaders> read_rar_volume_headers(const std::filesystem::p
         const RandomAccessFile file(path);
         unsigned char signature[sizeof RAR5_SIGNATURE] = {};
         if (!file.read_at(0, signature, sizeof RAR4_SIGNATURE)) return std::nullopt;
-        if (std::memcmp(signature, RAR4_SIGNATURE, sizeof RAR4_SIGNATURE) == 0) return walk_rar4(file);
+        if (std::memcmp(signature, RAR4_SIGNATURE, sizeof RAR4_SIGNATURE) == 0)
+            return walk_rar4(file);
         if (!file.read_at(0, signature, sizeof RAR5_SIGNATURE)) return std::nullopt;
-        if (std::memcmp(signature, RAR5_SIGNATURE, sizeof RAR5_SIGNATURE) == 0) return walk_rar5(file);
+        if (std::memcmp(signature, RAR5_SIGNATURE, sizeof RAR5_SIGNATURE) == 0)
+            return walk_rar5(file);
         return std::nullopt;
     } catch (const ExtractionError&) {
         return std::nullopt;  // unreadable: libarchive says why

@@ -9,8 +9,9 @@ namespace ok {
 
 // What the headers of one RAR file (RAR4 or RAR5) say about a set of volumes.
 struct RarVolumeHeaders {
-    bool volume = false;       // the file is one volume of a set
-    bool more_follow = false;  // its end record, or a file split after it, says another volume follows
+    bool volume = false;  // the file is one volume of a set
+    bool more_follow =
+        false;  // its end record, or a file split after it, says another volume follows
     std::vector<std::string> names;  // of its file headers, as stored (RAR4: the plain form)
 };
 

@@ -31,16 +31,17 @@ std::unordered_set<std::string> stored_names(const std::vector<std::filesystem::
 bool older_version(const std::string& name, const std::unordered_set<std::string>& stored) {
     const std::size_t mark = name.rfind(';');
     if (mark == std::string::npos || mark + 1 == name.size()) return false;
-    const bool number = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mark) + 1, name.end(),
-                                    [](char c) { return c >= '0' && c <= '9'; });
+    const bool number = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mark) + 1,
+                                    name.end(), [](char c) { return c >= '0' && c <= '9'; });
     return number && stored.contains(name.substr(0, mark));
 }
 
 // libarchive's RAR readers, older versions of files left out.
 class RarSource final : public MemberSource {
-public:
+  public:
     explicit RarSource(const std::vector<std::filesystem::path>& volumes)
-        : _stored(stored_names(volumes)), _inner(std::make_shared<RandomAccessFile>(volumes), opening()) {}
+        : _stored(stored_names(volumes)),
+          _inner(std::make_shared<RandomAccessFile>(volumes), opening()) {}
 
     bool next(Member& member) override {
         while (_inner.next(member))
@@ -50,7 +51,7 @@ public:
     bool read(Piece& piece) override { return _inner.read(piece); }
     ReadProgress progress() const override { return _inner.progress(); }
 
-private:
+  private:
     static LibarchiveSource::Opening opening() {
         LibarchiveSource::Opening opening;
         opening.formats = "rar rar5";
@@ -64,7 +65,8 @@ private:
 std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading) {
     // A set split in plain pieces (name.rar.001) is one RAR file; otherwise
     // the volumes are found by name.
-    return std::make_unique<RarSource>(input.parts.size() > 1 ? input.parts : rar_volume_set(input.path));
+    return std::make_unique<RarSource>(input.parts.size() > 1 ? input.parts
+                                                              : rar_volume_set(input.path));
 }
 
 const SourceRegistration RAR{"rar", &open_rar};

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/extraction_error.h"
+#include "common/utf8_path.h"
 #include "formats/part_names.h"
 #include "readers/rar/rar_headers.h"
-#include "common/utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +27,8 @@ std::optional<VolumeNaming> naming_of(const std::string& name) {
     const std::size_t dot = name.rfind('.');
     if (dot == std::string::npos || dot == 0) return std::nullopt;
     const std::string suffix = name.substr(dot);
-    const bool first = suffix.size() == 4 && (suffix[1] | 0x20) == 'r' && (suffix[2] | 0x20) == 'a' && (suffix[3] | 0x20) == 'r';
+    const bool first = suffix.size() == 4 && (suffix[1] | 0x20) == 'r' &&
+                       (suffix[2] | 0x20) == 'a' && (suffix[3] | 0x20) == 'r';
     if (!first && !is_old_rar_volume_suffix(suffix)) return std::nullopt;
     naming.stem = name.substr(0, dot);
     naming.upper_case = suffix[1] >= 'A' && suffix[1] <= 'Z';
@@ -38,7 +39,8 @@ std::optional<VolumeNaming> naming_of(const std::string& name) {
 // The name of volume `index` (0 for the first) of the set.
 std::string volume_name(const VolumeNaming& naming, std::size_t index) {
     if (naming.new_style) return new_rar_volume_name(*naming.new_style, index + 1);
-    return naming.stem + (index == 0 ? naming.first_suffix : old_rar_volume_suffix(index, naming.upper_case));
+    return naming.stem +
+           (index == 0 ? naming.first_suffix : old_rar_volume_suffix(index, naming.upper_case));
 }
 
 bool is_file(const fs::path& path) {
@@ -54,7 +56,9 @@ std::vector<fs::path> rar_volume_set(const fs::path& any_volume) {
     if (!naming || !own || !own->volume) return {any_volume};
 
     const fs::path folder = any_volume.parent_path();
-    const auto path_of = [&](std::size_t index) { return folder / path_from_utf8(volume_name(*naming, index)); };
+    const auto path_of = [&](std::size_t index) {
+        return folder / path_from_utf8(volume_name(*naming, index));
+    };
     const auto missing = [&](std::size_t index) {
         return ExtractionError("The archive is split into volumes, and its volume '" +
                                utf8_from_path(path_of(index).filename()) + "' is missing.");
@@ -62,7 +66,8 @@ std::vector<fs::path> rar_volume_set(const fs::path& any_volume) {
     // The new naming is numbered without end; the old one ends at ".z00".
     const std::size_t most = naming->new_style ? 100000 : MOST_OLD_RAR_VOLUMES;
     std::vector<fs::path> volumes;
-    for (std::size_t index = 0; index < most && is_file(path_of(index)); ++index) volumes.push_back(path_of(index));
+    for (std::size_t index = 0; index < most && is_file(path_of(index)); ++index)
+        volumes.push_back(path_of(index));
     if (volumes.empty()) throw missing(0);
     const std::optional<RarVolumeHeaders> last = read_rar_volume_headers(volumes.back());
     if (last && last->more_follow) throw missing(volumes.size());

@@ -30,8 +30,9 @@ constexpr std::size_t PIECE = ReadCursor::WINDOW;
 }
 
 class SzipSource final : public MemberSource {
-public:
-    explicit SzipSource(const std::vector<std::filesystem::path>& parts) : _file(parts), _in(_file) {}
+  public:
+    explicit SzipSource(const std::vector<std::filesystem::path>& parts)
+        : _file(parts), _in(_file) {}
 
     bool next(Member& member) override {
         if (!_started) _read_start();
@@ -46,7 +47,8 @@ public:
         }
         std::string name(length, '\0');
         if (!_read_exact(name.data(), name.size())) fail_cut_short("the name of " + which);
-        if (!is_valid_utf8(name)) throw ExtractionError("The name of " + which + " is not valid UTF-8.");
+        if (!is_valid_utf8(name))
+            throw ExtractionError("The name of " + which + " is not valid UTF-8.");
         const auto size = _read_number<std::uint64_t>("the data size of " + shown_name(name));
         ++_returned;
         member = Member{};
@@ -55,7 +57,8 @@ public:
         member.packed_size = size;
         _data_start = _in.position();
         // (Never past the file: the size field is not believed.)
-        _data_end = _data_start + std::min(size, _file.size() - std::min(_data_start, _file.size()));
+        _data_end =
+            _data_start + std::min(size, _file.size() - std::min(_data_start, _file.size()));
         return true;
     }
 
@@ -63,7 +66,8 @@ public:
         piece = Piece{};
         piece.offset = _in.position() - _data_start;
         if (_in.position() >= _data_end) return false;
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_data_end - _in.position(), PIECE));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(_data_end - _in.position(), PIECE));
         piece.data = _in.take(want, piece.size);
         return piece.size > 0;
     }
@@ -72,18 +76,21 @@ public:
     // kernel, never through our memory.
     std::uint64_t copy_directly(const DirectCopy& copy, std::uint64_t size) override {
         const RandomAccessFile::Span span = _file.span_at(_in.position());
-        const std::uint64_t want = std::min({size, span.size, _data_end - std::min(_in.position(), _data_end)});
+        const std::uint64_t want =
+            std::min({size, span.size, _data_end - std::min(_in.position(), _data_end)});
         if (want == 0) return 0;
         const std::uint64_t moved = copy(span.descriptor, span.offset, want);
         _in.skip(moved);
         return moved;
     }
 
-    ReadProgress progress() const override { return {_returned > 0 ? _returned - 1 : 0, _count, true}; }
+    ReadProgress progress() const override {
+        return {_returned > 0 ? _returned - 1 : 0, _count, true};
+    }
 
     bool decodes_on_the_calling_thread() const override { return false; }
 
-private:
+  private:
     void _read_start() {
         _started = true;
         std::array<char, 4> signature{};
@@ -100,7 +107,8 @@ private:
         std::array<unsigned char, sizeof(Integer)> bytes{};
         if (!_read_exact(bytes.data(), bytes.size())) fail_cut_short(where);
         Integer value = 0;
-        for (std::size_t i = bytes.size(); i-- > 0;) value = static_cast<Integer>((value << 8) | bytes[i]);
+        for (std::size_t i = bytes.size(); i-- > 0;)
+            value = static_cast<Integer>((value << 8) | bytes[i]);
         return value;
     }
 

@@ -32,13 +32,16 @@ std::optional<std::string> decode_code_page(std::string_view raw, CodePage page)
     if (page == CodePage::cp437) return decode_cp437(raw);
     const UINT number = code_page_info(page).windows_number;
     const int length = static_cast<int>(raw.size());
-    const int wide_length = MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, raw.data(), length, nullptr, 0);
+    const int wide_length =
+        MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, raw.data(), length, nullptr, 0);
     if (wide_length <= 0) return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(wide_length), L'\0');
     MultiByteToWideChar(number, MB_ERR_INVALID_CHARS, raw.data(), length, wide.data(), wide_length);
-    const int utf8_length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
+    const int utf8_length =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(utf8_length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, utf8.data(), utf8_length, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), wide_length, utf8.data(), utf8_length, nullptr,
+                        nullptr);
     return utf8;
 }
 

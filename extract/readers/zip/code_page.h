@@ -8,7 +8,20 @@
 namespace ok {
 
 // The code pages that DOS and Windows archivers wrote names in.
-enum class CodePage { cp437, cp850, cp852, cp866, cp932, cp936, cp949, cp950, cp1250, cp1251, cp1252, koi8_r };
+enum class CodePage {
+    cp437,
+    cp850,
+    cp852,
+    cp866,
+    cp932,
+    cp936,
+    cp949,
+    cp950,
+    cp1250,
+    cp1251,
+    cp1252,
+    koi8_r
+};
 
 struct CodePageInfo {
     CodePage page;

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "codecs/deflate64.h"
-#include "common/extraction_error.h"
 #include "codecs/piece_inflater.h"
+#include "common/extraction_error.h"
 #include "input/random_access_file.h"
 
 namespace ok {
@@ -22,11 +22,12 @@ constexpr std::uint64_t HEADER_ROOM = 1024;
 
 }  // namespace
 
-InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop)
+InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
+                           std::stop_token stop)
     : _file(file), _members(members) {
     for (std::size_t i = 0; i < LANES; ++i) {
-        _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES, stop,
-                                           [this, i](Pipe<Piece>& lane) { _run(lane, i); });
+        _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES,
+                                           stop, [this, i](Pipe<Piece>& lane) { _run(lane, i); });
     }
 }
 
@@ -64,7 +65,8 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
     const std::uint64_t start = member.local_header_offset;
     if (start > _file.size() || member.compressed_size > _file.size() - start)
         fail(member, "the archive is cut short.");
-    const std::uint64_t room = std::min<std::uint64_t>(_file.size() - start - member.compressed_size, HEADER_ROOM);
+    const std::uint64_t room =
+        std::min<std::uint64_t>(_file.size() - start - member.compressed_size, HEADER_ROOM);
     std::vector<char> read(static_cast<std::size_t>(room + member.compressed_size));
     const bool whole_read = _file.read_at(start, read.data(), read.size());
     const std::size_t header = zip_data_start(reinterpret_cast<const unsigned char*>(read.data()),
@@ -76,18 +78,21 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
         if (header > _file.size() - start || member.compressed_size > _file.size() - start - header)
             fail(member, "the archive is cut short.");
         read.assign(static_cast<std::size_t>(member.compressed_size), 0);
-        if (!_file.read_at(start + header, read.data(), read.size())) fail(member, "the archive is cut short.");
+        if (!_file.read_at(start + header, read.data(), read.size()))
+            fail(member, "the archive is cut short.");
         packed = read.data();
     }
     if (member.method == 0) {
         piece.data.assign(packed, packed + member.compressed_size);
     } else {
         piece.data.resize(static_cast<std::size_t>(member.size));
-        if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), static_cast<std::size_t>(member.compressed_size),
-                           piece.data.data(), piece.data.size()))
+        if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed),
+                           static_cast<std::size_t>(member.compressed_size), piece.data.data(),
+                           piece.data.size()))
             fail(member, "the compressed data is damaged.");
     }
-    if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32) fail(member, std::string(DAMAGED_DATA));
+    if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
+        fail(member, std::string(DAMAGED_DATA));
     return piece;
 }
 
@@ -112,8 +117,10 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
     if (!inflater.ready()) fail(member, "out of memory.");
     bool finished = false;
     while (!finished) {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
-        if (want > 0 && !_file.read_at(offset, packed.data(), want)) fail(member, "the archive is cut short.");
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
+        if (want > 0 && !_file.read_at(offset, packed.data(), want))
+            fail(member, "the archive is cut short.");
         offset += want;
         packed_left -= want;
         if (member.method == 0) {
@@ -128,12 +135,14 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
         do {
             const std::size_t input_before = inflater.input_left();
             std::size_t now = 0;
-            const PieceInflater::Status status = inflater.inflate(out.data() + filled, out.size() - filled, now);
+            const PieceInflater::Status status =
+                inflater.inflate(out.data() + filled, out.size() - filled, now);
             output_full = filled + now == out.size();
             // (A decoder that neither reads nor writes would spin here forever.)
-            const bool stuck =
-                now == 0 && !output_full && inflater.input_left() > 0 && inflater.input_left() == input_before;
-            if (status == PieceInflater::Status::damaged || stuck) fail(member, "the compressed data is damaged.");
+            const bool stuck = now == 0 && !output_full && inflater.input_left() > 0 &&
+                               inflater.input_left() == input_before;
+            if (status == PieceInflater::Status::damaged || stuck)
+                fail(member, "the compressed data is damaged.");
             filled += now;
             produced += now;
             if (produced > member.size) fail(member, "it holds more data than its stated size.");
@@ -168,7 +177,8 @@ bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member
         return lane.put(std::move(piece), bytes);
     };
     const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
-        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
         if (want == 0) return 0;
         if (!_file.read_at(offset, buffer, want)) {
             cut_short = true;
@@ -194,7 +204,7 @@ bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member
     };
     if (inflate_deflate64(read, write)) return hand_on(true);
     if (writer_gone) return false;
-    fail(member, cut_short                 ? "the archive is cut short."
+    fail(member, cut_short                ? "the archive is cut short."
                  : produced > member.size ? "it holds more data than its stated size."
                                           : "the compressed data is damaged.");
 }

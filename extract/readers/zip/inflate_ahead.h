@@ -2,9 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <stop_token>
 #include <string>
-#include <memory>
 #include <vector>
 
 #include "pipe/pipe.h"
@@ -23,7 +23,7 @@ class RandomAccessFile;
 // to check. The bytes held ahead stay within BUDGET in all, so memory is
 // bounded whatever the members' sizes and number.
 class InflateAhead {
-public:
+  public:
     static constexpr std::uint64_t WHOLE_LIMIT = 4ull << 20;
     static constexpr std::size_t PIECE = 256u << 10;
     static constexpr std::uint64_t BUDGET = 8ull << 20;
@@ -42,7 +42,8 @@ public:
     };
 
     // `stop` ends the work between pieces, as the object's end does.
-    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members, std::stop_token stop = {});
+    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
+                 std::stop_token stop = {});
     InflateAhead(const InflateAhead&) = delete;
     InflateAhead& operator=(const InflateAhead&) = delete;
 
@@ -51,7 +52,7 @@ public:
     // damaged (naming it), ExtractionStopped when asked to stop.
     Piece take();
 
-private:
+  private:
     using Lane = PipeThread<Piece>;
 
     // One inflating thread's work: the members `first`, `first` + LANES, …

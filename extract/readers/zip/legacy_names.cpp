@@ -8,8 +8,8 @@
 #include <windows.h>
 #endif
 
-#include "readers/zip/charset_detector.h"
 #include "common/utf8_validation.h"
+#include "readers/zip/charset_detector.h"
 
 namespace ok {
 namespace {
@@ -21,15 +21,18 @@ struct DetectedCharset {
     CodePage page;
 };
 constexpr DetectedCharset DETECTED_CHARSETS[] = {
-    {"IBM866", CodePage::cp866},       {"KOI8-R", CodePage::koi8_r},     {"WINDOWS-1251", CodePage::cp1251},
-    {"SHIFT_JIS", CodePage::cp932},    {"GB18030", CodePage::cp936},     {"UHC", CodePage::cp949},
-    {"EUC-KR", CodePage::cp949},       {"BIG5", CodePage::cp950},        {"IBM852", CodePage::cp852},
-    {"WINDOWS-1250", CodePage::cp1250}, {"ISO-8859-2", CodePage::cp1250}, {"WINDOWS-1252", CodePage::cp1252},
-    {"ISO-8859-1", CodePage::cp1252},  {"ISO-8859-15", CodePage::cp1252},
+    {"IBM866", CodePage::cp866},        {"KOI8-R", CodePage::koi8_r},
+    {"WINDOWS-1251", CodePage::cp1251}, {"SHIFT_JIS", CodePage::cp932},
+    {"GB18030", CodePage::cp936},       {"UHC", CodePage::cp949},
+    {"EUC-KR", CodePage::cp949},        {"BIG5", CodePage::cp950},
+    {"IBM852", CodePage::cp852},        {"WINDOWS-1250", CodePage::cp1250},
+    {"ISO-8859-2", CodePage::cp1250},   {"WINDOWS-1252", CodePage::cp1252},
+    {"ISO-8859-1", CodePage::cp1252},   {"ISO-8859-15", CodePage::cp1252},
 };
 
 bool is_lead_byte(unsigned char byte, CodePage page) {
-    if (page == CodePage::cp932) return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    if (page == CodePage::cp932)
+        return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     return byte >= 0x81 && byte <= 0xFE;
 }
 
@@ -49,11 +52,13 @@ void for_each_code_point(std::string_view text, Visit visit) {
 
 // Letters of the scripts our code pages carry.
 bool is_letter(std::uint32_t c) {
-    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || c == 0xAA || c == 0xB5 || c == 0xBA ||
-           (c >= 0x386 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) || (c >= 0x1E00 && c <= 0x1EFF) ||
-           (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x1100 && c <= 0x11FF) ||
-           (c >= 0x3130 && c <= 0x318F) || (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) ||
+    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || c == 0xAA || c == 0xB5 ||
+           c == 0xBA || (c >= 0x386 && c <= 0x3FF) || (c >= 0x400 && c <= 0x52F) ||
+           (c >= 0x1E00 && c <= 0x1EFF) || (c >= 0x3040 && c <= 0x30FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) ||
+           (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) ||
            (c >= 0xFF41 && c <= 0xFF5A) || (c >= 0xFF66 && c <= 0xFF9F);
 }
 
@@ -62,8 +67,8 @@ bool is_letter(std::uint32_t c) {
 bool is_name_mark(std::uint32_t c) {
     return c == 0xAB || c == 0xBB || c == 0x2013 || c == 0x2014 || c == 0x2018 || c == 0x2019 ||
            c == 0x201C || c == 0x201D || c == 0x2116 || (c >= 0x3000 && c <= 0x303F) ||
-           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) ||
-           (c >= 0xFF5B && c <= 0xFF65);
+           (c >= 0xFF01 && c <= 0xFF0F) || (c >= 0xFF1A && c <= 0xFF20) ||
+           (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65);
 }
 
 // Non-ASCII characters of the names read in `page`: how many are letters
@@ -139,8 +144,10 @@ std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names)
     for (char& c : other_case)
         if (static_cast<unsigned char>(c) >= 0xC0) c = static_cast<char>(c ^ 0x20);
     vote(detect_short(other_case), 1);
-    for (std::size_t i = 0; i < names.size() && i < NAMES_ASKED; ++i) vote(detect_short(names[i] + "\n"), 1);
-    std::stable_sort(votes.begin(), votes.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    for (std::size_t i = 0; i < names.size() && i < NAMES_ASKED; ++i)
+        vote(detect_short(names[i] + "\n"), 1);
+    std::stable_sort(votes.begin(), votes.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<CodePage> pages;
     for (const auto& [page, count] : votes) pages.push_back(page);
     return pages;
@@ -152,14 +159,16 @@ std::optional<std::string> decode_legacy_name(std::string_view raw, CodePage pag
     if (!code_page_info(page).double_byte) return decode_code_page(raw, page);
     std::string bytes(raw);
     for (std::size_t at = 0; at < bytes.size(); ++at) {
-        if (!is_lead_byte(static_cast<unsigned char>(bytes[at]), page) || at + 1 >= bytes.size()) continue;
+        if (!is_lead_byte(static_cast<unsigned char>(bytes[at]), page) || at + 1 >= bytes.size())
+            continue;
         if (bytes[at + 1] == '/') bytes[at + 1] = '\\';
         ++at;
     }
     return decode_code_page(bytes, page);
 }
 
-CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names, std::optional<CodePage> system_first) {
+CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
+                                 std::optional<CodePage> system_first) {
     if (legacy_names.empty()) return CodePage::cp437;
     std::optional<CodePage> detected;
     for (const CodePage page : detected_code_pages(legacy_names)) {

@@ -30,7 +30,7 @@ std::optional<CodePage> system_legacy_code_page();
 // Decodes the names of one archive: UTF-8 where they are valid UTF-8, the
 // archive's legacy code page otherwise.
 class LegacyNameDecoder {
-public:
+  public:
     // `legacy_names`: the archive's names that are not valid UTF-8, as stored.
     explicit LegacyNameDecoder(const std::vector<std::string>& legacy_names);
 
@@ -41,7 +41,7 @@ public:
     // name the chosen page cannot read).
     std::string decode(std::string_view raw) const;
 
-private:
+  private:
     CodePage _page;
 };
 

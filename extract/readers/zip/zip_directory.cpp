@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "common/extraction_error.h"
-#include "readers/zip/legacy_names.h"
-#include "input/random_access_file.h"
 #include "common/utf8_validation.h"
+#include "input/random_access_file.h"
+#include "readers/zip/legacy_names.h"
 #include "readers/zip/zip_bytes.h"
 #include "readers/zip/zip_directory_place.h"
 
@@ -43,7 +43,8 @@ std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date, HourStarts& h
     const std::uint32_t hour_key = (std::uint32_t{date} << 5) | ((time >> 11) & 0x1F);
     auto found = hour_starts.find(hour_key);
     if (found == hour_starts.end()) {
-        if (hour_starts.size() > 100000) hour_starts.clear();  // (bounded, whatever the archive holds)
+        if (hour_starts.size() > 100000)
+            hour_starts.clear();  // (bounded, whatever the archive holds)
         std::tm parts{};
         parts.tm_year = ((date >> 9) & 0x7F) + 80;
         parts.tm_mon = ((date >> 5) & 0x0F) - 1;
@@ -71,7 +72,7 @@ void for_each_extra(const unsigned char* extra, std::size_t length, Visit visit)
 // The directory's bytes, read a window at a time: the records are read in
 // order, and a directory of millions of them is never held whole.
 class DirectoryWindow {
-public:
+  public:
     DirectoryWindow(const RandomAccessFile& file, std::uint64_t begin, std::uint64_t end)
         : _file(file), _begin(begin), _end(end) {}
 
@@ -81,7 +82,8 @@ public:
         if (at > _end - _begin || size > _end - _begin - at) return nullptr;
         if (at < _window_at || at + size > _window_at + _window.size()) {
             // A record is at most 46 + 3 * 65535 bytes: a window always holds one.
-            const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(WINDOW, _end - _begin - at));
+            const std::size_t want =
+                static_cast<std::size_t>(std::min<std::uint64_t>(WINDOW, _end - _begin - at));
             _window.resize(want);
             _window_at = at;
             if (!_file.read_at(_begin + at, _window.data(), want)) {
@@ -92,7 +94,7 @@ public:
         return _window.data() + (at - _window_at);
     }
 
-private:
+  private:
     static constexpr std::size_t WINDOW = 1u << 20;
     const RandomAccessFile& _file;
     std::uint64_t _begin;
@@ -112,7 +114,8 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     const std::size_t name_length = u16(fixed + 28);
     const std::size_t extra_length = u16(fixed + 30);
     const std::size_t comment_length = u16(fixed + 32);
-    const unsigned char* entry = directory.bytes(at, ENTRY_RECORD + name_length + extra_length + comment_length);
+    const unsigned char* entry =
+        directory.bytes(at, ENTRY_RECORD + name_length + extra_length + comment_length);
     if (entry == nullptr) return false;
     const unsigned char* extra = entry + ENTRY_RECORD + name_length;
     const unsigned host = entry[5];
@@ -132,30 +135,33 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
 
     bool sizes_known = true;
     std::optional<std::int64_t> unix_time;
-    for_each_extra(extra, extra_length, [&](std::uint16_t id, const unsigned char* data, std::size_t size) {
-        if (id == ZIP64_EXTRA) {
-            // Only the fields whose classic value is all ones are there, in this order.
-            std::size_t field = 0;
-            for (std::uint64_t* value : {&member.size, &member.compressed_size, &local_offset}) {
-                if (*value != ALL_ONES) continue;
-                if (field + 8 > size) {
-                    sizes_known = false;
-                    return;
+    for_each_extra(
+        extra, extra_length, [&](std::uint16_t id, const unsigned char* data, std::size_t size) {
+            if (id == ZIP64_EXTRA) {
+                // Only the fields whose classic value is all ones are there, in this order.
+                std::size_t field = 0;
+                for (std::uint64_t* value :
+                     {&member.size, &member.compressed_size, &local_offset}) {
+                    if (*value != ALL_ONES) continue;
+                    if (field + 8 > size) {
+                        sizes_known = false;
+                        return;
+                    }
+                    *value = u64(data + field);
+                    field += 8;
                 }
-                *value = u64(data + field);
-                field += 8;
+                if (disk == 0xFFFF && field + 4 <= size) disk = u32(data + field);
+            } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
+                unix_time = static_cast<std::int32_t>(u32(data + 1));
+            } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
+                // Valid only for the stored name it was written with.
+                const std::string_view unicode(reinterpret_cast<const char*>(data + 5), size - 5);
+                if (libdeflate_crc32(0, member.raw_name.data(), member.raw_name.size()) ==
+                        u32(data + 1) &&
+                    is_valid_utf8(unicode))
+                    unicode_name = std::string(unicode);
             }
-            if (disk == 0xFFFF && field + 4 <= size) disk = u32(data + field);
-        } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
-            unix_time = static_cast<std::int32_t>(u32(data + 1));
-        } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
-            // Valid only for the stored name it was written with.
-            const std::string_view unicode(reinterpret_cast<const char*>(data + 5), size - 5);
-            if (libdeflate_crc32(0, member.raw_name.data(), member.raw_name.size()) == u32(data + 1) &&
-                is_valid_utf8(unicode))
-                unicode_name = std::string(unicode);
-        }
-    });
+        });
     if (!sizes_known || local_offset == ALL_ONES) return false;
     // An offset counts from the start of the part (disk) the member begins on.
     const std::optional<std::uint64_t> on_disk = disk_start(disk_starts, disk == 0xFFFF ? 0 : disk);
@@ -167,7 +173,8 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
-    member.modified_seconds = unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14), hour_starts);
+    member.modified_seconds =
+        unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14), hour_starts);
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;
@@ -186,13 +193,15 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
 // not are legacy names too), else the stored name read in the one code page
 // chosen for all legacy names of the archive. raw_name is kept only where it
 // differs from the name.
-void decode_names(std::vector<ZipMember>& members, std::vector<std::pair<std::size_t, std::string>>& unicode_names,
+void decode_names(std::vector<ZipMember>& members,
+                  std::vector<std::pair<std::size_t, std::string>>& unicode_names,
                   CodePage& legacy_code_page) {
     std::vector<bool> has_unicode(members.size(), false);
     for (const auto& [index, name] : unicode_names) has_unicode[index] = true;
     std::vector<std::string> legacy_names;
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (!has_unicode[i] && !is_valid_utf8(members[i].raw_name)) legacy_names.push_back(members[i].raw_name);
+        if (!has_unicode[i] && !is_valid_utf8(members[i].raw_name))
+            legacy_names.push_back(members[i].raw_name);
     const LegacyNameDecoder decoder(legacy_names);
     legacy_code_page = decoder.code_page();
     legacy_names = {};
@@ -215,16 +224,20 @@ void decode_names(std::vector<ZipMember>& members, std::vector<std::pair<std::si
 // apart, as Info-ZIP's unzip requires; the data of a member is at least its
 // compressed size after its fixed local header.
 void refuse_overlapping_members(const std::vector<ZipMember>& members) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> spans;  // where each starts, where its data ends at least
+    std::vector<std::pair<std::uint64_t, std::uint64_t>>
+        spans;  // where each starts, where its data ends at least
     spans.reserve(members.size());
     for (const ZipMember& member : members)
-        spans.emplace_back(member.local_header_offset,
-                           member.local_header_offset + LOCAL_RECORD + std::min<std::uint64_t>(member.compressed_size, std::uint64_t{1} << 62));
+        spans.emplace_back(
+            member.local_header_offset,
+            member.local_header_offset + LOCAL_RECORD +
+                std::min<std::uint64_t>(member.compressed_size, std::uint64_t{1} << 62));
     std::sort(spans.begin(), spans.end());
     for (std::size_t i = 1; i < spans.size(); ++i) {
         if (spans[i].first < spans[i - 1].second) {
             throw ExtractionError(
-                "The archive's members overlap: several of them point at the same stored data, as in an archive "
+                "The archive's members overlap: several of them point at the same stored data, as "
+                "in an archive "
                 "made to fill the disk (a \"ZIP bomb\"). Nothing was extracted.");
         }
     }
@@ -238,7 +251,8 @@ bool directory_inside_a_member(const RandomAccessFile& file, std::uint64_t direc
     std::uint64_t at = 0;
     unsigned char header[LOCAL_RECORD];
     for (int members = 0; at < directory && members < MOST_MEMBERS_WALKED; ++members) {
-        if (!file.read_at(at, header, sizeof header) || u32(header) != LOCAL_SIGNATURE) return false;
+        if (!file.read_at(at, header, sizeof header) || u32(header) != LOCAL_SIGNATURE)
+            return false;
         const std::uint16_t flags = u16(header + 6);
         const std::uint64_t packed = u32(header + 18);
         if ((flags & 0x0008) != 0 || packed == ALL_ONES) return false;
@@ -257,10 +271,12 @@ bool local_header_at(const RandomAccessFile& file, std::uint64_t offset) {
 }  // namespace
 
 bool ZipDirectory::plain() const {
-    return std::all_of(members.begin(), members.end(), [](const ZipMember& member) { return member.plain; });
+    return std::all_of(members.begin(), members.end(),
+                       [](const ZipMember& member) { return member.plain; });
 }
 
-std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, const std::vector<std::uint64_t>& disk_starts) {
+std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
+                                               const std::vector<std::uint64_t>& disk_starts) {
     const std::optional<ZipDirectoryPlace> place = find_zip_directory(file, disk_starts);
     if (!place) return std::nullopt;
     // No record is smaller than its fixed part: a count beyond that is a lie.
@@ -285,7 +301,8 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
             read = read_record(directory, at, shift, disk_starts, members[i], unicode, hour_starts);
             if (read && unicode) unicode_names.emplace_back(i, std::move(*unicode));
         }
-        if (read && (members.empty() || local_header_at(file, members.front().local_header_offset))) break;
+        if (read && (members.empty() || local_header_at(file, members.front().local_header_offset)))
+            break;
         if (shift == 0) return std::nullopt;
     }
     // A directory we found only by correcting the end record must reach it
@@ -301,7 +318,8 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
     refuse_overlapping_members(members);
     if (at != place->stated_size) {
         BytePatch mend{place->stated_size_field, {}};
-        for (unsigned i = 0; i < place->stated_size_width; ++i) mend.bytes += static_cast<char>((at >> (8 * i)) & 0xFF);
+        for (unsigned i = 0; i < place->stated_size_width; ++i)
+            mend.bytes += static_cast<char>((at >> (8 * i)) & 0xFF);
         result.size_mend = std::move(mend);
     }
     decode_names(members, unicode_names, result.legacy_code_page);
@@ -309,8 +327,10 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file, con
 }
 
 std::size_t zip_data_start(const unsigned char* record, std::size_t size, const ZipMember& member) {
-    if (size < LOCAL_RECORD) throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
-    if (u32(record) != LOCAL_SIGNATURE) throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
+    if (size < LOCAL_RECORD)
+        throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
+    if (u32(record) != LOCAL_SIGNATURE)
+        throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
     return LOCAL_RECORD + u16(record + 26) + u16(record + 28);
 }
 

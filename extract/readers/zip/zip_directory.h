@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "readers/zip/code_page.h"
 #include "readers/libarchive/file_callbacks.h"
+#include "readers/zip/code_page.h"
 
 namespace ok {
 
@@ -24,7 +24,7 @@ struct ZipMember {
     unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
     std::int64_t modified_seconds = 0;
     bool folder = false;
-    bool symlink = false;                   // a Unix symbolic link, its target as its data
+    bool symlink = false;  // a Unix symbolic link, its target as its data
     // The fast path can take it: not encrypted, stored, deflated or
     // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes
     // that agree.
@@ -35,7 +35,7 @@ struct ZipMember {
 constexpr std::uint64_t MOST_LINK_TARGET = 64u << 10;
 
 struct ZipDirectory {
-    std::vector<ZipMember> members;  // in the directory's order
+    std::vector<ZipMember> members;               // in the directory's order
     CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
     // The end record's directory size put right, when it was wrong: what
     // libarchive must read in its place to find the directory we found.

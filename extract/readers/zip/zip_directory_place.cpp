@@ -22,7 +22,8 @@ bool signature_at(const RandomAccessFile& file, std::uint64_t offset, std::uint3
 
 // The end record: the last one whose comment reaches the end of the file,
 // else the last one whose comment fits (some tools append bytes after it).
-std::optional<std::uint64_t> find_end_record(const RandomAccessFile& file, std::vector<unsigned char>& tail) {
+std::optional<std::uint64_t> find_end_record(const RandomAccessFile& file,
+                                             std::vector<unsigned char>& tail) {
     const std::uint64_t size = file.size();
     if (size < END_RECORD) return std::nullopt;
     const std::uint64_t span = std::min<std::uint64_t>(size, END_RECORD + 0xFFFF);
@@ -49,7 +50,8 @@ std::optional<std::int64_t> difference(std::uint64_t to, std::uint64_t from) {
 
 }  // namespace
 
-std::optional<std::uint64_t> disk_start(const std::vector<std::uint64_t>& disk_starts, std::uint64_t disk) {
+std::optional<std::uint64_t> disk_start(const std::vector<std::uint64_t>& disk_starts,
+                                        std::uint64_t disk) {
     if (disk_starts.empty()) return disk == 0 ? std::optional<std::uint64_t>(0) : std::nullopt;
     if (disk >= disk_starts.size()) return std::nullopt;
     return disk_starts[static_cast<std::size_t>(disk)];
@@ -60,7 +62,8 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
     std::vector<unsigned char> tail;
     const std::optional<std::uint64_t> end = find_end_record(file, tail);
     if (!end) return std::nullopt;
-    const unsigned char* record = &tail[static_cast<std::size_t>(*end - (file.size() - tail.size()))];
+    const unsigned char* record =
+        &tail[static_cast<std::size_t>(*end - (file.size() - tail.size()))];
     // Offsets count from the start of the part (disk) they name.
     const std::optional<std::uint64_t> directory_disk = disk_start(disk_starts, u16(record + 6));
     if (!disk_start(disk_starts, u16(record + 4)) || !directory_disk) return std::nullopt;
@@ -85,13 +88,15 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
         const std::uint64_t expected = *end - ZIP64_LOCATOR - ZIP64_END_RECORD;
         std::uint64_t found = stated_record;
         if (!signature_at(file, found, ZIP64_END_SIGNATURE)) {
-            if (*end < ZIP64_LOCATOR + ZIP64_END_RECORD || !signature_at(file, expected, ZIP64_END_SIGNATURE))
+            if (*end < ZIP64_LOCATOR + ZIP64_END_RECORD ||
+                !signature_at(file, expected, ZIP64_END_SIGNATURE))
                 return std::nullopt;
             found = expected;
         }
         unsigned char zip64[ZIP64_END_RECORD];
         if (!file.read_at(found, zip64, sizeof zip64)) return std::nullopt;
-        const std::optional<std::uint64_t> zip64_directory_disk = disk_start(disk_starts, u32(zip64 + 20));
+        const std::optional<std::uint64_t> zip64_directory_disk =
+            disk_start(disk_starts, u32(zip64 + 20));
         if (!disk_start(disk_starts, u32(zip64 + 16)) || !zip64_directory_disk) return std::nullopt;
         place.count = u64(zip64 + 32);
         stated_size = u64(zip64 + 40);
@@ -120,7 +125,8 @@ std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file
         place.offset = static_cast<std::uint64_t>(stated);
         return place;
     }
-    if (stated_size <= place.limit && signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
+    if (stated_size <= place.limit &&
+        signature_at(file, place.limit - stated_size, ENTRY_SIGNATURE)) {
         place.offset = place.limit - stated_size;
         place.shift = *difference(place.offset, stated_offset);
         place.corrected = true;

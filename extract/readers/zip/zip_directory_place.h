@@ -19,9 +19,10 @@ struct ZipDirectoryPlace {
     // Found by correcting the end record's offset: believed only when its
     // records end right at the end record (else it may be a decoy).
     bool corrected = false;
-    std::uint64_t stated_size = 0;       // the directory size the end record states
-    std::uint64_t stated_size_field = 0; // where in the file that field is (in the ZIP64 end record when there is one)
-    unsigned stated_size_width = 4;      // its width in bytes
+    std::uint64_t stated_size = 0;  // the directory size the end record states
+    std::uint64_t stated_size_field =
+        0;  // where in the file that field is (in the ZIP64 end record when there is one)
+    unsigned stated_size_width = 4;  // its width in bytes
 };
 
 // Finds the central directory from the end record (and the ZIP64 end record
@@ -33,10 +34,11 @@ struct ZipDirectoryPlace {
 // without parts, an archive that names another disk is not read. nullopt
 // when there is no end record, a disk is unknown, no directory is found, or
 // the offsets are beyond any file.
-std::optional<ZipDirectoryPlace> find_zip_directory(const RandomAccessFile& file,
-                                                    const std::vector<std::uint64_t>& disk_starts = {});
+std::optional<ZipDirectoryPlace> find_zip_directory(
+    const RandomAccessFile& file, const std::vector<std::uint64_t>& disk_starts = {});
 
 // Where the part (disk) `disk` starts; nullopt when there is no such part.
-std::optional<std::uint64_t> disk_start(const std::vector<std::uint64_t>& disk_starts, std::uint64_t disk);
+std::optional<std::uint64_t> disk_start(const std::vector<std::uint64_t>& disk_starts,
+                                        std::uint64_t disk);
 
 }  // namespace ok

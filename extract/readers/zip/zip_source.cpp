@@ -29,9 +29,9 @@ namespace {
 // members in pieces are checked here, size and CRC-32, when their last
 // piece has been read.
 class PlainZipSource final : public MemberSource {
-public:
-    PlainZipSource(std::shared_ptr<const RandomAccessFile> file, ZipDirectory directory, Reading reading,
-                   const std::stop_token& stop)
+  public:
+    PlainZipSource(std::shared_ptr<const RandomAccessFile> file, ZipDirectory directory,
+                   Reading reading, const std::stop_token& stop)
         : _file(std::move(file)), _directory(std::move(directory)) {
         if (reading == Reading::data) _ahead.emplace(*_file, _directory.members, stop);
     }
@@ -43,7 +43,9 @@ public:
         _state = State{};
         const ZipMember& zip = *_current;
         member = Member{};
-        member.kind = zip.folder ? Member::Kind::folder : zip.symlink ? Member::Kind::symlink : Member::Kind::file;
+        member.kind = zip.folder    ? Member::Kind::folder
+                      : zip.symlink ? Member::Kind::symlink
+                                    : Member::Kind::file;
         member.name = zip.name;
         member.size = zip.size;
         member.packed_size = zip.compressed_size;
@@ -70,15 +72,19 @@ public:
             _state.ended = true;
             piece.offset = _state.written;
             if (!_state.whole) {
-                if (_state.written != _current->size) throw ExtractionError(cut_short(_current->name, _state.written, _current->size));
-                if (_state.crc != _current->crc32) throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
+                if (_state.written != _current->size)
+                    throw ExtractionError(
+                        cut_short(_current->name, _state.written, _current->size));
+                if (_state.crc != _current->crc32)
+                    throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
             }
             return false;
         }
         _held = _ahead->take();
         _state.last_taken = _held.last;
         _state.whole = _held.whole;
-        if (!_held.whole) _state.crc = libdeflate_crc32(_state.crc, _held.data.data(), _held.data.size());
+        if (!_held.whole)
+            _state.crc = libdeflate_crc32(_state.crc, _held.data.data(), _held.data.size());
         piece.data = _held.data.data();
         piece.size = _held.data.size();
         piece.offset = _state.written;
@@ -93,7 +99,7 @@ public:
 
     bool decodes_on_the_calling_thread() const override { return false; }
 
-private:
+  private:
     struct State {
         bool last_taken = false;  // the member's last piece has been handed out
         bool ended = false;
@@ -105,7 +111,8 @@ private:
     std::string _read_link_target(const ZipMember& zip) const {
         const std::uint64_t start = zip_data_offset(*_file, zip);
         std::string packed(static_cast<std::size_t>(zip.compressed_size), '\0');
-        if (!_file->read_at(start, packed.data(), packed.size())) throw ExtractionError(cannot_extract(zip.name, "the archive is cut short."));
+        if (!_file->read_at(start, packed.data(), packed.size()))
+            throw ExtractionError(cannot_extract(zip.name, "the archive is cut short."));
         if (zip.method == 0) return packed;
         std::string target(static_cast<std::size_t>(zip.size), '\0');
         bool inflated = false;
@@ -126,10 +133,11 @@ private:
             inflated = inflated && out.size() == target.size();
             target = out;
         } else {
-            inflated = inflate_whole(reinterpret_cast<const unsigned char*>(packed.data()), packed.size(), target.data(),
-                                     target.size());
+            inflated = inflate_whole(reinterpret_cast<const unsigned char*>(packed.data()),
+                                     packed.size(), target.data(), target.size());
         }
-        if (!inflated) throw ExtractionError(cannot_extract(zip.name, "the compressed data is damaged."));
+        if (!inflated)
+            throw ExtractionError(cannot_extract(zip.name, "the compressed data is damaged."));
         return target;
     }
 
@@ -163,7 +171,8 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
     std::vector<LibarchiveSource::KnownName> names;
     for (const ZipMember* member : members) {
         const std::string& raw = member->raw_name.empty() ? member->name : member->raw_name;
-        names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32, member->symlink});
+        names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32,
+                         member->symlink});
     }
     return names;
 }
@@ -181,16 +190,20 @@ std::vector<std::filesystem::path> zip_parts(const ArchiveInput& input, bool& in
 std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading reading) {
     bool info_zip = false;
     const auto file = std::make_shared<RandomAccessFile>(zip_parts(input, info_zip));
-    const std::vector<std::uint64_t> disk_starts = info_zip ? file->part_starts() : std::vector<std::uint64_t>{};
+    const std::vector<std::uint64_t> disk_starts =
+        info_zip ? file->part_starts() : std::vector<std::uint64_t>{};
     std::optional<ZipDirectory> directory = read_zip_directory(*file, disk_starts);
     LibarchiveSource::Opening opening;
     // libarchive finds members through the directory's offsets, which in a
     // split archive count from each part: there, and where the directory
     // found is not this archive's, it reads the local headers one after the
     // other instead.
-    opening.formats = info_zip || (directory && directory->read_from_the_start) ? "zip_streamable" : "zip";
+    opening.formats =
+        info_zip || (directory && directory->read_from_the_start) ? "zip_streamable" : "zip";
     if (directory && !directory->read_from_the_start) {
-        if (directory->plain()) return std::make_unique<PlainZipSource>(file, std::move(*directory), reading, input.stop);
+        if (directory->plain())
+            return std::make_unique<PlainZipSource>(file, std::move(*directory), reading,
+                                                    input.stop);
         opening.patch = directory->size_mend;
         opening.known_names = names_in_libarchive_order(*directory);
     }
