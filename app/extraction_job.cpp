@@ -38,7 +38,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
         _relay.report(done, total, name);
     };
-    enum class End { success, failure, stop } end = End::success;
+    enum class End { success, failure, stopped } end = End::success;
     QString reason;
     try {
         // An archive of a queue may have gone since it was chosen.
@@ -51,7 +51,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
                             {stop, task.no_doubled_folder});
         }
     } catch (const ExtractionStopped&) {
-        end = End::stop;
+        end = End::stopped;
     } catch (const std::exception& failure) {
         end = End::failure;
         reason = QString::fromStdString(failure.what());
@@ -64,7 +64,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
             _running = false;
             if (end == End::success) emit succeeded(task);
             if (end == End::failure) emit failed(task, reason);
-            if (end == End::stop) emit stopped(task);
+            if (end == End::stopped) emit stopped(task);
         },
         Qt::QueuedConnection);
 }

@@ -14,6 +14,7 @@
 #include "context_menu.h"
 #include "file_change_set.h"
 #include "formats/formats.h"
+#include "formats/part_names.h"
 #include "program_identity.h"
 #include "thunar_actions.h"
 
@@ -61,7 +62,9 @@ std::string thunar_patterns() {
     std::string list;
     for (const std::string_view extension : all_extensions())
         list += "*" + std::string(extension) + ";*" + upper(extension) + ";";
-    return list + "*.001;*.z01;*.Z01";
+    for (const std::string& pattern : first_part_patterns()) list += pattern + ";";
+    list.pop_back();
+    return list;
 }
 
 // Everything we write, relative to the user's folders.

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "api/archive_handler.h"
 #include "common/extraction_error.h"
 
 namespace ok {

@@ -2,7 +2,7 @@
 
 #include <stop_token>
 
-#include "api/archive_handler.h"
+#include "common/extraction_error.h"
 
 namespace ok {
 

@@ -20,6 +20,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "writing/file_calls.h"
 #include "writing/file_metadata.h"
 #include "writing/link_status.h"
 #include "writing/long_path.h"
@@ -38,18 +39,6 @@ std::string platform_text(int error_number) {
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
     throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
                           platform_text(error_number));
-}
-
-// Opens a file that must not exist yet. O_NOFOLLOW: a dangling link in its
-// place counts as something there, never as a way elsewhere.
-int open_new(const fs::path& path, unsigned permissions) {
-#ifdef _WIN32
-    const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, mode);
-#else
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  static_cast<mode_t>(permissions));
-#endif
 }
 
 // "./" and the like: the folder the archive was made from, which bsdtar
@@ -71,14 +60,6 @@ std::string key_of_components(const std::vector<std::string>& components, std::s
     std::string key;
     for (std::size_t i = 0; i < count; ++i) key += (i > 0 ? "/" : "") + components[i];
     return key;
-}
-
-int close_descriptor(int descriptor) {
-#ifdef _WIN32
-    return _close(descriptor);
-#else
-    return ::close(descriptor);
-#endif
 }
 
 // The archive's web mark onto a file it gave (Windows alone has them).
@@ -124,7 +105,7 @@ OutputFile::OutputFile(OutputFile&& other) noexcept
 
 OutputFile::~OutputFile() {
     // An unnamed replacement vanishes as it is closed; a named one is removed.
-    if (_descriptor >= 0) close_descriptor(_descriptor);
+    if (_descriptor >= 0) close_file(_descriptor);
     if (_replacing && !_temporary.empty()) {
         std::error_code ignored;
         fs::remove(_temporary, ignored);
@@ -219,7 +200,7 @@ std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint6
 void OutputFile::close() {
     if (_replacing && _temporary.empty()) return;  // kept open until commit() names it
     const int descriptor = std::exchange(_descriptor, -1);
-    if (descriptor >= 0 && close_descriptor(descriptor) != 0)
+    if (descriptor >= 0 && close_file(descriptor) != 0)
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
                               platform_text(errno));
 }
@@ -230,7 +211,7 @@ void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanosecon
 
 void OutputFile::discard() noexcept {
     const int descriptor = std::exchange(_descriptor, -1);
-    if (descriptor >= 0) close_descriptor(descriptor);
+    if (descriptor >= 0) close_file(descriptor);
     std::error_code ignored;
     if (_replacing) {
         if (!_temporary.empty()) fs::remove(_temporary, ignored);
@@ -342,12 +323,12 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     // Windows opens through a link, even to make a new file: it goes first.
     if (is_link(target)) _remove_link(target, components, name);
 #endif
-    int descriptor = open_new(target, permissions);
+    int descriptor = open_new_file(target, permissions);
     if (descriptor < 0 && errno == EEXIST && is_link(target)) {
         // A link in the file's place goes first: links that led through it
         // must be judged again.
         _remove_link(target, components, name);
-        descriptor = open_new(target, permissions);
+        descriptor = open_new_file(target, permissions);
     }
     const ZoneMark* zone_mark = _zone_mark ? &*_zone_mark : nullptr;
     if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name), zone_mark);

@@ -12,6 +12,7 @@
 #endif
 
 #include "common/utf8_path.h"
+#include "writing/file_calls.h"
 #include "writing/link_guard.h"
 #include "writing/link_status.h"
 
@@ -30,14 +31,6 @@ bool same_name(const fs::path& a, const fs::path& b) {
     return true;
 #else
     return a == b;
-#endif
-}
-
-unsigned long process_id() {
-#ifdef _WIN32
-    return GetCurrentProcessId();
-#else
-    return static_cast<unsigned long>(::getpid());
 #endif
 }
 
@@ -82,7 +75,7 @@ void lift_lone_folder(const fs::path& destination) {
     // The folder moves out beside the destination, the emptied destination
     // goes, and the folder takes its name.
     const fs::path aside = destination.parent_path() /
-                           (".ombrelkastavel-" + std::to_string(process_id()) + "-lifting");
+                           (".ombrelkastavel-" + std::to_string(current_process_id()) + "-lifting");
     fs::rename(lone, aside, error);
     if (error) return;
     fs::remove(destination, error);

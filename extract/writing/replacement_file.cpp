@@ -17,6 +17,7 @@
 #endif
 
 #include "common/utf8_path.h"
+#include "writing/file_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -25,14 +26,6 @@ namespace {
 
 constexpr std::string_view PREFIX = ".ombrelkastavel-";
 constexpr std::string_view SUFFIX = ".partial";
-
-unsigned long process_id() {
-#ifdef _WIN32
-    return GetCurrentProcessId();
-#else
-    return static_cast<unsigned long>(::getpid());
-#endif
-}
 
 bool process_running(unsigned long id) {
 #ifdef _WIN32
@@ -64,27 +57,9 @@ unsigned long maker_of(const std::string& name) {
     return id;
 }
 
-int open_named(const fs::path& path, unsigned permissions) {
-#ifdef _WIN32
-    const int mode = (permissions & 0200u) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, mode);
-#else
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  static_cast<mode_t>(permissions));
-#endif
-}
-
-int close_descriptor(int descriptor) {
-#ifdef _WIN32
-    return _close(descriptor);
-#else
-    return ::close(descriptor);
-#endif
-}
-
 fs::path temporary_name(const fs::path& folder) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = std::string(PREFIX) + std::to_string(process_id()) + "-" +
+    const std::string name = std::string(PREFIX) + std::to_string(current_process_id()) + "-" +
                              std::to_string(counter.fetch_add(1)) + std::string(SUFFIX);
     return folder / name;
 }
@@ -104,7 +79,7 @@ Replacement open_replacement(const fs::path& place, unsigned permissions) {
 #endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         replacement.named = temporary_name(folder);
-        replacement.descriptor = open_named(replacement.named, permissions);
+        replacement.descriptor = open_new_file(replacement.named, permissions);
         if (replacement.descriptor >= 0 || errno != EEXIST) break;
     }
     return replacement;
@@ -122,13 +97,13 @@ int put_in_place(Replacement& replacement, const fs::path& place) {
         if (linked != 0)
             linked = ::linkat(replacement.descriptor, "", AT_FDCWD, named.c_str(), AT_EMPTY_PATH);
         const int link_error = errno;
-        close_descriptor(replacement.descriptor);
+        close_file(replacement.descriptor);
         replacement.descriptor = -1;
         if (linked != 0) return link_error;
         replacement.named = named;
 #endif
     } else if (replacement.descriptor >= 0) {
-        close_descriptor(replacement.descriptor);
+        close_file(replacement.descriptor);
         replacement.descriptor = -1;
     }
     fs::rename(replacement.named, place, error);
@@ -142,7 +117,7 @@ void remove_leftover_replacements(const fs::path& folder) {
     for (fs::directory_iterator item(folder, error), end; !error && item != end;
          item.increment(error)) {
         const unsigned long maker = maker_of(utf8_from_path(item->path().filename()));
-        if (maker == 0 || maker == process_id() || process_running(maker)) continue;
+        if (maker == 0 || maker == current_process_id() || process_running(maker)) continue;
         std::error_code ignored;
         if (fs::is_regular_file(fs::symlink_status(item->path(), ignored)))
             fs::remove(item->path(), ignored);

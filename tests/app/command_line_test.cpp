@@ -177,7 +177,8 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
     const std::string& text = std::get<UsageError>(parsed).text;
     EXPECT_TRUE(text.starts_with(
-        "usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [archive]\n"
+        "usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] "
+        "[archive]\n"
         "OmbrelKastavel: error: "))
         << text;
 }
@@ -187,7 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::vector<std::string>{"-h"}, std::vector<std::string>{"--help"},
                       std::vector<std::string>{"--bogus"},
                       std::vector<std::string>{"a.zip", "b.zip"},
-                      std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"}));
+                      std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"},
+                      // The console operations take their archives, and go with nothing else.
+                      std::vector<std::string>{"--test"}, std::vector<std::string>{"--list"},
+                      std::vector<std::string>{"--list", "a.zip", "b.zip"},
+                      std::vector<std::string>{"--test", "a.zip", "--extract-to", "b.zip"},
+                      std::vector<std::string>{"--list", "a.zip", "--test", "b.zip"}));
+
+// The console operations take their archives as they are given, missing
+// or not: they say so themselves.
+TEST(ConsoleLaunch, TakesTheArchivesInOrder) {
+    const auto plan_of = [](std::vector<const char*> argv) {
+        argv.insert(argv.begin(), "OmbrelKastavel");
+        const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
+        EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed));
+        return plan_launch(std::get<CommandLine>(parsed), [](const std::string&) { return false; });
+    };
+    const LaunchPlan test = plan_of({"--test", "a.zip", "file:///in/b%20c.7z", "gone.rar"});
+    EXPECT_EQ(test.kind, Kind::test);
+    EXPECT_EQ(test.tested, (std::vector<std::string>{"a.zip", "/in/b c.7z", "gone.rar"}));
+    const LaunchPlan list = plan_of({"--list", "a.zip"});
+    EXPECT_EQ(list.kind, Kind::list);
+    EXPECT_EQ(list.archive, "a.zip");
+}
 
 }  // namespace
 }  // namespace ok

@@ -19,6 +19,7 @@
 
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
+#include "hostile_archives.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
 
@@ -29,13 +30,7 @@ namespace fs = std::filesystem;
 using testing::ArchiveBuilder;
 using Format = ArchiveBuilder::Format;
 
-std::string text_of(std::size_t size) {
-    std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line)
-        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
-    text.resize(size);
-    return text;
-}
+std::string text_of(std::size_t size) { return testing::sample_text(size); }
 
 // Flips one byte in the middle of `data` where it stands in `archive`.
 std::string damaged(std::string archive, const std::string& data) {

@@ -9,6 +9,7 @@
 
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
+#include "hostile_archives.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
 
@@ -20,13 +21,7 @@ using testing::ArchiveBuilder;
 using Format = ArchiveBuilder::Format;
 using ::testing::HasSubstr;
 
-std::string text_of(std::size_t size) {
-    std::string text;
-    for (std::uint32_t line = 0; text.size() < size; ++line)
-        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
-    text.resize(size);
-    return text;
-}
+std::string text_of(std::size_t size) { return testing::sample_text(size); }
 
 // first.txt, big.bin (large enough to come in many pieces on every path), last.txt.
 const std::string BIG = text_of(9 << 20);
