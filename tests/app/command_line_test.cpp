@@ -176,10 +176,11 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
     const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
     const std::string& text = std::get<UsageError>(parsed).text;
-    EXPECT_TRUE(text.starts_with(
-        "usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] "
-        "[archive]\n"
-        "OmbrelKastavel: error: "))
+    EXPECT_TRUE(
+        text.starts_with("usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to "
+                         "[ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] "
+                         "[archive]\n"
+                         "OmbrelKastavel: error: "))
         << text;
 }
 
