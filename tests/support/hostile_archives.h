@@ -171,7 +171,7 @@ inline std::string compressed(const std::string& filter, const std::string& data
 inline std::string xz_with_dictionary(unsigned char coded) {
     std::string xz = compressed("xz");
     const std::size_t block = 12;
-    const std::size_t header_size = (static_cast<unsigned char>(xz[block]) + 1) * 4;
+    const std::size_t header_size = (std::size_t{static_cast<unsigned char>(xz[block])} + 1) * 4;
     const std::size_t properties = xz.find(std::string("\x21\x01", 2), block) + 2;
     xz[properties] = static_cast<char>(coded);
     const std::uint32_t crc = crc32(xz.substr(block, header_size - 4));
