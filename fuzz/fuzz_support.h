@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "api/archive_handler.h"
+#include "codecs/memory_limit.h"
 #include "common/extraction_error.h"
 #include "formats/formats.h"
 
@@ -71,6 +72,10 @@ inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t si
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const fs::path dest = sandbox / "out";
+    // A small machine: libFuzzer takes a large allocation for running out
+    // of memory, however little of it is touched, and a dictionary the
+    // data declares is allowed up to the machine's limit.
+    static const ScopedDecoderMemoryLimit small_machine(256u << 20);
     try {
         extract_archive(archive.string(), dest.string());
     } catch (const ExtractionError& error) {
