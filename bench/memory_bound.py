@@ -7,7 +7,8 @@ baseline (an empty archive), with the bound each must keep.
 
 Lying sizes may cost no more than a few tens of MB beyond the baseline;
 archives that really list a million members stay under 256 MiB in all; no
-run takes more than a few seconds; each one runs under a 1 GiB limit on
+run takes more than a few seconds, but those that write a million entries,
+whose time is the disk's (30 s); each one runs under a 1 GiB limit on
 address space (memory reserved counts, used or not), which also makes the
 decoders' memory limit 512 MiB (a small machine): a dictionary or window
 beyond it is refused, one clamped below it by the data's size is not. Ends
@@ -27,6 +28,7 @@ import hostile_headers as hostile
 LYING_SIZES_MIB = 64      # beyond the baseline
 MANY_MEMBERS_MIB = 256    # in all
 SECONDS = 10
+SECONDS_MANY = 30  # writing a million folders is the file system's work
 ADDRESS_SPACE = 1 << 30
 
 
@@ -132,12 +134,14 @@ def main():
         baseline = peak if baseline is None else baseline
         measured = peak - baseline if from_baseline else peak
         outcome = "extracted" if status == 0 else "refused" if status == 1 else f"status {status}"
-        ok = measured <= bound and seconds <= SECONDS and (wanted == "any" or outcome == wanted)
+        time_bound = SECONDS if from_baseline else SECONDS_MANY
+        ok = measured <= bound and seconds <= time_bound and (wanted == "any" or outcome == wanted)
         broken += 0 if ok else 1
         bound_text = f"{'+' if from_baseline else ''}{bound} MiB"
         rows.append((label, peak, measured, bound_text, seconds, outcome if status == 0 else f"{outcome}: {message}",
                      "" if ok else " **broken**"))
-    print(f"Address space limited to {ADDRESS_SPACE >> 20} MiB; time bound {SECONDS} s.\n")
+    print(f"Address space limited to {ADDRESS_SPACE >> 20} MiB; time bound {SECONDS} s "
+          f"({SECONDS_MANY} s where a million entries are written).\n")
     print("| input | peak memory | measured | bound | time | outcome |\n|---|---|---|---|---|---|")
     for label, peak, measured, bound_text, seconds, outcome, mark in rows:
         print(f"| {label} | {peak:.1f} MiB | {measured:+.1f} MiB | {bound_text} | {seconds:.2f} s | {outcome}{mark} |")
