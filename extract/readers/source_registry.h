@@ -21,7 +21,7 @@ struct ArchiveInput {
     std::vector<std::filesystem::path>
         parts;  // the path itself, or the parts of its plain split set (name.7z.001 …)
     std::string_view extension;    // the table's extension it matched (".tar.gz")
-    std::string_view part_suffix;  // the name's part number (".001", ".z01", ".r00"), if any
+    std::string part_suffix;       // the name's part number (".001", ".z01", ".r00"), if any
     std::string stem;              // the file name less that extension and any part number
     std::stop_token stop;          // checked between pieces (see stop_check.h)
 };

@@ -89,7 +89,7 @@ class SilentWindowTest : public QObject {
         run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
         QCOMPARE(dialogs.shown,
                  QStringList{"error|Extraction error|Cannot extract 'big.bin': the archive ends "
-                             "before its data does (4 of its 9 bytes are there)."});
+                             "before its data does (4 bytes of its 9 bytes are there)."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }

@@ -139,8 +139,8 @@ TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
     const std::string bytes =
         SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
     EXPECT_EQ(extract(bytes),
-              "Cannot extract 'big.bin': the archive ends before its data does (5 of its 10 bytes "
-              "are there).");
+              "Cannot extract 'big.bin': the archive ends before its data does (5 bytes of its 10 "
+              "bytes are there).");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "ok.txt"), "fine");
     EXPECT_NE(progress.calls.back().name, "Complete");
@@ -157,8 +157,8 @@ TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
     const std::string cut =
         SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
     EXPECT_EQ(extract(cut),
-              "Cannot extract 'cut.bin': the archive ends before its data does (2097152 of its "
-              "3145728 bytes are there).");
+              "Cannot extract 'cut.bin': the archive ends before its data does (2.0 MiB of its "
+              "3.0 MiB are there).");
     EXPECT_FALSE(fs::exists(dest / "cut.bin"));
 }
 
