@@ -248,6 +248,11 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     : _root(long_path_form(root)), _zone_mark(std::move(zone_mark)) {
     std::error_code error;
     if (fs::is_directory(_root, error)) _sweep_once(_root);
+    // The missing ones, outermost first.
+    for (fs::path missing = _root; !missing.empty() && !fs::exists(missing, error) &&
+                                   missing != missing.parent_path();
+         missing = missing.parent_path())
+        _made_folders.insert(_made_folders.begin(), missing);
     fs::create_directories(_root, error);
     if (error) {
         throw ExtractionError("Cannot create the destination folder '" +
@@ -270,6 +275,7 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
         if (!fs::exists(status)) {
             fs::create_directory(folder, error);
             if (error) fail_creating("the folder for", name, error.value());
+            _made_folders.push_back(folder);
         } else if (!fs::is_directory(status)) {
             fail_creating("the folder for", name, ENOTDIR);
         } else {
@@ -374,10 +380,21 @@ fs::path DestinationFolder::make_folder(std::string_view name) {
         _verified_folders.insert(folder.native());
         return folder;
     }
-    fs::create_directory(folder, error);
+    if (fs::create_directory(folder, error)) _made_folders.push_back(folder);
     if (error) fail_creating("the folder", name, error.value());
     _verified_folders.insert(folder.native());
     return folder;
+}
+
+void DestinationFolder::remove_empty_made_folders() noexcept {
+    // Innermost first; a folder that holds anything stays (removing a
+    // folder that is not empty fails), and so does one a link took the
+    // place of.
+    for (auto folder = _made_folders.rbegin(); folder != _made_folders.rend(); ++folder) {
+        std::error_code ignored;
+        if (!is_link(*folder)) fs::remove(*folder, ignored);
+    }
+    _made_folders.clear();
 }
 
 fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view target) {

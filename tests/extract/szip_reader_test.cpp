@@ -103,11 +103,14 @@ void PrintTo(const BadSignatureCase& c, std::ostream* out) { *out << c.label; }
 
 class SzipSignature : public SzipReader, public ::testing::WithParamInterface<BadSignatureCase> {};
 
-TEST_P(SzipSignature, IsRefusedAfterTheDestinationWasCreated) {
+TEST_P(SzipSignature, IsRefusedLeavingNoFolderItMade) {
+    EXPECT_EQ(extract(GetParam().bytes), "Not a valid SZIP file.");
+    EXPECT_FALSE(fs::exists(dest));
+    EXPECT_TRUE(progress.calls.empty());
+    // A destination that was there stays.
+    fs::create_directories(dest);
     EXPECT_EQ(extract(GetParam().bytes), "Not a valid SZIP file.");
     EXPECT_TRUE(fs::is_directory(dest));
-    EXPECT_TRUE(fs::is_empty(dest));
-    EXPECT_TRUE(progress.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SzipSignature,
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SzipSignature,
 
 TEST_F(SzipReader, FailsWhenTheFileEndsInsideAField) {
     EXPECT_THAT(extract("SZIP"), HasSubstr("cut short"));
-    EXPECT_TRUE(fs::is_directory(dest));
+    EXPECT_FALSE(fs::exists(dest));
     EXPECT_THAT(extract(SzipBuilder(1).raw("\x05\x00").bytes()), HasSubstr("name length"));
     EXPECT_THAT(extract(SzipBuilder(1).u32(5).raw("a.t").bytes()), HasSubstr("name of entry 1"));
     EXPECT_THAT(extract(SzipBuilder(1).u32(5).raw("a.txt\x03\x00").bytes()),
@@ -165,7 +168,7 @@ TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
 TEST_F(SzipReader, RefusesNamesThatAreNotUtf8) {
     EXPECT_EQ(extract(SzipBuilder(1).entry("caf\xE9.txt", "x").bytes()),
               "The name of entry 1 is not valid UTF-8.");
-    EXPECT_TRUE(fs::is_empty(dest));
+    EXPECT_FALSE(fs::exists(dest));
 }
 
 TEST_F(SzipReader, KeepsUtf8NamesExactly) {
