@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
     }
     const ok::LaunchPlan plan =
         ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
+    if (plan.kind == ok::LaunchPlan::Kind::help || plan.kind == ok::LaunchPlan::Kind::version) {
+        ok::reach_the_console();
+        std::cout << (plan.kind == ok::LaunchPlan::Kind::help ? ok::help_text()
+                                                               : ok::version_text());
+        return ok::STATUS_WHOLE;
+    }
     // The console operations need no window.
     if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
         ok::reach_the_console();
@@ -134,6 +140,8 @@ int main(int argc, char** argv) {
             break;
         case ok::LaunchPlan::Kind::test:
         case ok::LaunchPlan::Kind::list:
+        case ok::LaunchPlan::Kind::help:
+        case ok::LaunchPlan::Kind::version:
             return ok::STATUS_USAGE;  // (handled above)
     }
     window->show();
