@@ -108,10 +108,14 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ok::InstanceChannel> channel;
+    const ok::SilentProgressWindow* silent_window = nullptr;
     switch (plan.kind) {
         case ok::LaunchPlan::Kind::archive_missing:
-            dialogs.error(nullptr, ok::APP_NAME, "Archive file not found.");
-            return 1;
+            dialogs.error(nullptr, ok::APP_NAME,
+                          QString::fromUtf8("Archive file not found.") +
+                              (plan.archive.empty() ? QString()
+                                                    : "\n" + QString::fromStdString(plan.archive)));
+            return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {
             const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);
             // One window for every archive chosen together: a file manager
@@ -120,12 +124,16 @@ int main(int argc, char** argv) {
             if (const auto place = ok::user_channel_place()) {
                 channel = std::make_unique<ok::InstanceChannel>(*place);
                 claim = channel->claim(jobs);
-                if (claim == ok::InstanceChannel::Claim::handed_off) return 0;
+                // The instance that took them tells how they ended: a
+                // script waits for its archives and hears the same status.
+                if (claim == ok::InstanceChannel::Claim::handed_off)
+                    return channel->wait_until_done() ? ok::STATUS_WHOLE : ok::STATUS_DAMAGED;
             }
             auto silent = std::make_unique<ok::SilentProgressWindow>(jobs, dialogs);
+            silent_window = silent.get();
             if (claim == ok::InstanceChannel::Claim::first) {
-                channel->on_jobs = [queue = silent.get()](auto more) {
-                    return queue->enqueue(std::move(more));
+                channel->on_jobs = [queue = silent.get()](auto more, auto done) {
+                    return queue->enqueue(std::move(more), std::move(done));
                 };
                 silent->stay_reachable_for(ok::InstanceChannel::SELECTION_SPREAD_MS);
             }
@@ -147,5 +155,7 @@ int main(int argc, char** argv) {
     window->show();
     const int status = QApplication::exec();
     if (channel) channel->close();
+    // An extraction that failed or was stopped is not a success.
+    if (silent_window != nullptr && !silent_window->all_extracted()) return ok::STATUS_DAMAGED;
     return status;
 }
