@@ -19,8 +19,9 @@ class Dialogs {
     virtual QString open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
     // The chosen folder, or "" when cancelled.
     virtual QString choose_folder(QWidget* parent, const QString& title) = 0;
-    // Shows the folder in the platform's file manager (an Explorer window on Windows).
-    virtual void open_folder(const QString& path) = 0;
+    // Shows the folder in the platform's file manager (an Explorer window on
+    // Windows); false when none could be started.
+    virtual bool open_folder(const QString& path) = 0;
 };
 
 // The real, modal dialogs.
@@ -31,7 +32,7 @@ class QtDialogs : public Dialogs {
     void error(QWidget* parent, const QString& title, const QString& text) override;
     QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
     QString choose_folder(QWidget* parent, const QString& title) override;
-    void open_folder(const QString& path) override;
+    bool open_folder(const QString& path) override;
 };
 
 }  // namespace ok

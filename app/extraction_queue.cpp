@@ -33,7 +33,7 @@ ExtractionTask ExtractionQueue::start_next() {
 }
 
 std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::_ended(const ExtractionTask& task,
-                                                                  bool extracted) {
+                                                                 bool extracted) {
     Batch& batch = _batches[task.batch];
     batch.all_extracted = batch.all_extracted && extracted;
     if (--batch.left > 0) return std::nullopt;

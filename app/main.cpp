@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     if (plan.kind == ok::LaunchPlan::Kind::help || plan.kind == ok::LaunchPlan::Kind::version) {
         ok::reach_the_console();
         std::cout << (plan.kind == ok::LaunchPlan::Kind::help ? ok::help_text()
-                                                               : ok::version_text());
+                                                              : ok::version_text());
         return ok::STATUS_WHOLE;
     }
     // The console operations need no window.
@@ -144,7 +144,11 @@ int main(int argc, char** argv) {
             break;
         }
         case ok::LaunchPlan::Kind::main_window:
-            window = ok::make_main_window(plan.archive, dialogs);
+            // (Shown whole: "disc.iso" would give the destination "disc".)
+            window = ok::make_main_window(plan.archive.empty()
+                                              ? plan.archive
+                                              : absolute_jobs({{plan.archive, ""}})[0].archive,
+                                          dialogs);
             break;
         case ok::LaunchPlan::Kind::test:
         case ok::LaunchPlan::Kind::list:

@@ -176,6 +176,13 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     _dest_entry = _path_row(
         dest_card, "Extract to folder", [this] { _browse_dest(); },
         "Auto-filled from archive name");
+    // Enter in either field starts; a destination typed is the user's own.
+    connect(_archive_entry, &QLineEdit::returnPressed, this, &MainWindow::_start_extract);
+    connect(_dest_entry, &QLineEdit::returnPressed, this, &MainWindow::_start_extract);
+    connect(_dest_entry, &QLineEdit::textEdited, this, [this] {
+        _dest_typed = true;
+        set_mode(qt_text(MODE_CUSTOM));
+    });
     auto* modes = new QVBoxLayout();
     modes->setSpacing(0);
     modes->addSpacing(8);
@@ -292,6 +299,7 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     button->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, browse);
+    _browse_buttons.push_back(button);
     row->addWidget(button);
     column->addLayout(row);
     column->addSpacing(2);

@@ -176,8 +176,7 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task,
         return;
     }
     // Done for now; a later instance may still add to the queue meanwhile.
-    if (!_queue.any_failed())
-        setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Done"));
+    if (!_queue.any_failed()) setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Done"));
     _cancel->setEnabled(false);
     _close_timer.start(CLOSE_DELAY_MS);
 }

@@ -29,7 +29,7 @@ class QuietDialogs : public ok::Dialogs {
     }
     QString open_file(QWidget*, const QString&, const QString&) override { return {}; }
     QString choose_folder(QWidget*, const QString&) override { return {}; }
-    void open_folder(const QString&) override {}
+    bool open_folder(const QString&) override { return true; }
 };
 
 // Shows the switch on without touching any registry.

@@ -86,9 +86,9 @@ void naming_a_missing_part(Work&& work) {
         const std::string last = utf8_from_path(input.parts.back().filename());
         const std::string next = plain_part_name(last.substr(0, last.size() - 4),
                                                  static_cast<int>(input.parts.size()) + 1);
-        throw ExtractionError("The archive ends early: its part " + shown_name(next) +
-                                  " is missing.",
-                              ExtractionError::Kind::cut_short);
+        throw ExtractionError(
+            "The archive ends early: its part " + shown_name(next) + " is missing.",
+            ExtractionError::Kind::cut_short);
     }
 }
 
@@ -132,8 +132,7 @@ void test_archive(const std::string& src, const ProgressCallback& progress,
 void list_archive(const std::string& src, const std::function<void(const Member&)>& each,
                   const std::stop_token& stop) {
     naming_a_missing_part([&](ArchiveInput& input) {
-        const std::unique_ptr<MemberSource> source =
-            open_source(src, Reading::names, stop, input);
+        const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
         ListSink sink(each);
         run_pass(*source, sink, {}, stop);
     });

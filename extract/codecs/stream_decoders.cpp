@@ -149,7 +149,9 @@ class GzipDecoder final : public StreamDecoder {
                     }
                     _header = GzipHeader();
                     _inflater = std::make_unique<PieceInflater>();
-                    if (!_inflater->ready()) throw ExtractionError("There is not enough memory to decompress the archive.");
+                    if (!_inflater->ready())
+                        throw ExtractionError(
+                            "There is not enough memory to decompress the archive.");
                     _crc = 0;
                     _size = 0;
                     _part = Part::data;
@@ -440,7 +442,8 @@ class LzipDecoder final : public LzmaStreamDecoder {
 class ZstdDecoder final : public StreamDecoder {
   public:
     ZstdDecoder() : _stream(ZSTD_createDStream()) {
-        if (_stream == nullptr) throw ExtractionError("There is not enough memory to decompress the archive.");
+        if (_stream == nullptr)
+            throw ExtractionError("There is not enough memory to decompress the archive.");
         // Our own limit stands in for libzstd's default (128 MiB).
         ZSTD_DCtx_setParameter(
             _stream, ZSTD_d_windowLogMax,
@@ -456,8 +459,7 @@ class ZstdDecoder final : public StreamDecoder {
         if (_frame_starts && input_size > 0) {
             ZSTD_frameHeader header{};
             const std::size_t missing = ZSTD_getFrameHeader(&header, input, input_size);
-            if (ZSTD_isError(missing))
-                damaged("its Zstandard data cannot be decoded");
+            if (ZSTD_isError(missing)) damaged("its Zstandard data cannot be decoded");
             if (missing > 0) {
                 if (input_ends) ends_early();
                 return Status::more;
@@ -475,8 +477,7 @@ class ZstdDecoder final : public StreamDecoder {
         const std::size_t result = ZSTD_decompressStream(_stream, &out, &in);
         used = in.pos;
         produced = out.pos;
-        if (ZSTD_isError(result))
-            damaged("its Zstandard data cannot be decoded");
+        if (ZSTD_isError(result)) damaged("its Zstandard data cannot be decoded");
         // 0: a frame ended; the next one, if any, starts with the next input.
         if (result == 0) _frame_starts = true;
         if (result == 0 && in.pos == in.size && input_ends) return Status::finished;

@@ -249,8 +249,8 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     std::error_code error;
     if (fs::is_directory(_root, error)) _sweep_once(_root);
     // The missing ones, outermost first.
-    for (fs::path missing = _root; !missing.empty() && !fs::exists(missing, error) &&
-                                   missing != missing.parent_path();
+    for (fs::path missing = _root;
+         !missing.empty() && !fs::exists(missing, error) && missing != missing.parent_path();
          missing = missing.parent_path())
         _made_folders.insert(_made_folders.begin(), missing);
     fs::create_directories(_root, error);

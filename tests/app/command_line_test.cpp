@@ -187,8 +187,7 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsageErrors,
-    ::testing::Values(std::vector<std::string>{"-h"},
-                      std::vector<std::string>{"--help", "a.zip"},
+    ::testing::Values(std::vector<std::string>{"-h"}, std::vector<std::string>{"--help", "a.zip"},
                       std::vector<std::string>{"--version", "--test", "a.zip"},
                       std::vector<std::string>{"--bogus"},
                       std::vector<std::string>{"a.zip", "b.zip"},

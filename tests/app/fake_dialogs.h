@@ -29,7 +29,10 @@ class FakeDialogs : public Dialogs {
         shown << "choose_folder|" + title;
         return next_folder;
     }
-    void open_folder(const QString& path) override { opened_folders << path; }
+    bool open_folder(const QString& path) override {
+        opened_folders << path;
+        return true;
+    }
 
     QStringList shown;
     QString next_file;    // what the open-file dialog returns ("" is cancel)

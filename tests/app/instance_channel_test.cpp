@@ -86,7 +86,9 @@ class InstanceChannelTest : public QObject {
             &in_done_thread,
             [&] {
                 done = new InstanceChannel(place_in(folder));
-                done->on_jobs = [](std::vector<ExtractionTask>, InstanceChannel::Done) { return false; };
+                done->on_jobs = [](std::vector<ExtractionTask>, InstanceChannel::Done) {
+                    return false;
+                };
                 done_claim = done->claim(jobs({"a.zip"}));
             },
             Qt::BlockingQueuedConnection);

@@ -73,12 +73,11 @@ class SilentWindowTest : public QObject {
         testing::FakeDialogs dialogs;
         QVERIFY(run_window(temp / "bad.szip", temp / "bad", dialogs).isEmpty());
         run_window(temp / "notes.txt", temp / "notes", dialogs);
-        QCOMPARE(dialogs.shown,
-                 (QStringList{
-                     "error|Extraction error|'bad.szip': Not a valid SZIP file.",
-                     "error|Extraction error|'notes.txt': " +
-                         QString::fromStdString(testing::UNSUPPORTED_TXT),
-                 }));
+        QCOMPARE(dialogs.shown, (QStringList{
+                                    "error|Extraction error|'bad.szip': Not a valid SZIP file.",
+                                    "error|Extraction error|'notes.txt': " +
+                                        QString::fromStdString(testing::UNSUPPORTED_TXT),
+                                }));
     }
 
     void reports_a_cut_short_archive_and_leaves_none_of_its_member() {

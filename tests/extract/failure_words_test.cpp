@@ -26,15 +26,31 @@ using Format = ArchiveBuilder::Format;
 
 // What libraries say, which our words replace.
 constexpr const char* LIBRARY_WORDING[] = {
-    "seek error",   "decompression failed", "unrecognized", "truncated", "7-zip",
-    "crc",          "checksum error",       "errno",        "(-",        "invalid",
-    "premature",    "liblzma",              "zlib",         "libarchive", " error",
-    "lzma_",        "zstd_",                "bz2",          "file data size", "tar archive",
+    "seek error",
+    "decompression failed",
+    "unrecognized",
+    "truncated",
+    "7-zip",
+    "crc",
+    "checksum error",
+    "errno",
+    "(-",
+    "invalid",
+    "premature",
+    "liblzma",
+    "zlib",
+    "libarchive",
+    " error",
+    "lzma_",
+    "zstd_",
+    "bz2",
+    "file data size",
+    "tar archive",
 };
 
 // Words that may follow a number: it then says what it counts.
-constexpr const char* UNITS[] = {"byte", "bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB",
-                                 "members", "files", "of", "is"};
+constexpr const char* UNITS[] = {"byte", "bytes", "KiB",     "MiB",   "GiB", "TiB",
+                                 "PiB",  "EiB",   "members", "files", "of",  "is"};
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -51,11 +67,11 @@ std::string fault_of(const std::string& message) {
     std::string words;
     bool quoted = false;
     for (std::size_t i = 0; i < message.size(); ++i) {
-        const bool quote = message[i] == '\'' &&
-                           (quoted ? i + 1 == message.size() ||
-                                         !std::isalnum(static_cast<unsigned char>(message[i + 1]))
-                                   : i == 0 || !std::isalnum(static_cast<unsigned char>(
-                                                   message[i - 1])));
+        const bool quote =
+            message[i] == '\'' &&
+            (quoted ? i + 1 == message.size() ||
+                          !std::isalnum(static_cast<unsigned char>(message[i + 1]))
+                    : i == 0 || !std::isalnum(static_cast<unsigned char>(message[i - 1])));
         if (quote) {
             quoted = !quoted;
             words += "'NAME'";
@@ -81,9 +97,9 @@ std::string fault_of(const std::string& message) {
         std::size_t word_end = word_start;
         while (word_end < words.size() && std::isalpha(static_cast<unsigned char>(words[word_end])))
             ++word_end;
-        const std::string next =
-            end < words.size() && words[end] == ' ' ? words.substr(word_start, word_end - word_start)
-                                                    : "";
+        const std::string next = end < words.size() && words[end] == ' '
+                                     ? words.substr(word_start, word_end - word_start)
+                                     : "";
         if (std::none_of(std::begin(UNITS), std::end(UNITS),
                          [&](const char* unit) { return next == unit; }))
             return "holds a bare number";
@@ -129,8 +145,8 @@ std::vector<Shape> archives() {
     {
         ArchiveBuilder zip(Format::zip);
         for (const auto& [name, data] : members()) zip.file(name, data);
-        made.push_back({"zip read from its local headers", ".zip",
-                        testing::off_our_zip_path(zip.bytes())});
+        made.push_back(
+            {"zip read from its local headers", ".zip", testing::off_our_zip_path(zip.bytes())});
     }
     {
         testing::Rar5Builder rar;
@@ -151,7 +167,8 @@ std::vector<Shape> failure_shapes() {
     std::vector<Shape> shapes;
     for (const Shape& whole : archives()) {
         for (const double kept : {0.02, 0.3, 0.6, 0.97}) {
-            const auto length = static_cast<std::size_t>(static_cast<double>(whole.bytes.size()) * kept);
+            const auto length =
+                static_cast<std::size_t>(static_cast<double>(whole.bytes.size()) * kept);
             shapes.push_back({whole.label + " cut at " + std::to_string(length), whole.extension,
                               whole.bytes.substr(0, length), true});
         }

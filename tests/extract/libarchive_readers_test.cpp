@@ -390,7 +390,8 @@ TEST_F(RarFixtures, DamagedStoredRar4MemberFails) {
     // libarchive checks a stored RAR4 member's CRC only with our patch.
     std::string rar = testing::read_bytes(fs::path(OK_RAR_FIXTURES) / "test_read_format_rar.rar");
     rar[rar.find("test text document") + 5] ^= 0x20;
-    EXPECT_EQ(extract(rar, ".rar"), "Cannot extract 'test.txt': the data is damaged (its checksum does not match).");
+    EXPECT_EQ(extract(rar, ".rar"),
+              "Cannot extract 'test.txt': the data is damaged (its checksum does not match).");
 }
 
 TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {

@@ -27,11 +27,11 @@ constexpr std::string_view NO_REASON = "the archive is cut short or damaged.";
 ExtractionError archive_failure(archive* handle, const std::string& previous) {
     const LibarchiveWords words = words_for(handle, NO_REASON);
     if (words.kind == ExtractionError::Kind::cut_short) {
-        return ExtractionError(
-            previous.empty() ? std::string(ARCHIVE_ENDS_EARLY)
-                             : "The archive ends early, after " + shown_name(previous) +
-                                   ": the file is incomplete.",
-            words.kind);
+        return ExtractionError(previous.empty()
+                                   ? std::string(ARCHIVE_ENDS_EARLY)
+                                   : "The archive ends early, after " + shown_name(previous) +
+                                         ": the file is incomplete.",
+                               words.kind);
     }
     if (previous.empty())
         return ExtractionError("The archive cannot be read: " + words.text, words.kind);
