@@ -19,12 +19,13 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
     QMessageBox::critical(parent, title, text);
 }
 
-QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
-QString QtDialogs::choose_folder(QWidget* parent, const QString& title) {
-    return QFileDialog::getExistingDirectory(parent, title);
+QString QtDialogs::choose_folder(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder);
 }
 
 bool QtDialogs::open_folder(const QString& path) {

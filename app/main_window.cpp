@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -65,6 +67,14 @@ QString dropped_file(const QMimeData* data) {
     return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 
+// The folder of `path`, when it names a file or folder that is there:
+// where its dialog opens.
+QString folder_of(const QString& path) {
+    const QFileInfo info(path.trimmed());
+    if (path.trimmed().isEmpty() || !info.exists()) return {};
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
 }  // namespace
 
 std::vector<ExtensionFilter> extension_filters() {
@@ -98,6 +108,7 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
     setWindowTitle(APP_NAME);
     resize(660, 640);
     setMinimumSize(560, 560);
+    _fit_to_screen();
     fill_background(*this, CLR_BG);
     set_window_icon_if_present(*this, ICON_FILE);
     setAcceptDrops(true);
@@ -135,7 +146,8 @@ void MainWindow::set_mode(const QString& mode) {
 }
 
 void MainWindow::_browse_archive() {
-    const QString file = _dialogs.open_file(this, "Select archive", filter_text());
+    const QString file = _dialogs.open_file(this, "Select archive", filter_text(),
+                                            folder_of(_archive_entry->text()));
     if (file.isEmpty()) return;
     _archive_entry->setText(QDir::toNativeSeparators(file));
     _dest_typed = false;
@@ -143,7 +155,9 @@ void MainWindow::_browse_archive() {
 }
 
 void MainWindow::_browse_dest() {
-    const QString folder = _dialogs.choose_folder(this, "Select destination folder");
+    QString start = folder_of(_dest_entry->text());
+    if (start.isEmpty()) start = folder_of(_archive_entry->text());
+    const QString folder = _dialogs.choose_folder(this, "Select destination folder", start);
     if (folder.isEmpty()) return;
     _dest_entry->setText(QDir::toNativeSeparators(folder));
     set_mode(qt_text(MODE_CUSTOM));
@@ -193,6 +207,22 @@ void MainWindow::_start_extract() {
     // "Extract to sub-folder" does not double a folder the archive holds.
     _job.start(
         {archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
+}
+
+void MainWindow::_fit_to_screen() {
+    // On a small screen, or a large scale (2x on 1600 × 1000 leaves 800 × 500),
+    // the window fits and its body scrolls.
+    const QScreen* where = screen();
+    if (where == nullptr) return;
+    const QSize room = where->availableGeometry().size() - QSize(SCREEN_MARGIN, SCREEN_MARGIN);
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The status line is elided to the width it has now.
+    if (!_status_text.isEmpty()) _show_status(_status_text, _status_colour, false);
 }
 
 void MainWindow::stop_extraction() { _job.stop(); }
@@ -287,7 +317,7 @@ void MainWindow::_set_status(const QString& message, const QColor& colour) {
         this, [this, message, colour] { _show_status(message, colour); }, Qt::QueuedConnection);
 }
 
-void MainWindow::_show_status(const QString& message, const QColor& colour) {
+void MainWindow::_show_status(const QString& message, const QColor& colour, bool tell) {
     // A long path gives way in its middle; the whole text is the tip.
     const int room = std::max(_status->width(), 200);
     _status->setText(QFontMetrics(_status->font()).elidedText(message, Qt::ElideMiddle, room));
@@ -295,7 +325,7 @@ void MainWindow::_show_status(const QString& message, const QColor& colour) {
     _status_text = message;
     _status->setStyleSheet(QString("color: %1; background: transparent;").arg(colour.name()));
     _status_colour = colour;
-    emit status_shown(message);
+    if (tell) emit status_shown(message);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

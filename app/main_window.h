@@ -82,6 +82,7 @@ class MainWindow : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -99,7 +100,11 @@ class MainWindow : public QWidget {
     void _ended();
     // The fields, the modes and the Browse buttons; not while extracting.
     void _set_editable(bool editable);
-    void _show_status(const QString& message, const QColor& colour);
+    // `tell`: emit status_shown (a new text, not the same one elided anew).
+    void _show_status(const QString& message, const QColor& colour, bool tell = true);
+    // Keeps the window within the screen it is on.
+    void _fit_to_screen();
+    static constexpr int SCREEN_MARGIN = 48;  // the title bar and a little room
 
     Dialogs& _dialogs;
     ContextMenuControl& _context_menu;

@@ -27,8 +27,10 @@ class QuietDialogs : public ok::Dialogs {
     void error(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    QString open_file(QWidget*, const QString&, const QString&) override { return {}; }
-    QString choose_folder(QWidget*, const QString&) override { return {}; }
+    QString open_file(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
     bool open_folder(const QString&) override { return true; }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -113,6 +114,27 @@ class MainWindowTest : public QObject {
         window._browse_archive();
         QCOMPARE(window.archive_entry()->text(), QDir::toNativeSeparators("/in/b.zip"));
         QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));
+
+        // The dialogs open where the paths are, when they are there.
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "c.zip", "");
+        window.archive_entry()->setText(q(temp / "c.zip"));
+        window.destination_entry()->setText("/nowhere/at/all");
+        dialogs.opened_in.clear();
+        dialogs.next_file.clear();
+        dialogs.next_folder.clear();
+        window._browse_archive();
+        window._browse_dest();
+        QCOMPARE(dialogs.opened_in, QStringList(2, q(temp.path())));
+        // Choosing the custom folder opens the folder dialog.
+        dialogs.next_folder = q(temp / "chosen");
+        window.set_mode("subdir");
+        for (QAbstractButton* radio : window.findChildren<QRadioButton*>())
+            if (radio->property("mode").toString() == "custom") radio->click();
+        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators(q(temp / "chosen")));
+        QCOMPARE(window.mode(), QString("custom"));
+        window.archive_entry()->setText(QDir::toNativeSeparators("/in/b.zip"));
+        window.destination_entry()->setText(QDir::toNativeSeparators("/chosen"));
 
         // Cancelled dialogs change nothing.
         dialogs.next_file.clear();
