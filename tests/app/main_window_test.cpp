@@ -125,7 +125,7 @@ class MainWindowTest : public QObject {
         dialogs.next_folder.clear();
         window._browse_archive();
         window._browse_dest();
-        QCOMPARE(dialogs.opened_in, QStringList(2, q(temp.path())));
+        QCOMPARE(dialogs.opened_in, QStringList(2, QDir::fromNativeSeparators(q(temp.path()))));
         // Choosing the custom folder opens the folder dialog.
         dialogs.next_folder = q(temp / "chosen");
         window.set_mode("subdir");
