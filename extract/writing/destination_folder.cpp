@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -32,8 +33,35 @@ namespace fs = std::filesystem;
 namespace ok {
 namespace {
 
+// What the system said, in our words for what a user meets.
 std::string platform_text(int error_number) {
-    return std::generic_category().message(error_number);
+    switch (error_number) {
+        case ENOSPC:
+            return "the disk is full.";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "the disk space allowed to you is used up.";
+#endif
+        case EACCES:
+        case EPERM:
+            return "you have no permission to write there.";
+        case EROFS:
+            return "the disk can only be read.";
+        case ENAMETOOLONG:
+            return "the name is too long for this disk.";
+        case EIO:
+            return "the disk reported a fault.";
+        case EISDIR:
+            return "a folder of that name is in the way.";
+        case ENOTDIR:
+            return "a file stands where a folder on its way should be.";
+        default:
+            break;
+    }
+    std::string text = std::generic_category().message(error_number);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text + ".";
 }
 
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
@@ -256,7 +284,8 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     fs::create_directories(_root, error);
     if (error) {
         throw ExtractionError("Cannot create the destination folder '" +
-                              utf8_from_path(shown_path_form(_root)) + "': " + error.message());
+                              utf8_from_path(shown_path_form(_root)) +
+                              "': " + platform_text(error.value()));
     }
 }
 

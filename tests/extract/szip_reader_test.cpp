@@ -226,10 +226,10 @@ TEST_F(SzipReader, NeverWritesThroughALinkInTheDestination) {
     EXPECT_EQ(testing::read_bytes(temp / "elsewhere" / "victim.txt"), "untouched");
 }
 
-TEST_F(SzipReader, ReportsThePlatformTextWhenAFolderIsInTheWay) {
+TEST_F(SzipReader, SaysWhenAFolderIsInTheWay) {
     fs::create_directories(dest / "taken.txt");
     EXPECT_EQ(extract(SzipBuilder(1).entry("taken.txt", "x").bytes()),
-              "Cannot create the file 'taken.txt': Is a directory");
+              "Cannot create the file 'taken.txt': a folder of that name is in the way.");
 }
 
 // Length fields that claim gigabytes must not make the reader reserve them:
