@@ -164,7 +164,7 @@ run_five() {
         pids+=($!)
         sleep 0.05
     done
-    watch_windows "Extracting|Done" "Extraction error" "${pids[@]}"
+    watch_windows Extracting "Extraction error" "${pids[@]}"
 }
 for n in 1 2 3 4 5; do cp "$work/in/sample.zip" "$work/five/p$n.zip"; done
 result=$(run_five)
@@ -174,7 +174,7 @@ check "the five archives extracted" \
 rm -rf "$work"/five/p?/
 printf 'not an archive' >"$work/five/p4.zip"
 result=$(run_five)
-check "one failure among five: one box, its process 3 ($result)" test "$result" = "windows=1 boxes=1 statuses=00300"
+check "one failure among five: one box, its process 3 ($result)" test "$result" = "windows=1 boxes=1 statuses=00030"
 check "the other four extracted" test "$(cat "$work"/five/p{1,2,3,5}/a.txt 2>/dev/null)" = alphaalphaalphaalpha
 
 timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1
