@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "appearance.h"
 #include "palette.h"
 
 namespace ok {
@@ -43,6 +44,7 @@ void AccentRadioButton::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(CIRCLE + TEXT_GAP, 0, width() - CIRCLE - TEXT_GAP, height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
+    draw_focus_ring(painter, *this);
 }
 
 }  // namespace ok

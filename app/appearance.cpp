@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -52,6 +53,15 @@ void set_window_icon_if_present(QWidget& window, const QString& file_name) {
     if (!reader.canRead()) return;
     const QIcon icon(path);
     if (!icon.isNull()) window.setWindowIcon(icon);
+}
+
+void draw_focus_ring(QPainter& painter, const QWidget& widget) {
+    if (!widget.hasFocus()) return;
+    painter.save();
+    painter.setPen(QPen(QColor(CLR_FOCUS), 1.0, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3.0, 3.0);
+    painter.restore();
 }
 
 }  // namespace ok

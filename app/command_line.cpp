@@ -39,6 +39,23 @@ UsageError usage_error(const std::string& what) {
 
 }  // namespace
 
+std::string help_text() {
+    return usage_line() + "\n\n" +
+           "Extracts archives, or opens the window that does with no option.\n\n"
+           "  ARCHIVE                 open the window with this archive chosen\n"
+           "  --extract-here ARCHIVE  extract into the folder that holds the archive\n"
+           "  --extract-to ARCHIVE    extract into a sub-folder named after the archive\n"
+           "  --test ARCHIVE...       check every member of each archive, writing nothing\n"
+           "  --list ARCHIVE          list the members of an archive\n"
+           "  --help                  show this text\n"
+           "  --version               show the program's version\n\n"
+           "Exit status: 0 when everything was done; 1 when an archive named is not a file;\n"
+           "2 for a command line this text does not allow; 3 when an archive is damaged or\n"
+           "unreadable, or its extraction failed or was stopped.\n";
+}
+
+std::string version_text() { return std::string(APP_NAME) + " " + VERSION + "\n"; }
+
 bool ExtractOption::present() const {
     if (!given) return false;
     if (values.empty()) return true;
@@ -97,6 +114,8 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     auto* list =
         parser.add_option("--list", listed, "List the members of an archive")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
+    auto* help = parser.add_flag("--help", args.help, "Show what the program takes");
+    auto* version = parser.add_flag("--version", args.version, "Show the program's version");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -104,7 +123,10 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     }
     // One thing at a time: a console operation goes with nothing else.
     const int operations = (test->count() > 0 ? 1 : 0) + (list->count() > 0 ? 1 : 0) +
-                           (here->count() + to->count() > 0 ? 1 : 0);
+                           (here->count() + to->count() > 0 ? 1 : 0) + (help->count() > 0 ? 1 : 0) +
+                           (version->count() > 0 ? 1 : 0);
+    if ((help->count() > 0 || version->count() > 0) && (operations > 1 || positional->count() > 0))
+        return usage_error("--help and --version go alone");
     if (operations > 1)
         return usage_error("--test, --list and the extraction options exclude each other");
     if ((test->count() > 0 || list->count() > 0) && positional->count() > 0)
@@ -128,6 +150,10 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 LaunchPlan plan_launch(const CommandLine& args,
                        const std::function<bool(const std::string&)>& is_file) {
     LaunchPlan plan;
+    if (args.help || args.version) {
+        plan.kind = args.help ? LaunchPlan::Kind::help : LaunchPlan::Kind::version;
+        return plan;
+    }
     if (!args.test.empty()) {
         plan.kind = LaunchPlan::Kind::test;
         for (const std::string& archive : args.test) plan.tested.push_back(local_path_of(archive));

@@ -26,6 +26,8 @@ struct CommandLine {
     ExtractOption extract_to;
     std::vector<std::string> test;    // --test ARCHIVE…
     std::optional<std::string> list;  // --list ARCHIVE
+    bool help = false;                // --help
+    bool version = false;             // --version
 };
 
 // A usage error: the text to write to the error stream (usage line, then the error).
@@ -33,12 +35,13 @@ struct UsageError {
     std::string text;
 };
 
-// Parses the program's arguments. No help option: -h is as unknown as any other.
+// Parses the program's arguments. --help and --version go alone; -h is as
+// unknown as any other option.
 std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* argv);
 
 // What the start-up does with a parsed command line.
 struct LaunchPlan {
-    enum class Kind { main_window, silent_extraction, archive_missing, test, list };
+    enum class Kind { main_window, silent_extraction, archive_missing, test, list, help, version };
     Kind kind = Kind::main_window;
     std::string archive;  // main window: the preload, "" for none; missing: the archive asked for;
                           // list: the archive
@@ -49,6 +52,10 @@ struct LaunchPlan {
     std::vector<ExtractionTask> jobs;
     std::vector<std::string> tested;  // test: the archives, in order
 };
+
+// What --help and --version write.
+std::string help_text();
+std::string version_text();
 
 // The local path a file: URI names (file:///home/a%20b.zip, as some file
 // managers pass a file); any other text, a malformed URI, or one of another

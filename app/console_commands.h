@@ -11,7 +11,9 @@ namespace ok {
 inline constexpr int STATUS_WHOLE = 0;
 inline constexpr int STATUS_MISSING = 1;  // an archive named is not a file
 inline constexpr int STATUS_USAGE = 2;
-inline constexpr int STATUS_DAMAGED = 3;  // an archive is damaged, unreadable or of no known format
+// An archive is damaged, unreadable or of no known format; extracting, an
+// archive failed or was stopped.
+inline constexpr int STATUS_DAMAGED = 3;
 
 // --test: every member of each archive decoded and checked, nothing
 // written; a line for each, "OK  name", or "FAILED  name: why" (the member

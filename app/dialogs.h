@@ -15,12 +15,15 @@ class Dialogs {
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void error(QWidget* parent, const QString& title, const QString& text) = 0;
-    // The chosen file, or "" when cancelled. `filter` is a Qt name filter list.
-    virtual QString open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
-    // The chosen folder, or "" when cancelled.
-    virtual QString choose_folder(QWidget* parent, const QString& title) = 0;
-    // Shows the folder in the platform's file manager (an Explorer window on Windows).
-    virtual void open_folder(const QString& path) = 0;
+    // The chosen file, or "" when cancelled. `filter` is a Qt name filter
+    // list; the dialog opens in `folder` ("" for where it opened last).
+    virtual QString open_file(QWidget* parent, const QString& title, const QString& filter,
+                              const QString& folder) = 0;
+    // The chosen folder, or "" when cancelled; the dialog opens in `folder`.
+    virtual QString choose_folder(QWidget* parent, const QString& title, const QString& folder) = 0;
+    // Shows the folder in the platform's file manager (an Explorer window on
+    // Windows); false when none could be started.
+    virtual bool open_folder(const QString& path) = 0;
 };
 
 // The real, modal dialogs.
@@ -29,9 +32,10 @@ class QtDialogs : public Dialogs {
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void warning(QWidget* parent, const QString& title, const QString& text) override;
     void error(QWidget* parent, const QString& title, const QString& text) override;
-    QString open_file(QWidget* parent, const QString& title, const QString& filter) override;
-    QString choose_folder(QWidget* parent, const QString& title) override;
-    void open_folder(const QString& path) override;
+    QString open_file(QWidget* parent, const QString& title, const QString& filter,
+                      const QString& folder) override;
+    QString choose_folder(QWidget* parent, const QString& title, const QString& folder) override;
+    bool open_folder(const QString& path) override;
 };
 
 }  // namespace ok

@@ -12,8 +12,16 @@ QString file_name_of(const std::string& archive) {
 
 ExtractionQueue::ExtractionQueue(std::vector<ExtractionTask> tasks) { add(std::move(tasks)); }
 
+QString naming_the_archive(const QString& file_name, const QString& reason) {
+    const QString quoted = QString::fromUtf8("'") + file_name + QString::fromUtf8("'");
+    const QString archive = "The archive ";
+    if (reason.startsWith(archive)) return quoted + " " + reason.mid(archive.size());
+    return quoted + ": " + reason;
+}
+
 void ExtractionQueue::add(std::vector<ExtractionTask> tasks) {
     _asked += static_cast<int>(tasks.size());
+    for (const ExtractionTask& task : tasks) ++_batches[task.batch].left;
     _waiting.insert(_waiting.end(), tasks.begin(), tasks.end());
 }
 
@@ -24,14 +32,42 @@ ExtractionTask ExtractionQueue::start_next() {
     return task;
 }
 
-void ExtractionQueue::failed(const ExtractionTask& task, const QString& reason) {
-    _failures.push_back({file_name_of(task.archive), reason});
+std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::_ended(const ExtractionTask& task,
+                                                                 bool extracted) {
+    Batch& batch = _batches[task.batch];
+    batch.all_extracted = batch.all_extracted && extracted;
+    if (--batch.left > 0) return std::nullopt;
+    return BatchEnd{task.batch, batch.all_extracted};
 }
 
-int ExtractionQueue::drop_waiting() {
-    const int dropped = static_cast<int>(_waiting.size());
-    _waiting.clear();
-    return dropped;
+std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::succeeded(const ExtractionTask& task) {
+    return _ended(task, true);
+}
+
+std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::failed(const ExtractionTask& task,
+                                                                 const QString& reason) {
+    _failures.push_back({file_name_of(task.archive), reason});
+    return _ended(task, false);
+}
+
+std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::stopped(const ExtractionTask& task) {
+    _not_extracted.push_back(file_name_of(task.archive));
+    return _ended(task, false);
+}
+
+std::vector<ExtractionQueue::BatchEnd> ExtractionQueue::drop_waiting() {
+    std::vector<BatchEnd> ended;
+    while (!_waiting.empty()) {
+        const ExtractionTask task = _waiting.front();
+        _waiting.pop_front();
+        if (const auto end = stopped(task)) ended.push_back(*end);
+    }
+    return ended;
+}
+
+bool ExtractionQueue::all_extracted(int batch) const {
+    const auto found = _batches.find(batch);
+    return found == _batches.end() || found->second.all_extracted;
 }
 
 QString ExtractionQueue::place(bool working) const {
@@ -40,11 +76,28 @@ QString ExtractionQueue::place(bool working) const {
 }
 
 QString ExtractionQueue::summary() const {
-    if (_failures.empty()) return {};
-    if (_asked == 1) return _failures.front().reason;
-    QString text = QString("%1 of %2 archives could not be extracted:\n")
-                       .arg(static_cast<int>(_failures.size()))
-                       .arg(_asked);
+    if (_failures.empty() && _not_extracted.empty()) return {};
+    if (_asked == 1) {
+        if (_failures.empty()) return {};  // (stopped by the user, who knows)
+        return naming_the_archive(_failures.front().file_name, _failures.front().reason);
+    }
+    QString text;
+    if (!_not_extracted.empty()) {
+        text = QString("The extraction was stopped: %1 of %2 archives were not extracted in full:")
+                   .arg(static_cast<int>(_not_extracted.size()))
+                   .arg(_asked);
+        const std::size_t listed =
+            std::min(_not_extracted.size(), static_cast<std::size_t>(LISTED_FAILURES));
+        for (std::size_t i = 0; i < listed; ++i)
+            text += QString::fromUtf8("\n• ") + _not_extracted[i];
+        if (_not_extracted.size() > listed)
+            text += QString::fromUtf8("\n• … and %1 more").arg(_not_extracted.size() - listed);
+        if (_failures.empty()) return text;
+        text += "\n\n";
+    }
+    text += QString("%1 of %2 archives could not be extracted:\n")
+                .arg(static_cast<int>(_failures.size()))
+                .arg(_asked);
     const std::size_t listed =
         std::min(_failures.size(), static_cast<std::size_t>(LISTED_FAILURES));
     for (std::size_t i = 0; i < listed; ++i)

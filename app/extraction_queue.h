@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <deque>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "extraction_task.h"
@@ -25,19 +27,33 @@ class ExtractionQueue {
     const ExtractionTask* peek() const { return _waiting.empty() ? nullptr : &_waiting.front(); }
     // The next archive, now started.
     ExtractionTask start_next();
-    // The one in hand failed, for `reason`.
-    void failed(const ExtractionTask& task, const QString& reason);
-    // Drops what waits (the window closes); returns how many were dropped.
-    int drop_waiting();
+    // How the one in hand ended. Each returns the batch (see ExtractionTask)
+    // the archive closed, if it was that batch's last, and whether every
+    // archive of it was extracted.
+    struct BatchEnd {
+        int batch;
+        bool all_extracted;
+    };
+    std::optional<BatchEnd> succeeded(const ExtractionTask& task);
+    std::optional<BatchEnd> failed(const ExtractionTask& task, const QString& reason);
+    std::optional<BatchEnd> stopped(const ExtractionTask& task);
+    // Drops what waits (the extraction was cancelled): they count as not
+    // extracted. Returns the batches that ended with them.
+    std::vector<BatchEnd> drop_waiting();
+    // Whether every archive of `batch` asked for so far was extracted.
+    bool all_extracted(int batch) const;
 
     int asked() const { return _asked; }
     int started() const { return _started; }
     bool any_failed() const { return !_failures.empty(); }
+    // Archives stopped or dropped, not extracted.
+    bool any_not_extracted() const { return !_not_extracted.empty(); }
     // The place of the archive in hand, "2 of 5"; "" when it is the only one
     // asked for. `working`: one is in hand (else the last one is meant).
     QString place(bool working) const;
-    // The text of the one box that tells of the failures: the reason alone
-    // when one archive was asked for, else a line for each.
+    // The text of the one box that tells of the failures and of the archives
+    // left unextracted: the reason alone, naming the archive, when one
+    // archive was asked for, else a line for each.
     QString summary() const;
 
   private:
@@ -46,13 +62,26 @@ class ExtractionQueue {
         QString reason;
     };
 
+    struct Batch {
+        int left = 0;
+        bool all_extracted = true;
+    };
+    std::optional<BatchEnd> _ended(const ExtractionTask& task, bool extracted);
+
     std::deque<ExtractionTask> _waiting;
     int _asked = 0;
     int _started = 0;
     std::vector<Failure> _failures;
+    std::vector<QString> _not_extracted;  // their file names
+    std::map<int, Batch> _batches;
 };
 
 // The name of an archive's file as messages show it.
 QString file_name_of(const std::string& archive);
+
+// `reason` (an extraction's failure) naming the archive `file_name` it is
+// about: "The archive ends early: …" becomes "'cut.7z' ends early: …";
+// a reason that does not start with the archive is led by its name.
+QString naming_the_archive(const QString& file_name, const QString& reason);
 
 }  // namespace ok

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <memory>
 #include <optional>
 
@@ -11,10 +12,13 @@
 namespace ok {
 namespace {
 
-// A request: the magic, then the jobs. The answer: one byte.
-constexpr quint32 REQUEST_MAGIC = 0x4F4B5131;  // "OKQ1"
+// A request: the magic, then the jobs. The answer: one byte; after
+// ACCEPTED, one more once the jobs have ended.
+constexpr quint32 REQUEST_MAGIC = 0x4F4B5132;  // "OKQ2"
 constexpr char ACCEPTED = 'A';
 constexpr char REFUSED = 'R';
+constexpr char ALL_EXTRACTED = 'D';
+constexpr char NOT_ALL_EXTRACTED = 'N';
 // Far more than a file manager's selection (Explorer stops at 100 items).
 constexpr quint32 MOST_JOBS = 100000;
 constexpr qint64 MOST_REQUEST_BYTES = 64 << 20;
@@ -92,16 +96,30 @@ InstanceChannel::Claim InstanceChannel::claim(const std::vector<ExtractionTask>&
 }
 
 bool InstanceChannel::_hand_off(const std::vector<ExtractionTask>& jobs) {
-    QLocalSocket socket;
-    socket.connectToServer(_place.server_name);
-    if (!socket.waitForConnected(CONNECT_TIMEOUT_MS)) return false;
-    if (!server_runs_as_current_user(socket)) return false;
-    socket.write(request_bytes(jobs));
-    if (!socket.waitForBytesWritten(REPLY_TIMEOUT_MS)) return false;
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(REPLY_TIMEOUT_MS)) return false;
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(_place.server_name);
+    if (!socket->waitForConnected(CONNECT_TIMEOUT_MS)) return false;
+    if (!server_runs_as_current_user(*socket)) return false;
+    socket->write(request_bytes(jobs));
+    if (!socket->waitForBytesWritten(REPLY_TIMEOUT_MS)) return false;
+    while (socket->bytesAvailable() < 1)
+        if (!socket->waitForReadyRead(REPLY_TIMEOUT_MS)) return false;
     char answer = 0;
-    return socket.getChar(&answer) && answer == ACCEPTED;
+    if (!socket->getChar(&answer) || answer != ACCEPTED) return false;
+    _handed_to = std::move(socket);
+    return true;
+}
+
+bool InstanceChannel::wait_until_done() {
+    if (!_handed_to) return false;
+    // As long as the extraction takes: no time limit, but the connection
+    // ends with the instance that took the jobs.
+    while (_handed_to->bytesAvailable() < 1) {
+        if (_handed_to->state() != QLocalSocket::ConnectedState) return false;
+        _handed_to->waitForReadyRead(1000);
+    }
+    char end = 0;
+    return _handed_to->getChar(&end) && end == ALL_EXTRACTED;
 }
 
 void InstanceChannel::_serve(QLocalSocket* socket) {
@@ -117,13 +135,38 @@ void InstanceChannel::_serve(QLocalSocket* socket) {
             return;
         }
         if (!jobs) return;  // the rest is on its way
-        const bool accepted = on_jobs && on_jobs(std::move(*jobs));
+        disconnect(socket, &QLocalSocket::readyRead, this, nullptr);
+        // The sender waits for the end of its jobs (unless it went away),
+        // told after the answer, which `on_jobs` comes before.
+        struct Telling {
+            QPointer<QLocalSocket> socket;
+            bool answered = false;
+            std::optional<bool> ended;
+            void tell_the_end() {
+                if (!answered || !ended || socket == nullptr) return;
+                socket->putChar(*ended ? ALL_EXTRACTED : NOT_ALL_EXTRACTED);
+                socket->flush();
+                socket->disconnectFromServer();
+            }
+        };
+        auto telling = std::make_shared<Telling>();
+        telling->socket = socket;
+        const Done done = [telling](bool all_extracted) {
+            telling->ended = all_extracted;
+            telling->tell_the_end();
+        };
+        const bool accepted = on_jobs && on_jobs(std::move(*jobs), done);
         // Refusing means the queue is done: stop listening first, so that
         // the refused instance can take the name.
         if (!accepted) close();
         socket->putChar(accepted ? ACCEPTED : REFUSED);
         socket->flush();
-        socket->disconnectFromServer();
+        if (!accepted) {
+            socket->disconnectFromServer();
+            return;
+        }
+        telling->answered = true;
+        telling->tell_the_end();
     };
     connect(socket, &QLocalSocket::readyRead, this, read);
     if (socket->bytesAvailable() > 0) read();

@@ -82,6 +82,12 @@ int main(int argc, char** argv) {
     }
     const ok::LaunchPlan plan =
         ok::plan_launch(std::get<ok::CommandLine>(parsed), names_regular_file);
+    if (plan.kind == ok::LaunchPlan::Kind::help || plan.kind == ok::LaunchPlan::Kind::version) {
+        ok::reach_the_console();
+        std::cout << (plan.kind == ok::LaunchPlan::Kind::help ? ok::help_text()
+                                                              : ok::version_text());
+        return ok::STATUS_WHOLE;
+    }
     // The console operations need no window.
     if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
         ok::reach_the_console();
@@ -102,10 +108,14 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ok::InstanceChannel> channel;
+    const ok::SilentProgressWindow* silent_window = nullptr;
     switch (plan.kind) {
         case ok::LaunchPlan::Kind::archive_missing:
-            dialogs.error(nullptr, ok::APP_NAME, "Archive file not found.");
-            return 1;
+            dialogs.error(nullptr, ok::APP_NAME,
+                          QString::fromUtf8("Archive file not found.") +
+                              (plan.archive.empty() ? QString()
+                                                    : "\n" + QString::fromStdString(plan.archive)));
+            return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {
             const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);
             // One window for every archive chosen together: a file manager
@@ -114,12 +124,16 @@ int main(int argc, char** argv) {
             if (const auto place = ok::user_channel_place()) {
                 channel = std::make_unique<ok::InstanceChannel>(*place);
                 claim = channel->claim(jobs);
-                if (claim == ok::InstanceChannel::Claim::handed_off) return 0;
+                // The instance that took them tells how they ended: a
+                // script waits for its archives and hears the same status.
+                if (claim == ok::InstanceChannel::Claim::handed_off)
+                    return channel->wait_until_done() ? ok::STATUS_WHOLE : ok::STATUS_DAMAGED;
             }
             auto silent = std::make_unique<ok::SilentProgressWindow>(jobs, dialogs);
+            silent_window = silent.get();
             if (claim == ok::InstanceChannel::Claim::first) {
-                channel->on_jobs = [queue = silent.get()](auto more) {
-                    return queue->enqueue(std::move(more));
+                channel->on_jobs = [queue = silent.get()](auto more, auto done) {
+                    return queue->enqueue(std::move(more), std::move(done));
                 };
                 silent->stay_reachable_for(ok::InstanceChannel::SELECTION_SPREAD_MS);
             }
@@ -130,14 +144,22 @@ int main(int argc, char** argv) {
             break;
         }
         case ok::LaunchPlan::Kind::main_window:
-            window = ok::make_main_window(plan.archive, dialogs);
+            // (Shown whole: "disc.iso" would give the destination "disc".)
+            window = ok::make_main_window(plan.archive.empty()
+                                              ? plan.archive
+                                              : absolute_jobs({{plan.archive, ""}})[0].archive,
+                                          dialogs);
             break;
         case ok::LaunchPlan::Kind::test:
         case ok::LaunchPlan::Kind::list:
+        case ok::LaunchPlan::Kind::help:
+        case ok::LaunchPlan::Kind::version:
             return ok::STATUS_USAGE;  // (handled above)
     }
     window->show();
     const int status = QApplication::exec();
     if (channel) channel->close();
+    // An extraction that failed or was stopped is not a success.
+    if (silent_window != nullptr && !silent_window->all_extracted()) return ok::STATUS_DAMAGED;
     return status;
 }

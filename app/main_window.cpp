@@ -5,8 +5,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -14,6 +18,7 @@
 #include "appearance.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
+#include "extraction_queue.h"
 #include "formats/formats.h"
 #include "palette.h"
 #include "program_identity.h"
@@ -22,7 +27,7 @@ namespace ok {
 namespace {
 
 const QString EXTRACT_TEXT = "  Extract";
-const QString EXTRACTING_TEXT = QString::fromUtf8("  Extracting …");
+const QString CANCEL_TEXT = "  Cancel";
 
 QString filter_text() {
     QStringList choices;
@@ -62,6 +67,14 @@ QString dropped_file(const QMimeData* data) {
     return QFileInfo(path).isFile() ? QDir::toNativeSeparators(path) : QString();
 }
 
+// The folder of `path`, when it names a file or folder that is there:
+// where its dialog opens.
+QString folder_of(const QString& path) {
+    const QFileInfo info(path.trimmed());
+    if (path.trimmed().isEmpty() || !info.exists()) return {};
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
 }  // namespace
 
 std::vector<ExtensionFilter> extension_filters() {
@@ -71,6 +84,10 @@ std::vector<ExtensionFilter> extension_filters() {
         filters.front().patterns += (filters.front().patterns.empty() ? "" : " ") + both;
         filters.push_back({std::string(format.display_name), patterns_of(format, false)});
     }
+    // A set split in parts opens from any of them ("movie.7z.001").
+    const std::string parts = "*.001 *.z01 *.r00";
+    filters.front().patterns += " " + parts + " *.Z01 *.R00";
+    filters.push_back({"Parts of split archives", parts});
     filters.push_back({"All files", "*.*"});
     return filters;
 }
@@ -80,16 +97,18 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
     : QWidget(parent), _dialogs(dialogs), _context_menu(context_menu) {
     connect(&_job, &ExtractionJob::progressed, this,
             [this](double fraction, const QString& status) {
+                if (!_job.running()) return;  // (posted before a cancel)
                 if (fraction >= 0.0) _bar->set_value(fraction);
                 _show_status(status, QColor(CLR_SUB));
             });
     connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
     connect(&_job, &ExtractionJob::failed, this,
             [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
-    connect(&_job, &ExtractionJob::stopped, this, &MainWindow::_ended);
+    // (A stop is the window's own doing: cancel() tells of it.)
     setWindowTitle(APP_NAME);
     resize(660, 640);
     setMinimumSize(560, 560);
+    _fit_to_screen();
     fill_background(*this, CLR_BG);
     set_window_icon_if_present(*this, ICON_FILE);
     setAcceptDrops(true);
@@ -127,14 +146,18 @@ void MainWindow::set_mode(const QString& mode) {
 }
 
 void MainWindow::_browse_archive() {
-    const QString file = _dialogs.open_file(this, "Select archive", filter_text());
+    const QString file = _dialogs.open_file(this, "Select archive", filter_text(),
+                                            folder_of(_archive_entry->text()));
     if (file.isEmpty()) return;
     _archive_entry->setText(QDir::toNativeSeparators(file));
+    _dest_typed = false;
     _mode_changed();
 }
 
 void MainWindow::_browse_dest() {
-    const QString folder = _dialogs.choose_folder(this, "Select destination folder");
+    QString start = folder_of(_dest_entry->text());
+    if (start.isEmpty()) start = folder_of(_archive_entry->text());
+    const QString folder = _dialogs.choose_folder(this, "Select destination folder", start);
     if (folder.isEmpty()) return;
     _dest_entry->setText(QDir::toNativeSeparators(folder));
     set_mode(qt_text(MODE_CUSTOM));
@@ -142,12 +165,18 @@ void MainWindow::_browse_dest() {
 
 void MainWindow::_mode_changed() {
     const QString current = mode();
+    if (current != qt_text(MODE_CUSTOM)) _dest_typed = false;
     const QString archive = _archive_entry->text().trimmed();
     if (!archive.isEmpty() && (current == qt_text(MODE_SUBFOLDER) || current == qt_text(MODE_HERE)))
         _dest_entry->setText(guess(archive, current));
 }
 
 void MainWindow::_start_extract() {
+    // While it runs, the same button (and Escape) cancels.
+    if (_job.running()) {
+        cancel();
+        return;
+    }
     const QString archive = _archive_entry->text().trimmed();
     QString destination = _dest_entry->text().trimmed();
     if (archive.isEmpty()) {
@@ -158,13 +187,20 @@ void MainWindow::_start_extract() {
         _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
         return;
     }
+    // A typed or pasted archive goes where the mode says, unless the user
+    // typed a destination himself.
+    const QString current = mode();
+    if (!_dest_typed && (current == qt_text(MODE_SUBFOLDER) || current == qt_text(MODE_HERE))) {
+        destination = guess(archive, current);
+        _dest_entry->setText(destination);
+    }
     if (destination.isEmpty()) {
         destination = guess(archive, qt_text(MODE_SUBFOLDER));
         _dest_entry->setText(destination);
     }
-    if (_job.running()) return;
-    _extract_btn->setEnabled(false);
-    _extract_btn->setText(EXTRACTING_TEXT);
+    _running_name = file_name_of(archive.toStdString());
+    _extract_btn->setText(CANCEL_TEXT);
+    _set_editable(false);
     _open_btn->setEnabled(false);
     _bar->set_value(0.0);
     _set_status(QString::fromUtf8("Starting …"), QColor(CLR_SUB));
@@ -173,11 +209,57 @@ void MainWindow::_start_extract() {
         {archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
 }
 
+void MainWindow::_fit_to_screen() {
+    // On a small screen, or a large scale (2x on 1600 × 1000 leaves 800 × 500),
+    // the window fits and its body scrolls.
+    const QScreen* where = screen();
+    if (where == nullptr) return;
+    const QSize room = where->availableGeometry().size() - QSize(SCREEN_MARGIN, SCREEN_MARGIN);
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The status line is elided to the width it has now.
+    if (!_status_text.isEmpty()) _show_status(_status_text, _status_colour, false);
+}
+
 void MainWindow::stop_extraction() { _job.stop(); }
 
+bool MainWindow::cancel() {
+    if (!_job.running()) return false;
+    _job.stop();
+    _bar->set_value(0.0);
+    _show_status(QString::fromUtf8("Stopped: ") + _running_name +
+                     QString::fromUtf8(" was not extracted in full"),
+                 QColor(CLR_ERROR));
+    _ended();
+    return true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && cancel()) return;
+    QWidget::keyPressEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    stop_extraction();
+    // Closed while extracting: the extraction stops, and a box says so.
+    const QString name = _running_name;
+    if (cancel()) {
+        _dialogs.warning(nullptr, "Extraction stopped",
+                         "'" + name + QString::fromUtf8("' was not extracted in full: the ") +
+                             "extraction was stopped when the window closed. The files written "
+                             "whole are kept.");
+    }
     QWidget::closeEvent(event);
+}
+
+void MainWindow::_set_editable(bool editable) {
+    _archive_entry->setReadOnly(!editable);
+    _dest_entry->setReadOnly(!editable);
+    for (QAbstractButton* button : _modes->buttons()) button->setEnabled(editable);
+    for (QPushButton* browse : _browse_buttons) browse->setEnabled(editable);
 }
 
 void MainWindow::_succeeded(const ExtractionTask& task) {
@@ -191,18 +273,23 @@ void MainWindow::_succeeded(const ExtractionTask& task) {
 
 void MainWindow::_failed(const QString& reason) {
     _show_status("Error: " + reason, QColor(CLR_ERROR));
+    const QString name = _running_name;
     _ended();
-    _dialogs.error(this, "Extraction error", reason);
+    _dialogs.error(this, "Extraction error", naming_the_archive(name, reason));
 }
 
 void MainWindow::_ended() {
-    _extract_btn->setEnabled(true);
     _extract_btn->setText(EXTRACT_TEXT);
+    _set_editable(true);
 }
 
 void MainWindow::_open_dest_folder() {
     const QString destination = _dest_entry->text().trimmed();
-    if (!destination.isEmpty() && QFileInfo(destination).isDir()) _dialogs.open_folder(destination);
+    if (destination.isEmpty() || !QFileInfo(destination).isDir()) return;
+    if (!_dialogs.open_folder(destination)) {
+        _dialogs.error(this, "Cannot open the folder",
+                       "No file manager could be started to show the folder:\n" + destination);
+    }
 }
 
 void MainWindow::_toggle_context_menu() {
@@ -210,8 +297,10 @@ void MainWindow::_toggle_context_menu() {
     try {
         if (now_on) {
             _context_menu.install();
+            // (Every format of the table gets the entries, not four.)
             _dialogs.information(this, "Context menu registered",
-                                 "Right-click menu installed for  .szip  .zip  .7z  .rar");
+                                 "Right-click menu installed for every archive format this "
+                                 "program reads.");
         } else {
             _context_menu.uninstall();
             _dialogs.information(this, "Context menu removed", "Right-click menu entries removed.");
@@ -228,11 +317,15 @@ void MainWindow::_set_status(const QString& message, const QColor& colour) {
         this, [this, message, colour] { _show_status(message, colour); }, Qt::QueuedConnection);
 }
 
-void MainWindow::_show_status(const QString& message, const QColor& colour) {
-    _status->setText(message);
+void MainWindow::_show_status(const QString& message, const QColor& colour, bool tell) {
+    // A long path gives way in its middle; the whole text is the tip.
+    const int room = std::max(_status->width(), 200);
+    _status->setText(QFontMetrics(_status->font()).elidedText(message, Qt::ElideMiddle, room));
+    _status->setToolTip(message);
+    _status_text = message;
     _status->setStyleSheet(QString("color: %1; background: transparent;").arg(colour.name()));
     _status_colour = colour;
-    emit status_shown(message);
+    if (tell) emit status_shown(message);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {

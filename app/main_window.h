@@ -63,7 +63,7 @@ class MainWindow : public QWidget {
     QPushButton* extract_button() const { return _extract_btn; }
     QPushButton* open_button() const { return _open_btn; }
     ToggleSwitch* context_menu_switch() const { return _menu_switch; }
-    QString status_text() const { return _status->text(); }
+    QString status_text() const { return _status_text; }
     QColor status_colour() const { return _status_colour; }
     double progress_value() const { return _bar->value(); }
     bool running() const { return _job.running(); }
@@ -71,6 +71,9 @@ class MainWindow : public QWidget {
     // Stops a running extraction and waits for its worker (within a piece of
     // data): what it was writing is taken back, complete members stay.
     void stop_extraction();
+    // Stops a running extraction and says so in the status line; false
+    // when none was running.
+    bool cancel();
 
   signals:
     // Every status text as it is shown, in order.
@@ -78,6 +81,8 @@ class MainWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -93,7 +98,13 @@ class MainWindow : public QWidget {
     void _succeeded(const ExtractionTask& task);
     void _failed(const QString& reason);
     void _ended();
-    void _show_status(const QString& message, const QColor& colour);
+    // The fields, the modes and the Browse buttons; not while extracting.
+    void _set_editable(bool editable);
+    // `tell`: emit status_shown (a new text, not the same one elided anew).
+    void _show_status(const QString& message, const QColor& colour, bool tell = true);
+    // Keeps the window within the screen it is on.
+    void _fit_to_screen();
+    static constexpr int SCREEN_MARGIN = 48;  // the title bar and a little room
 
     Dialogs& _dialogs;
     ContextMenuControl& _context_menu;
@@ -103,7 +114,11 @@ class MainWindow : public QWidget {
     QButtonGroup* _modes = nullptr;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
+    QString _status_text;  // whole; the label may show it elided
     QColor _status_colour;
+    std::vector<QPushButton*> _browse_buttons;
+    bool _dest_typed = false;  // the user typed the destination himself
+    QString _running_name;     // the file name of the archive being extracted
     QPushButton* _extract_btn = nullptr;
     QPushButton* _open_btn = nullptr;
     ToggleSwitch* _menu_switch = nullptr;

@@ -73,9 +73,11 @@ QString button_style(const char* colour, const char* hover, const char* text, in
     return QString(
                "QPushButton { background: %1; color: %3; border: none; border-radius: %4px; }"
                "QPushButton:hover { background: %2; }"
-               "QPushButton:disabled { background: %1; color: #9aa7b4; }")
+               "QPushButton:disabled { background: %1; color: #9aa7b4; }"
+               "QPushButton:focus { border: 2px solid %5; }")
         .arg(colour, hover, text)
-        .arg(radius);
+        .arg(radius)
+        .arg(CLR_FOCUS);
 }
 
 // The program's image for the header: the sharpest picture in the icon
@@ -176,6 +178,17 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     _dest_entry = _path_row(
         dest_card, "Extract to folder", [this] { _browse_dest(); },
         "Auto-filled from archive name");
+    // The whole path as the tip: a long one shows only its end.
+    for (QLineEdit* entry : {_archive_entry, _dest_entry})
+        connect(entry, &QLineEdit::textChanged, entry,
+                [entry] { entry->setToolTip(entry->text()); });
+    // Enter in either field starts; a destination typed is the user's own.
+    connect(_archive_entry, &QLineEdit::returnPressed, this, &MainWindow::_start_extract);
+    connect(_dest_entry, &QLineEdit::returnPressed, this, &MainWindow::_start_extract);
+    connect(_dest_entry, &QLineEdit::textEdited, this, [this] {
+        _dest_typed = true;
+        set_mode(qt_text(MODE_CUSTOM));
+    });
     auto* modes = new QVBoxLayout();
     modes->setSpacing(0);
     modes->addSpacing(8);
@@ -186,7 +199,14 @@ void MainWindow::_build_body(QVBoxLayout* root) {
         set_font(radio, 12);
         set_text_colour(radio, CLR_SUB);
         _modes->addButton(radio);
-        connect(radio, &QRadioButton::clicked, this, [this] { _mode_changed(); });
+        connect(radio, &QRadioButton::clicked, this, [this] {
+            // Choosing the custom folder is choosing a folder.
+            if (mode() == qt_text(MODE_CUSTOM)) {
+                _browse_dest();
+                return;
+            }
+            _mode_changed();
+        });
         modes->addSpacing(2);
         modes->addWidget(radio);
         modes->addSpacing(2);
@@ -198,6 +218,9 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     progress->addWidget(_bar);
     progress->addSpacing(6);
     _status = label("Ready", 12, false, CLR_SUB, content);
+    // A long path never widens the window: it is elided (see _show_status).
+    _status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _status->setMinimumWidth(0);
     progress->addWidget(_status);
     body->addSpacing(12);
 
@@ -292,6 +315,7 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     button->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, browse);
+    _browse_buttons.push_back(button);
     row->addWidget(button);
     column->addLayout(row);
     column->addSpacing(2);

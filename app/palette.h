@@ -16,5 +16,7 @@ inline constexpr const char* CLR_ERROR = "#c62828";
 inline constexpr const char* CLR_INPUT_BG = "#f8fafc";
 inline constexpr const char* CLR_BTN_SEC = "#e3eaf4";
 inline constexpr const char* CLR_BTN_SEC_H = "#cdd8eb";
+// The ring around the control that has the keyboard's focus.
+inline constexpr const char* CLR_FOCUS = "#1a2332";
 
 }  // namespace ok

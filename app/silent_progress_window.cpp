@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "api/archive_handler.h"
 #include "appearance.h"
@@ -51,6 +53,7 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
     connect(
         &_job, &ExtractionJob::failed, this,
         [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
+    // (A stop comes from cancel() or closing, which account for it.)
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
     QTimer::singleShot(START_DELAY_MS, this, &SilentProgressWindow::_start);
@@ -83,6 +86,14 @@ void SilentProgressWindow::_build() {
     _status = make_label(QString::fromUtf8("Preparing …"), 11, false, CLR_SUB, this);
     layout->addWidget(_status);
     layout->addStretch(1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    _cancel = new QPushButton("Cancel", this);
+    _cancel->setAutoDefault(false);
+    connect(_cancel, &QPushButton::clicked, this, &SilentProgressWindow::cancel);
+    buttons->addWidget(_cancel);
+    layout->addLayout(buttons);
+    layout->addSpacing(14);
     _show_archive();
 }
 
@@ -100,12 +111,22 @@ void SilentProgressWindow::_show_archive() {
     emit archive_shown(_current, place_text);
 }
 
-bool SilentProgressWindow::enqueue(std::vector<ExtractionTask> jobs) {
+bool SilentProgressWindow::enqueue(std::vector<ExtractionTask> jobs,
+                                   std::function<void(bool)> done) {
     if (!_accepting || _closed) return false;
+    const int batch = ++_last_batch;
+    for (ExtractionTask& job : jobs) job.batch = batch;
+    if (done) _batch_done[batch] = std::move(done);
+    if (jobs.empty()) {
+        _batch_ended(ExtractionQueue::BatchEnd{batch, true});
+        return true;
+    }
     _queue.add(std::move(jobs));
     if (!_job.running() && _queue.started() > 0) {
         // Lingering after the last one: carry on instead of closing.
         _close_timer.stop();
+        setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Extracting …"));
+        _cancel->setEnabled(true);
         if (isHidden()) show();
         _next();
     } else {
@@ -126,6 +147,7 @@ void SilentProgressWindow::_start() {
 
 void SilentProgressWindow::_next() {
     const ExtractionTask task = _queue.start_next();
+    _in_hand = task;
     _current = file_name_of(task.archive);
     if (_queue.started() > 1) {
         _bar->set_value(0.0);
@@ -138,24 +160,24 @@ void SilentProgressWindow::_next() {
 void SilentProgressWindow::_finished_one(const ExtractionTask& task,
                                          std::optional<QString> failure) {
     if (_closed) return;
+    _in_hand.reset();
+    _batch_ended(failure ? _queue.failed(task, *failure) : _queue.succeeded(task));
     if (failure && _queue.asked() == 1 && _reachable_left() <= 0) {
-        // The one archive asked for: its own box, as ever. The box is modal:
-        // the window closes once the user has read it.
+        // The one archive asked for: its own box, at once. The box is
+        // modal: the window closes once the user has read it.
         _accepting = false;
-        _dialogs.error(this, "Extraction error", *failure);
+        _dialogs.error(this, "Extraction error", _queue.summary());
         close();
         return;
     }
-    if (failure) {
-        _queue.failed(task, *failure);
-    } else {
-        _bar->set_value(1.0);
-    }
+    if (!failure) _bar->set_value(1.0);
     if (_queue.waiting()) {
         _next();
         return;
     }
     // Done for now; a later instance may still add to the queue meanwhile.
+    if (!_queue.any_failed()) setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Done"));
+    _cancel->setEnabled(false);
     _close_timer.start(CLOSE_DELAY_MS);
 }
 
@@ -169,6 +191,7 @@ void SilentProgressWindow::_finish() {
     }
     _accepting = false;
     if (_queue.any_failed()) _dialogs.error(this, "Extraction error", _queue.summary());
+    _closed = true;  // (nothing left to stop or tell)
     close();
 }
 
@@ -176,13 +199,47 @@ qint64 SilentProgressWindow::_reachable_left() const {
     return _reachable_ms - _since_created.elapsed();
 }
 
-void SilentProgressWindow::closeEvent(QCloseEvent* event) {
-    _closed = true;
+void SilentProgressWindow::_batch_ended(std::optional<ExtractionQueue::BatchEnd> end) {
+    if (!end) return;
+    const auto found = _batch_done.find(end->batch);
+    if (found == _batch_done.end()) return;
+    const std::function<void(bool)> done = std::move(found->second);
+    _batch_done.erase(found);
+    done(end->all_extracted);
+}
+
+void SilentProgressWindow::_stop_all() {
     _accepting = false;
-    _queue.drop_waiting();
     _close_timer.stop();
     _job.stop();
+    // Its end, posted, finds the window closed: it is accounted for here.
+    if (_in_hand) _batch_ended(_queue.stopped(*std::exchange(_in_hand, std::nullopt)));
+    for (const ExtractionQueue::BatchEnd& end : _queue.drop_waiting()) _batch_ended(end);
+}
+
+void SilentProgressWindow::cancel() {
+    if (_closed) return;
+    close();
+}
+
+void SilentProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SilentProgressWindow::closeEvent(QCloseEvent* event) {
+    const bool stopped_work = !_closed && (_in_hand || _queue.waiting());
+    _closed = true;
+    _stop_all();
     QWidget::closeEvent(event);
+    // Closed with work left: what was not extracted is told.
+    if (stopped_work) {
+        const QString summary = _queue.summary();
+        if (!summary.isEmpty()) _dialogs.error(nullptr, "Extraction stopped", summary);
+    }
     emit finished();
 }
 

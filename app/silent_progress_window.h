@@ -2,8 +2,11 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,8 +38,16 @@ class SilentProgressWindow : public QWidget {
                                dialogs, parent) {}
 
     // Adds archives to the end of the queue; false once the window takes no
-    // more (its queue is done, or it was closed).
-    bool enqueue(std::vector<ExtractionTask> jobs);
+    // more (its queue is done, or it was closed). `done` is told, once they
+    // have all ended, whether every one of them was extracted.
+    bool enqueue(std::vector<ExtractionTask> jobs, std::function<void(bool)> done = {});
+
+    // Stops the extraction in hand and drops the rest, then tells which
+    // archives were not extracted (when there were several) and closes.
+    void cancel();
+
+    // Whether every archive the window was built with was extracted.
+    bool all_extracted() const { return _queue.all_extracted(0); }
 
     // Files chosen together start one process each, and a busy machine may
     // start the last of them seconds after the first: until `ms` after its
@@ -47,6 +58,7 @@ class SilentProgressWindow : public QWidget {
     double progress_value() const { return _bar->value(); }
     QString status_text() const { return _status->text(); }
     QString place_text() const { return _place->text(); }
+    QPushButton* cancel_button() const { return _cancel; }
 
   signals:
     // The window is closed for good (done, or closed by the user).
@@ -60,6 +72,7 @@ class SilentProgressWindow : public QWidget {
     // Closing stops the extraction in hand (what it was writing is taken
     // back) and drops the rest of the queue.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void _build();
@@ -71,6 +84,10 @@ class SilentProgressWindow : public QWidget {
     // How long it still takes archives though its queue is done (<= 0: none).
     qint64 _reachable_left() const;
     void _set_status(const QString& text);
+    // Tells a batch's sender how it ended.
+    void _batch_ended(std::optional<ExtractionQueue::BatchEnd> end);
+    // Stops the work in hand and drops what waits, as not extracted.
+    void _stop_all();
 
     Dialogs& _dialogs;
     ExtractionQueue _queue;
@@ -84,6 +101,10 @@ class SilentProgressWindow : public QWidget {
     QLabel* _place = nullptr;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
+    QPushButton* _cancel = nullptr;
+    std::optional<ExtractionTask> _in_hand;
+    int _last_batch = 0;
+    std::map<int, std::function<void(bool)>> _batch_done;
     // Owned, so that it never outlives the window: stopped on close.
     ExtractionJob _job;
 };

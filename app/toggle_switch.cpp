@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "appearance.h"
 #include "palette.h"
 
 namespace ok {
@@ -46,6 +47,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect text_area(TRACK_WIDTH + TEXT_GAP, 0, width() - TRACK_WIDTH - TEXT_GAP, height());
     painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter, text());
+    draw_focus_ring(painter, *this);
 }
 
 }  // namespace ok

@@ -27,9 +27,11 @@ class QuietDialogs : public ok::Dialogs {
     void error(QWidget*, const QString&, const QString& text) override {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    QString open_file(QWidget*, const QString&, const QString&) override { return {}; }
-    QString choose_folder(QWidget*, const QString&) override { return {}; }
-    void open_folder(const QString&) override {}
+    QString open_file(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool open_folder(const QString&) override { return true; }
 };
 
 // Shows the switch on without touching any registry.

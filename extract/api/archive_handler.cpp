@@ -57,7 +57,7 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
     input.path = path_from_utf8(src);
     input.extension = match->extension;
-    input.part_suffix = match->part_suffix;
+    input.part_suffix = std::string(match->part_suffix);
     input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
     input.parts = plain_part_suffix(match->part_suffix).empty()
                       ? std::vector<std::filesystem::path>{input.path}
@@ -70,6 +70,26 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
                               " (its reader is missing).");
     }
     return opener(input, reading);
+}
+
+// Runs `work` on the archive at `src`. A set split in plain pieces that
+// ends early lacks the part after the last one found: the failure names it.
+template <typename Work>
+void naming_a_missing_part(Work&& work) {
+    ArchiveInput input;
+    try {
+        work(input);
+    } catch (const ExtractionError& failure) {
+        if (failure.kind() != ExtractionError::Kind::cut_short || input.parts.empty() ||
+            plain_part_suffix(input.part_suffix).empty())
+            throw;
+        const std::string last = utf8_from_path(input.parts.back().filename());
+        const std::string next = plain_part_name(last.substr(0, last.size() - 4),
+                                                 static_cast<int>(input.parts.size()) + 1);
+        throw ExtractionError(
+            "The archive ends early: its part " + shown_name(next) + " is missing.",
+            ExtractionError::Kind::cut_short);
+    }
 }
 
 }  // namespace
@@ -87,32 +107,35 @@ std::string archive_extension(const std::string& archive_path) {
 
 void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress, const ExtractionOptions& options) {
-    ArchiveInput input;
-    const std::unique_ptr<MemberSource> source =
-        open_source(src, Reading::data, options.stop, input);
-    DiskSink::Options writing;
-    writing.destination = long_path_form(path_from_utf8(dest));
-    writing.zone_mark = zone_mark_of(input.parts);
-    writing.no_doubled_folder = options.no_doubled_folder;
-    writing.write_behind = source->decodes_on_the_calling_thread();
-    DiskSink sink(std::move(writing));
-    run_pass(*source, sink, progress, options.stop);
+    naming_a_missing_part([&](ArchiveInput& input) {
+        const std::unique_ptr<MemberSource> source =
+            open_source(src, Reading::data, options.stop, input);
+        DiskSink::Options writing;
+        writing.destination = long_path_form(path_from_utf8(dest));
+        writing.zone_mark = zone_mark_of(input.parts);
+        writing.no_doubled_folder = options.no_doubled_folder;
+        writing.write_behind = source->decodes_on_the_calling_thread();
+        DiskSink sink(std::move(writing));
+        run_pass(*source, sink, progress, options.stop);
+    });
 }
 
 void test_archive(const std::string& src, const ProgressCallback& progress,
                   const std::stop_token& stop) {
-    ArchiveInput input;
-    const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, stop, input);
-    TestSink sink;
-    run_pass(*source, sink, progress, stop);
+    naming_a_missing_part([&](ArchiveInput& input) {
+        const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, stop, input);
+        TestSink sink;
+        run_pass(*source, sink, progress, stop);
+    });
 }
 
 void list_archive(const std::string& src, const std::function<void(const Member&)>& each,
                   const std::stop_token& stop) {
-    ArchiveInput input;
-    const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
-    ListSink sink(each);
-    run_pass(*source, sink, {}, stop);
+    naming_a_missing_part([&](ArchiveInput& input) {
+        const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
+        ListSink sink(each);
+        run_pass(*source, sink, {}, stop);
+    });
 }
 
 std::string guess_extract_dir(const std::string& archive_path, std::string_view mode) {

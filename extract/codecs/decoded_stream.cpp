@@ -74,7 +74,8 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
                     std::min<std::uint64_t>(_file->size() - offset, PIECE));
                 input.resize(want);
                 if (want > 0 && !_file->read_at(offset, input.data(), want))
-                    throw ExtractionError("The archive is cut short.");
+                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
+                                          ExtractionError::Kind::cut_short);
                 offset += want;
                 taken = 0;
             }
@@ -97,8 +98,8 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
             }
             // A decoder that takes nothing and gives nothing with all the input there would spin.
             if (!finished && used == 0 && produced == 0 && input_ends && taken == input.size())
-                throw ExtractionError(
-                    "The archive is damaged: its compressed data ends too early.");
+                throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
+                                      ExtractionError::Kind::cut_short);
             if (!finished && used == 0 && produced == 0 && taken < input.size()) {
                 // Keep what is left and read more behind it.
                 input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(taken));
@@ -113,11 +114,12 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
                         "The archive is damaged: its compressed data cannot be decoded.");
                 input.resize(had + want);
                 if (want > 0 && !_file->read_at(offset, input.data() + had, want))
-                    throw ExtractionError("The archive is cut short.");
+                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
+                                          ExtractionError::Kind::cut_short);
                 offset += want;
                 if (want == 0)
-                    throw ExtractionError(
-                        "The archive is damaged: its compressed data ends too early.");
+                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
+                                          ExtractionError::Kind::cut_short);
             }
         }
     }

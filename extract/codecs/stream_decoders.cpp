@@ -31,7 +31,11 @@ bool starts_with(const unsigned char* data, std::size_t size, const unsigned cha
 }
 
 [[noreturn]] void damaged(const std::string& why) {
-    throw ExtractionError("The archive is damaged: " + why);
+    throw ExtractionError("The archive is damaged: " + why + ".");
+}
+
+[[noreturn]] void ends_early() {
+    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY), ExtractionError::Kind::cut_short);
 }
 
 // A gzip member's header (RFC 1952), read as it comes: its name and
@@ -140,12 +144,14 @@ class GzipDecoder final : public StreamDecoder {
                 case Part::header: {
                     used += _header.take(input + used, left);
                     if (!_header.done()) {
-                        if (input_ends) damaged("a gzip header is cut short");
+                        if (input_ends) ends_early();
                         return Status::more;
                     }
                     _header = GzipHeader();
                     _inflater = std::make_unique<PieceInflater>();
-                    if (!_inflater->ready()) throw ExtractionError("Out of memory for gzip.");
+                    if (!_inflater->ready())
+                        throw ExtractionError(
+                            "There is not enough memory to decompress the archive.");
                     _crc = 0;
                     _size = 0;
                     _part = Part::data;
@@ -167,7 +173,7 @@ class GzipDecoder final : public StreamDecoder {
                     if (status == PieceInflater::Status::finished) {
                         _part = Part::trailer;
                     } else if (took == 0 && now == 0) {
-                        if (input_ends) damaged("its gzip data ends too early");
+                        if (input_ends) ends_early();
                         return Status::more;
                     }
                     break;
@@ -175,7 +181,7 @@ class GzipDecoder final : public StreamDecoder {
                 case Part::trailer: {
                     // The CRC-32, then the size modulo 2^32.
                     if (left < 8) {
-                        if (input_ends) damaged("its gzip data ends too early");
+                        if (input_ends) ends_early();
                         return Status::more;
                     }
                     if (read32(input + used) != _crc) damaged("its gzip checksum does not match");
@@ -222,7 +228,7 @@ StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool inp
         case LZMA_STREAM_END:
             return StreamDecoder::Status::finished;
         case LZMA_BUF_ERROR:
-            if (input_ends) damaged(std::string("its ") + format + " data ends too early");
+            if (input_ends) ends_early();
             return StreamDecoder::Status::more;
         case LZMA_MEMLIMIT_ERROR:
             throw ExtractionError(
@@ -298,7 +304,7 @@ class XzDecoder final : public LzmaStreamDecoder {
             std::min<std::uint64_t>(512u << 20, limit);  // beyond it, one thread
         options.memlimit_stop = limit;
         if (lzma_stream_decoder_mt(&_stream, &options) != LZMA_OK)
-            throw ExtractionError("Out of memory for xz.");
+            throw ExtractionError("There is not enough memory to decompress the archive.");
     }
 
     Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
@@ -379,7 +385,7 @@ class LzmaAloneDecoder final : public LzmaStreamDecoder {
     explicit LzmaAloneDecoder(std::vector<unsigned char> header)
         : LzmaStreamDecoder("LZMA", clamped(std::move(header))) {
         if (lzma_alone_decoder(&_stream, decoder_memory_limit()) != LZMA_OK)
-            throw ExtractionError("Out of memory for LZMA.");
+            throw ExtractionError("There is not enough memory to decompress the archive.");
     }
 
   private:
@@ -405,7 +411,7 @@ class LzipDecoder final : public LzmaStreamDecoder {
     LzipDecoder(std::vector<unsigned char> header, std::optional<std::uint64_t> data_size)
         : LzmaStreamDecoder("lzip", clamped(std::move(header), data_size)) {
         if (lzma_lzip_decoder(&_stream, decoder_memory_limit(), LZMA_CONCATENATED) != LZMA_OK)
-            throw ExtractionError("Out of memory for lzip.");
+            throw ExtractionError("There is not enough memory to decompress the archive.");
     }
 
   private:
@@ -436,7 +442,8 @@ class LzipDecoder final : public LzmaStreamDecoder {
 class ZstdDecoder final : public StreamDecoder {
   public:
     ZstdDecoder() : _stream(ZSTD_createDStream()) {
-        if (_stream == nullptr) throw ExtractionError("Out of memory for Zstandard.");
+        if (_stream == nullptr)
+            throw ExtractionError("There is not enough memory to decompress the archive.");
         // Our own limit stands in for libzstd's default (128 MiB).
         ZSTD_DCtx_setParameter(
             _stream, ZSTD_d_windowLogMax,
@@ -452,11 +459,9 @@ class ZstdDecoder final : public StreamDecoder {
         if (_frame_starts && input_size > 0) {
             ZSTD_frameHeader header{};
             const std::size_t missing = ZSTD_getFrameHeader(&header, input, input_size);
-            if (ZSTD_isError(missing))
-                damaged(std::string("its Zstandard data cannot be decoded (") +
-                        ZSTD_getErrorName(missing) + ")");
+            if (ZSTD_isError(missing)) damaged("its Zstandard data cannot be decoded");
             if (missing > 0) {
-                if (input_ends) damaged("its Zstandard data ends too early");
+                if (input_ends) ends_early();
                 return Status::more;
             }
             std::uint64_t window = header.frameType == ZSTD_frame ? header.windowSize : 0;
@@ -472,14 +477,12 @@ class ZstdDecoder final : public StreamDecoder {
         const std::size_t result = ZSTD_decompressStream(_stream, &out, &in);
         used = in.pos;
         produced = out.pos;
-        if (ZSTD_isError(result))
-            damaged(std::string("its Zstandard data cannot be decoded (") +
-                    ZSTD_getErrorName(result) + ")");
+        if (ZSTD_isError(result)) damaged("its Zstandard data cannot be decoded");
         // 0: a frame ended; the next one, if any, starts with the next input.
         if (result == 0) _frame_starts = true;
         if (result == 0 && in.pos == in.size && input_ends) return Status::finished;
         if (input_ends && in.pos == in.size && out.pos < out.size && produced == 0 && result != 0)
-            damaged("its Zstandard data ends too early");
+            ends_early();
         return Status::more;
     }
 

@@ -60,9 +60,15 @@ std::string escaped_name(std::string_view name) {
     return shown;
 }
 
-std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {
-    return cannot_extract(name, "the archive ends before its data does (" + std::to_string(have) +
-                                    " of its " + std::to_string(stated) + " bytes are there).");
+ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {
+    // (Sizes rounded alike would read as if nothing were missing.)
+    const std::string how_much =
+        shown_size(have) == shown_size(stated)
+            ? "its last " + shown_size(stated - have) + " are missing"
+            : shown_size(have) + " of its " + shown_size(stated) + " are there";
+    return ExtractionError(
+        cannot_extract(name, "the archive ends before its data does (" + how_much + ")."),
+        ExtractionError::Kind::cut_short);
 }
 
 std::string shown_size(std::uint64_t bytes) {

@@ -11,7 +11,19 @@ namespace ok {
 // reads, as it stands: front-ends show it without rewording.
 class ExtractionError : public std::runtime_error {
   public:
-    explicit ExtractionError(const std::string& message) : std::runtime_error(message) {}
+    // What kind of failure, where a caller's texts differ (a split set).
+    enum class Kind {
+        other,
+        cut_short,  // the archive ends before its data does
+    };
+
+    explicit ExtractionError(const std::string& message, Kind kind = Kind::other)
+        : std::runtime_error(message), _kind(kind) {}
+
+    Kind kind() const { return _kind; }
+
+  private:
+    Kind _kind;
 };
 
 // The extraction ended because it was asked to (not a failure).
@@ -42,6 +54,13 @@ inline constexpr std::string_view DAMAGED_DATA =
     "the data is damaged (its checksum does not match).";
 
 // A member whose data ends before its stated size: `have` of `stated` bytes.
-std::string cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated);
+ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated);
+
+// Why an archive that ends before its data does fails, when nothing more
+// is known.
+inline constexpr std::string_view ENDS_EARLY =
+    "the archive ends before its data does: the file is incomplete.";
+inline constexpr std::string_view ARCHIVE_ENDS_EARLY =
+    "The archive ends before its data does: the file is incomplete.";
 
 }  // namespace ok

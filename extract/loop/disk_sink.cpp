@@ -186,14 +186,24 @@ void DiskSink::fail(std::exception_ptr failure) {
     _block.clear();
     // What was read before the failure is written (the writing's own
     // failure, if it came first, is the one told), then the member in hand
-    // is taken back.
-    _drain();
+    // is taken back, and the folders made for nothing go.
+    try {
+        _drain();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     _take_back();
+    if (_destination) _destination->remove_empty_made_folders();
     std::rethrow_exception(failure);
 }
 
 void DiskSink::finish() {
-    _drain();
+    try {
+        _drain();
+    } catch (...) {
+        if (_destination) _destination->remove_empty_made_folders();
+        throw;
+    }
     // Now that nothing more is written into them.
     _folder_times.restore();
     if (_options.no_doubled_folder && !_destination_was_there)

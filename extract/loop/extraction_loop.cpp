@@ -88,7 +88,7 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
                     stop);
                 // A reader may end a cut-short member quietly: the count tells.
                 if (member.size && end < *member.size)
-                    throw ExtractionError(cut_short(member.name, end, *member.size));
+                    throw cut_short(member.name, end, *member.size);
             }
             sink.end();
         }

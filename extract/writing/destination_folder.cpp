@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -32,8 +33,35 @@ namespace fs = std::filesystem;
 namespace ok {
 namespace {
 
+// What the system said, in our words for what a user meets.
 std::string platform_text(int error_number) {
-    return std::generic_category().message(error_number);
+    switch (error_number) {
+        case ENOSPC:
+            return "the disk is full.";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "the disk space allowed to you is used up.";
+#endif
+        case EACCES:
+        case EPERM:
+            return "you have no permission to write there.";
+        case EROFS:
+            return "the disk can only be read.";
+        case ENAMETOOLONG:
+            return "the name is too long for this disk.";
+        case EIO:
+            return "the disk reported a fault.";
+        case EISDIR:
+            return "a folder of that name is in the way.";
+        case ENOTDIR:
+            return "a file stands where a folder on its way should be.";
+        default:
+            break;
+    }
+    std::string text = std::generic_category().message(error_number);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text + ".";
 }
 
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
@@ -248,10 +276,16 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     : _root(long_path_form(root)), _zone_mark(std::move(zone_mark)) {
     std::error_code error;
     if (fs::is_directory(_root, error)) _sweep_once(_root);
+    // The missing ones, outermost first.
+    for (fs::path missing = _root;
+         !missing.empty() && !fs::exists(missing, error) && missing != missing.parent_path();
+         missing = missing.parent_path())
+        _made_folders.insert(_made_folders.begin(), missing);
     fs::create_directories(_root, error);
     if (error) {
         throw ExtractionError("Cannot create the destination folder '" +
-                              utf8_from_path(shown_path_form(_root)) + "': " + error.message());
+                              utf8_from_path(shown_path_form(_root)) +
+                              "': " + platform_text(error.value()));
     }
 }
 
@@ -270,6 +304,7 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
         if (!fs::exists(status)) {
             fs::create_directory(folder, error);
             if (error) fail_creating("the folder for", name, error.value());
+            _made_folders.push_back(folder);
         } else if (!fs::is_directory(status)) {
             fail_creating("the folder for", name, ENOTDIR);
         } else {
@@ -374,10 +409,21 @@ fs::path DestinationFolder::make_folder(std::string_view name) {
         _verified_folders.insert(folder.native());
         return folder;
     }
-    fs::create_directory(folder, error);
+    if (fs::create_directory(folder, error)) _made_folders.push_back(folder);
     if (error) fail_creating("the folder", name, error.value());
     _verified_folders.insert(folder.native());
     return folder;
+}
+
+void DestinationFolder::remove_empty_made_folders() noexcept {
+    // Innermost first; a folder that holds anything stays (removing a
+    // folder that is not empty fails), and so does one a link took the
+    // place of.
+    for (auto folder = _made_folders.rbegin(); folder != _made_folders.rend(); ++folder) {
+        std::error_code ignored;
+        if (!is_link(*folder)) fs::remove(*folder, ignored);
+    }
+    _made_folders.clear();
 }
 
 fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view target) {

@@ -99,6 +99,10 @@ class DestinationFolder {
 
     const std::filesystem::path& root() const { return _root; }
 
+    // Removes the folders this extraction made, the destination among them,
+    // that are still empty (a failed or stopped extraction leaves none).
+    void remove_empty_made_folders() noexcept;
+
     // Passes `name` through the path gate, creates the missing folders above
     // it, and opens the file (see OutputFile for how an existing one is
     // replaced). Never follows a link: a link among the folders is refused,
@@ -158,6 +162,8 @@ class DestinationFolder {
     // Folders already made or checked during this extraction, so that a
     // thousand files in one folder cost one check, not a thousand.
     std::unordered_set<std::filesystem::path::string_type> _verified_folders;
+    // Every folder this extraction made, in the order it made them.
+    std::vector<std::filesystem::path> _made_folders;
 };
 
 }  // namespace ok

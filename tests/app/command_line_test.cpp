@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/archive_handler.h"
+#include "program_identity.h"
 
 namespace ok {
 namespace {
@@ -186,7 +187,8 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UsageErrors,
-    ::testing::Values(std::vector<std::string>{"-h"}, std::vector<std::string>{"--help"},
+    ::testing::Values(std::vector<std::string>{"-h"}, std::vector<std::string>{"--help", "a.zip"},
+                      std::vector<std::string>{"--version", "--test", "a.zip"},
                       std::vector<std::string>{"--bogus"},
                       std::vector<std::string>{"a.zip", "b.zip"},
                       std::vector<std::string>{"--extract-to", "", "a.zip", "b.zip"},
@@ -211,6 +213,12 @@ TEST(ConsoleLaunch, TakesTheArchivesInOrder) {
     const LaunchPlan list = plan_of({"--list", "a.zip"});
     EXPECT_EQ(list.kind, Kind::list);
     EXPECT_EQ(list.archive, "a.zip");
+    EXPECT_EQ(plan_of({"--help"}).kind, Kind::help);
+    EXPECT_EQ(plan_of({"--version"}).kind, Kind::version);
+    // The help names every option; the version is the program's.
+    for (const char* option : {"--extract-here", "--extract-to", "--test", "--list", "--version"})
+        EXPECT_NE(help_text().find(option), std::string::npos) << option;
+    EXPECT_EQ(version_text(), std::string("OmbrelKastavel ") + VERSION + "\n");
 }
 
 }  // namespace

@@ -21,20 +21,27 @@ class FakeDialogs : public Dialogs {
         shown << "error|" + title + "|" + text;
     }
 
-    QString open_file(QWidget*, const QString& title, const QString& filter) override {
+    QString open_file(QWidget*, const QString& title, const QString& filter,
+                      const QString& folder) override {
         shown << "open_file|" + title + "|" + filter;
+        opened_in << folder;
         return next_file;
     }
-    QString choose_folder(QWidget*, const QString& title) override {
+    QString choose_folder(QWidget*, const QString& title, const QString& folder) override {
         shown << "choose_folder|" + title;
+        opened_in << folder;
         return next_folder;
     }
-    void open_folder(const QString& path) override { opened_folders << path; }
+    bool open_folder(const QString& path) override {
+        opened_folders << path;
+        return true;
+    }
 
     QStringList shown;
     QString next_file;    // what the open-file dialog returns ("" is cancel)
     QString next_folder;  // what the folder dialog returns
     QStringList opened_folders;
+    QStringList opened_in;  // the folder each file dialog opened in
 };
 
 }  // namespace ok::testing

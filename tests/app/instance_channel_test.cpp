@@ -7,6 +7,7 @@
 #include <QThread>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "temp_folder.h"
 
@@ -56,7 +57,7 @@ class InstanceChannelTest : public QObject {
         testing::TempFolder folder;
         InstanceChannel first(place_in(folder));
         std::vector<ExtractionTask> received;
-        first.on_jobs = [&](std::vector<ExtractionTask> more) {
+        first.on_jobs = [&](std::vector<ExtractionTask> more, InstanceChannel::Done) {
             received.insert(received.end(), more.begin(), more.end());
             return true;
         };
@@ -85,14 +86,16 @@ class InstanceChannelTest : public QObject {
             &in_done_thread,
             [&] {
                 done = new InstanceChannel(place_in(folder));
-                done->on_jobs = [](std::vector<ExtractionTask>) { return false; };
+                done->on_jobs = [](std::vector<ExtractionTask>, InstanceChannel::Done) {
+                    return false;
+                };
                 done_claim = done->claim(jobs({"a.zip"}));
             },
             Qt::BlockingQueuedConnection);
         QCOMPARE(done_claim, Claim::first);
         InstanceChannel second(place_in(folder));
         std::vector<ExtractionTask> received;
-        second.on_jobs = [&](std::vector<ExtractionTask> more) {
+        second.on_jobs = [&](std::vector<ExtractionTask> more, InstanceChannel::Done) {
             received = more;
             return true;
         };
@@ -105,13 +108,46 @@ class InstanceChannelTest : public QObject {
         QCOMPARE(received, jobs({"c.zip"}));
     }
 
+    // The later instance waits until its archives have ended and hears
+    // whether they were all extracted; so it does when the first one goes.
+    void a_later_instance_waits_for_the_end_of_its_jobs() {
+        testing::TempFolder folder;
+        auto first = std::make_unique<InstanceChannel>(place_in(folder));
+        std::vector<InstanceChannel::Done> dones;
+        first->on_jobs = [&](std::vector<ExtractionTask>, InstanceChannel::Done done) {
+            dones.push_back(std::move(done));
+            return true;
+        };
+        QCOMPARE(first->claim(jobs({"a.zip"})), Claim::first);
+        // All extracted, not all, then the first instance gone.
+        for (const int told : {1, 0, -1}) {
+            std::optional<bool> heard;
+            std::unique_ptr<QThread> later(QThread::create([&] {
+                InstanceChannel channel(place_in(folder));
+                if (channel.claim(jobs({"b.zip"})) == Claim::handed_off)
+                    heard = channel.wait_until_done();
+            }));
+            later->start();
+            QTRY_COMPARE_WITH_TIMEOUT(dones.size(), std::size_t{1}, 5000);
+            QTest::qWait(200);
+            QVERIFY(!later->isFinished());  // waiting
+            if (told >= 0) dones.back()(told == 1);
+            if (told < 0) first.reset();
+            while (!later->wait(5)) QCoreApplication::processEvents();
+            QCOMPARE(heard, std::optional<bool>(told == 1));
+            dones.clear();
+        }
+    }
+
     // A path that is not absolute would be read against the first
     // instance's folder: such a request is refused, never queued.
     void a_relative_path_is_refused() {
         testing::TempFolder folder;
         InstanceChannel first(place_in(folder));
         bool received = false;
-        first.on_jobs = [&](std::vector<ExtractionTask>) { return received = true; };
+        first.on_jobs = [&](std::vector<ExtractionTask>, InstanceChannel::Done) {
+            return received = true;
+        };
         QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
         for (const std::vector<ExtractionTask>& asked :
              {std::vector<ExtractionTask>{{"b.zip", jobs({"b.zip"}).front().destination, true}},
@@ -122,7 +158,7 @@ class InstanceChannelTest : public QObject {
             QByteArray request;
             QDataStream out(&request, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            out << quint32{0x4F4B5131} << quint32{1}
+            out << quint32{0x4F4B5132} << quint32{1}
                 << QString::fromStdString(asked.front().archive)
                 << QString::fromStdString(asked.front().destination) << true;
             socket.write(request);
@@ -158,7 +194,7 @@ class InstanceChannelTest : public QObject {
         QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
         InstanceChannel fresh(place_in(folder));
-        fresh.on_jobs = [](std::vector<ExtractionTask>) { return true; };
+        fresh.on_jobs = [](std::vector<ExtractionTask>, InstanceChannel::Done) { return true; };
         QCOMPARE(fresh.claim(jobs({"a.zip"})), Claim::first);
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip"})), Claim::handed_off);
     }

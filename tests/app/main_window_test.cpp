@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -97,7 +98,8 @@ class MainWindowTest : public QObject {
                                                  "7-Zip archive (*.7z)", "RAR archive (*.rar)",
                                                  "Tar archive (*.tar)"}));
         QVERIFY(choices.contains("Tar archive (gzip) (*.tar.gz *.tgz)"));
-        QCOMPARE(choices.size(), static_cast<qsizetype>(FORMATS.size()) + 2);
+        QVERIFY(choices.contains("Parts of split archives (*.001 *.z01 *.r00)"));
+        QCOMPARE(choices.size(), static_cast<qsizetype>(FORMATS.size()) + 3);
         QCOMPARE(choices.last(), QString("All files (*.*)"));
         window.set_mode("subdir");
         window._mode_changed();
@@ -112,6 +114,27 @@ class MainWindowTest : public QObject {
         window._browse_archive();
         QCOMPARE(window.archive_entry()->text(), QDir::toNativeSeparators("/in/b.zip"));
         QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators("/chosen"));
+
+        // The dialogs open where the paths are, when they are there.
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "c.zip", "");
+        window.archive_entry()->setText(q(temp / "c.zip"));
+        window.destination_entry()->setText("/nowhere/at/all");
+        dialogs.opened_in.clear();
+        dialogs.next_file.clear();
+        dialogs.next_folder.clear();
+        window._browse_archive();
+        window._browse_dest();
+        QCOMPARE(dialogs.opened_in, QStringList(2, QDir::fromNativeSeparators(q(temp.path()))));
+        // Choosing the custom folder opens the folder dialog.
+        dialogs.next_folder = q(temp / "chosen");
+        window.set_mode("subdir");
+        for (QAbstractButton* radio : window.findChildren<QRadioButton*>())
+            if (radio->property("mode").toString() == "custom") radio->click();
+        QCOMPARE(window.destination_entry()->text(), QDir::toNativeSeparators(q(temp / "chosen")));
+        QCOMPARE(window.mode(), QString("custom"));
+        window.archive_entry()->setText(QDir::toNativeSeparators("/in/b.zip"));
+        window.destination_entry()->setText(QDir::toNativeSeparators("/chosen"));
 
         // Cancelled dialogs change nothing.
         dialogs.next_file.clear();
@@ -173,7 +196,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(run_extraction(window),
                  (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
         QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
-        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|" + message});
+        QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|'notes.txt': " + message});
         QVERIFY(window.extract_button()->isEnabled());
         QVERIFY(!window.open_button()->isEnabled());
     }
@@ -202,25 +225,61 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.progress_value(), 1.0);
     }
 
-    void refuses_a_second_start_while_running() {
+    // While it runs, Extract is Cancel, and Escape cancels too: the
+    // extraction stops, what was written is whole, the controls come back.
+    void the_extract_button_and_escape_cancel_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("button") << false;
+        QTest::newRow("escape") << true;
+    }
+    void the_extract_button_and_escape_cancel() {
+        QFETCH(bool, escape);
         testing::TempFolder temp;
-        testing::SzipBuilder many(3000);
-        for (int i = 0; i < 3000; ++i) many.entry("f" + std::to_string(i), std::string(64, 'x'));
+        testing::SzipBuilder many(20000);
+        for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
         testing::write_bytes(temp / "many.szip", many.bytes());
         MainWindow window(q(temp / "many.szip"), dialogs, context_menu);
+        window.show();
         QSignalSpy statuses(&window, &MainWindow::status_shown);
         window._start_extract();
         QVERIFY(window.running());
-        QVERIFY(!window.extract_button()->isEnabled());
-        QCOMPARE(window.extract_button()->text(), QString::fromUtf8("  Extracting …"));
+        QCOMPARE(window.extract_button()->text(), QString("  Cancel"));
+        QVERIFY(window.archive_entry()->isReadOnly());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses.size() >= 2, 10000);
+        if (escape) {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        } else {
+            window.extract_button()->click();
+        }
+        QVERIFY(!window.running());
+        QCOMPARE(window.status_text(), QString("Stopped: many.szip was not extracted in full"));
+        QCOMPARE(window.extract_button()->text(), QString("  Extract"));
+        QVERIFY(!window.archive_entry()->isReadOnly());
+        for (const auto& entry : fs::directory_iterator(temp / "many"))
+            QCOMPARE(fs::file_size(entry), std::uintmax_t{16});
+        QTest::qWait(200);
+        QCOMPARE(window.status_text(), QString("Stopped: many.szip was not extracted in full"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    // A typed archive takes its own destination in the modes that follow the
+    // archive; a typed destination is the user's, and makes the mode custom.
+    void typed_paths_are_taken_as_the_user_means_them() {
+        testing::TempFolder temp;
+        for (const char* name : {"small.szip", "docs.szip"})
+            testing::write_bytes(temp / name, testing::SzipBuilder(1).entry("a.txt", "a").bytes());
+        MainWindow window(q(temp / "small.szip"), dialogs, context_menu);
+        window.archive_entry()->setText(q(temp / "docs.szip"));
         window._start_extract();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.running() && window.extract_button()->isEnabled(), 20000);
-        QCoreApplication::processEvents();
-        int starts = 0;
-        for (const QList<QVariant>& call : statuses)
-            starts += call.at(0).toString() == QString::fromUtf8("Starting …");
-        QCOMPARE(starts, 1);
-        QCOMPARE(dialogs.shown.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 10000);
+        QVERIFY(fs::exists(temp / "docs" / "a.txt"));
+        QVERIFY(!fs::exists(temp / "small"));
+        QTest::keyClicks(window.destination_entry(), "-mine");
+        QCOMPARE(window.mode(), QString("custom"));
+        window.archive_entry()->setText(q(temp / "small.szip"));
+        QTest::keyClick(window.archive_entry(), Qt::Key_Return);  // Enter starts
+        QTRY_VERIFY_WITH_TIMEOUT(!window.running(), 10000);
+        QVERIFY(fs::exists(temp / "docs-mine" / "a.txt"));
     }
 
     // Closing the window mid-extraction stops the worker before the window
@@ -246,15 +305,19 @@ class MainWindowTest : public QObject {
             QCOMPARE(fs::file_size(entry), std::uintmax_t{16});
         QTest::qWait(300);
         QCOMPARE(count(), after_close);
-        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.shown,
+                 QStringList{"warning|Extraction stopped|'many.szip' was not extracted in full: "
+                             "the extraction was stopped when the window closed. The files "
+                             "written whole are kept."});
     }
 
     void switch_registers_and_flips_back_on_failure() {
         MainWindow window("", dialogs, context_menu);
         window.context_menu_switch()->click();
         QCOMPARE(context_menu.installs, 1);
-        QCOMPARE(dialogs.shown.last(), QString("information|Context menu registered|Right-click "
-                                               "menu installed for  .szip  .zip  .7z  .rar"));
+        QCOMPARE(dialogs.shown.last(),
+                 QString("information|Context menu registered|Right-click menu installed for every "
+                         "archive format this program reads."));
         window.context_menu_switch()->click();
         QCOMPARE(context_menu.uninstalls, 1);
         QCOMPARE(dialogs.shown.last(),

@@ -54,10 +54,30 @@ pid=$!
 for _ in $(seq 200); do [ -n "$(ls -A "$work/many" 2>/dev/null)" ] && break; sleep 0.01; done
 kill -TERM $pid
 wait $pid
-check "SIGTERM mid-extraction ends with status 0" test $? -eq 0
+check "SIGTERM mid-extraction ends with status 3 (not extracted)" test $? -eq 3
 written=$(find "$work/many" -type f | wc -l)
 check "SIGTERM stopped the extraction ($written of 20000 files)" test "$written" -lt 20000
 check "every file written is whole" test -z "$(find "$work/many" -type f ! -size 16c)"
+
+# While one instance extracts, another asked to extract waits for its
+# archive and ends with its status, the files in place.
+rm -rf "$work/many" "$work/in folder/photos"
+QT_QPA_PLATFORM=offscreen "$program" --extract-to "$work/many.szip" 2>/dev/null &
+first=$!
+for _ in $(seq 200); do [ -n "$(ls -A "$work/many" 2>/dev/null)" ] && break; sleep 0.01; done
+QT_QPA_PLATFORM=offscreen timeout 60 "$program" --extract-to "$work/in folder/photos.szip" 2>/dev/null
+check "the handed-off process exits 0 once done" test $? -eq 0
+check "its archive is extracted when it exits" test "$(cat "$work/in folder/photos/docs/b.txt" 2>/dev/null)" = hi
+wait $first
+check "the first instance exits 0" test $? -eq 0
+
+# --help and --version: status 0, on the standard output.
+env -u DISPLAY -u QT_QPA_PLATFORM "$program" --version >"$work/version.txt" 2>/dev/null
+check "--version exits 0" test $? -eq 0
+check "--version names the program" grep -q '^OmbrelKastavel [0-9]' "$work/version.txt"
+env -u DISPLAY -u QT_QPA_PLATFORM "$program" --help >"$work/help.txt" 2>/dev/null
+check "--help exits 0" test $? -eq 0
+check "--help names the options" grep -q -- '--extract-to ARCHIVE' "$work/help.txt"
 
 # A usage error: status 2, the usage line on stderr, no window at all (no
 # display either, so a window would abort the program).
@@ -90,7 +110,7 @@ run_five() {  # run_five ARCHIVE...
         source "$1"; program=$2; shift 2
         pids=()
         for archive in "$@"; do "$program" --extract-to "$archive" 2>/dev/null & pids+=($!); sleep 0.05; done
-        watch_windows Extracting "Extraction error" "${pids[@]}"
+        watch_windows "Extracting|Done" "Extraction error" "${pids[@]}"
     ' _ "$(dirname "${BASH_SOURCE[0]}")/../support/watch_windows.sh" "$program" "$@"
 }
 
@@ -105,13 +125,14 @@ if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
     printf 'not an archive' >"$work/five/p3.szip"
     rm -rf "$work"/five/p?/
     result=$(run_five "$work"/five/p{1,2,3,4,5}.szip)
-    check "one failure among five: one box, all 0 ($result)" test "$result" = "windows=1 boxes=1 statuses=00000"
+    # (A handed-off archive that fails: its process says so.)
+    check "one failure among five: one box, its process 3 ($result)" test "$result" = "windows=1 boxes=1 statuses=00300"
     check "the others extracted" test "$(cat "$work"/five/p{1,2,4,5}/a.txt 2>/dev/null)" = abcabcabcabc
 
     run_with_box OmbrelKastavel 1 --extract-here "$work/missing.szip"
     run_with_box OmbrelKastavel 1 --extract-to "$work"
     printf 'text' >"$work/notes.txt"
-    run_with_box "Extraction error" 0 --extract-here "$work/notes.txt"
+    run_with_box "Extraction error" 3 --extract-here "$work/notes.txt"
 else
     echo "SKIPPED: message-box runs need xvfb-run and xdotool" >&2
 fi

@@ -73,11 +73,11 @@ class SilentWindowTest : public QObject {
         testing::FakeDialogs dialogs;
         QVERIFY(run_window(temp / "bad.szip", temp / "bad", dialogs).isEmpty());
         run_window(temp / "notes.txt", temp / "notes", dialogs);
-        QCOMPARE(dialogs.shown,
-                 (QStringList{
-                     "error|Extraction error|Not a valid SZIP file.",
-                     "error|Extraction error|" + QString::fromStdString(testing::UNSUPPORTED_TXT),
-                 }));
+        QCOMPARE(dialogs.shown, (QStringList{
+                                    "error|Extraction error|'bad.szip': Not a valid SZIP file.",
+                                    "error|Extraction error|'notes.txt': " +
+                                        QString::fromStdString(testing::UNSUPPORTED_TXT),
+                                }));
     }
 
     void reports_a_cut_short_archive_and_leaves_none_of_its_member() {
@@ -88,8 +88,9 @@ class SilentWindowTest : public QObject {
         double progress = 1;
         run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
         QCOMPARE(dialogs.shown,
-                 QStringList{"error|Extraction error|Cannot extract 'big.bin': the archive ends "
-                             "before its data does (4 of its 9 bytes are there)."});
+                 QStringList{"error|Extraction error|'cut.szip': Cannot extract 'big.bin': the "
+                             "archive ends before its data does (4 bytes of its 9 bytes are "
+                             "there)."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }
@@ -197,7 +198,8 @@ class SilentWindowTest : public QObject {
             window.stay_reachable_for(1500);
             window.show();
             QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
-            QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|Not a valid SZIP file."});
+            QCOMPARE(dialogs.shown,
+                     QStringList{"error|Extraction error|'bad.szip': Not a valid SZIP file."});
         }
         testing::TempFolder temp;
         testing::write_bytes(temp / "bad.szip", "not an archive");
@@ -221,10 +223,18 @@ class SilentWindowTest : public QObject {
                      "\n• late.szip – Not a valid SZIP file.")});
     }
 
-    // Closing mid-extraction stops the worker before the window goes: the
-    // members written are whole, nothing more is written after, and the
-    // rest of the queue is dropped without a word.
-    void closing_stops_the_extraction_and_drops_the_queue() {
+    // Closing mid-extraction, Cancel and Escape stop the worker before the
+    // window goes: the members written are whole, nothing more is written
+    // after, the rest of the queue is dropped, and one box says which
+    // archives were not extracted in full.
+    void stopping_keeps_whole_files_and_tells_what_was_not_extracted_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("closing") << 0;
+        QTest::newRow("cancel button") << 1;
+        QTest::newRow("escape") << 2;
+    }
+    void stopping_keeps_whole_files_and_tells_what_was_not_extracted() {
+        QFETCH(int, way);
         testing::TempFolder temp;
         testing::SzipBuilder many(20000);
         for (int i = 0; i < 20000; ++i) many.entry("f" + std::to_string(i), "sixteen bytes ..");
@@ -236,9 +246,13 @@ class SilentWindowTest : public QObject {
                                      {(temp / "next.szip").string(), (temp / "next").string()}},
                                     dialogs);
         QSignalSpy statuses(&window, &SilentProgressWindow::status_shown);
+        QSignalSpy finished(&window, &SilentProgressWindow::finished);
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty(), 10000);
-        window.close();
+        if (way == 0) window.close();
+        if (way == 1) window.cancel_button()->click();
+        if (way == 2) QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(finished.count(), 1);
         const auto written = [&] {
             std::vector<std::filesystem::path> files;
             for (const auto& entry : std::filesystem::directory_iterator(temp / "many"))
@@ -252,7 +266,11 @@ class SilentWindowTest : public QObject {
         QTest::qWait(300);
         QCOMPARE(written().size(), after_close.size());
         QVERIFY(!std::filesystem::exists(temp / "next"));
-        QVERIFY(dialogs.shown.isEmpty());
+        QCOMPARE(dialogs.shown,
+                 QStringList{QString::fromUtf8("error|Extraction stopped|The extraction was "
+                                               "stopped: 2 of 2 archives were not extracted in "
+                                               "full:\n• many.szip\n• next.szip")});
+        QVERIFY(!window.all_extracted());
     }
 
     // A style sheet's progress chunk turns square at low values; ours must

@@ -160,10 +160,10 @@ const MemoryBomb MEMORY_BOMBS[] = {
      [] { return testing::lzip_with_a_512_mib_dictionary(false); }, ""},
     {"gzip_name_that_never_ends", ".gz",
      [] { return testing::gzip_whose_name_never_ends(32u << 20); },
-     "The archive is damaged: a gzip header is cut short"},
+     "The archive ends before its data does: the file is incomplete."},
     {"tar_gz_name_that_never_ends", ".tar.gz",
      [] { return testing::gzip_whose_name_never_ends(32u << 20); },
-     "The archive is damaged: a gzip header is cut short"},
+     "The archive ends before its data does: the file is incomplete."},
 };
 
 class MemoryBombs : public ::testing::TestWithParam<MemoryBomb>,

@@ -212,16 +212,13 @@ TEST_F(LibarchiveReaders, CutShortArchiveFailsNamingWhereItBreaks) {
 TEST_F(LibarchiveReaders, SevenZipCutShortSaysSo) {
     const auto seven_zip =
         ArchiveBuilder(Format::seven_zip).file("a.txt", std::string(5000, 'a')).bytes();
-    // Its signature alone, and its signature header cut in the middle: in
-    // libarchive's words or ours, never without a reason.
-    for (const std::size_t length : {6u, 20u}) {
+    // Its signature alone, its start header cut in the middle, its header
+    // (at the end) cut short.
+    for (const std::size_t length : {std::size_t{6}, std::size_t{20}, seven_zip.size() - 10}) {
         SCOPED_TRACE(length);
-        EXPECT_THAT(
-            extract(seven_zip.substr(0, length), ".7z"),
-            ::testing::AnyOf("Truncated 7-Zip file header",
-                             "The archive is cut short or damaged: its header cannot be read."));
+        EXPECT_EQ(extract(seven_zip.substr(0, length), ".7z"),
+                  "The archive ends before its data does: the file is incomplete.");
     }
-    EXPECT_THAT(extract(seven_zip.substr(0, seven_zip.size() - 10), ".7z"), HasSubstr("7-Zip"));
 }
 
 TEST_F(LibarchiveReaders, SevenZipListingTenMillionMembersIsRefused) {
@@ -270,15 +267,15 @@ TEST_F(LibarchiveReaders, DamagedStoredMembersFailOnEveryReadingPath) {
             damage(testing::Rar5Builder().file("good.txt", "fine").file("bad.bin", text).bytes(),
                    text),
             ".rar"),
-        "Cannot extract 'bad.bin': Checksum error: CRC32");
+        "Cannot extract 'bad.bin': the data is damaged (its checksum does not match).");
     EXPECT_EQ(testing::read_bytes(dest / "good.txt"), "fine");
     // ZIP on libarchive's path, the member exactly one read long: the check
     // comes with the read that finds its end.
     const std::string exact(1 << 20, 'z');
     const auto zip = testing::off_our_zip_path(
         ArchiveBuilder(Format::zip, "zip:compression=store").file("bad.bin", exact).bytes());
-    EXPECT_THAT(extract(damage(zip, exact), ".zip"),
-                HasSubstr("Cannot extract 'bad.bin': ZIP bad CRC"));
+    EXPECT_EQ(extract(damage(zip, exact), ".zip"),
+              "Cannot extract 'bad.bin': the data is damaged (its checksum does not match).");
 }
 
 TEST_F(LibarchiveReaders, ArchivesOfOtherArchiversExtractWhole) {
@@ -393,7 +390,8 @@ TEST_F(RarFixtures, DamagedStoredRar4MemberFails) {
     // libarchive checks a stored RAR4 member's CRC only with our patch.
     std::string rar = testing::read_bytes(fs::path(OK_RAR_FIXTURES) / "test_read_format_rar.rar");
     rar[rar.find("test text document") + 5] ^= 0x20;
-    EXPECT_EQ(extract(rar, ".rar"), "Cannot extract 'test.txt': File CRC error");
+    EXPECT_EQ(extract(rar, ".rar"),
+              "Cannot extract 'test.txt': the data is damaged (its checksum does not match).");
 }
 
 TEST_F(RarFixtures, ExtractsCompressedAndSolidArchives) {

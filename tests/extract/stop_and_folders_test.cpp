@@ -138,6 +138,30 @@ TEST_P(StoppedExtraction, LeavesNothingCutShortAndNothingOfOurs) {
     EXPECT_THAT(escaped(), ::testing::IsEmpty());
 }
 
+TEST_P(StoppedExtraction, LeavesNoFolderItMadeEmpty) {
+    const auto& [row, destination_there] = GetParam();
+    const std::string_view label = row.label;
+    if (label != "zip_fast_path" && label != "tar_gz")
+        GTEST_SKIP() << "one fast path and one of libarchive's";
+    if (destination_there) fs::create_directories(dest / "kept-empty");
+    ArchiveBuilder builder(label == "zip_fast_path" ? Format::zip : Format::tar_pax);
+    builder.file("keep/a.txt", "a").folder("listed-empty/").file("big/photos/sub/big.bin", BIG);
+    if (label == "tar_gz") builder.compressed("gzip");
+    EXPECT_EQ(extract_stopping_at(builder.bytes(), row.extension, "big/photos/sub/big.bin"),
+              "stopped");
+    // The folders of the member taken back go, and so does any other this
+    // extraction made that holds nothing; what was there before stays.
+    EXPECT_EQ(testing::read_bytes(dest / "keep/a.txt"), "a");
+    EXPECT_FALSE(fs::exists(dest / "big"));
+    EXPECT_FALSE(fs::exists(dest / "listed-empty"));
+    EXPECT_EQ(fs::exists(dest / "kept-empty"), destination_there);
+    // Stopped at once: not even the destination stays, unless it was there.
+    fs::remove_all(dest / "keep");
+    if (!destination_there) fs::remove_all(dest);
+    EXPECT_EQ(extract_stopping_at(builder.bytes(), row.extension, "keep/a.txt"), "stopped");
+    EXPECT_EQ(fs::exists(dest), destination_there);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, StoppedExtraction,
                          ::testing::Combine(::testing::ValuesIn(STOP_CASES), ::testing::Bool()),
                          [](const auto& row) {

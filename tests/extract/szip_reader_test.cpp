@@ -103,11 +103,14 @@ void PrintTo(const BadSignatureCase& c, std::ostream* out) { *out << c.label; }
 
 class SzipSignature : public SzipReader, public ::testing::WithParamInterface<BadSignatureCase> {};
 
-TEST_P(SzipSignature, IsRefusedAfterTheDestinationWasCreated) {
+TEST_P(SzipSignature, IsRefusedLeavingNoFolderItMade) {
+    EXPECT_EQ(extract(GetParam().bytes), "Not a valid SZIP file.");
+    EXPECT_FALSE(fs::exists(dest));
+    EXPECT_TRUE(progress.calls.empty());
+    // A destination that was there stays.
+    fs::create_directories(dest);
     EXPECT_EQ(extract(GetParam().bytes), "Not a valid SZIP file.");
     EXPECT_TRUE(fs::is_directory(dest));
-    EXPECT_TRUE(fs::is_empty(dest));
-    EXPECT_TRUE(progress.calls.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SzipSignature,
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SzipSignature,
 
 TEST_F(SzipReader, FailsWhenTheFileEndsInsideAField) {
     EXPECT_THAT(extract("SZIP"), HasSubstr("cut short"));
-    EXPECT_TRUE(fs::is_directory(dest));
+    EXPECT_FALSE(fs::exists(dest));
     EXPECT_THAT(extract(SzipBuilder(1).raw("\x05\x00").bytes()), HasSubstr("name length"));
     EXPECT_THAT(extract(SzipBuilder(1).u32(5).raw("a.t").bytes()), HasSubstr("name of entry 1"));
     EXPECT_THAT(extract(SzipBuilder(1).u32(5).raw("a.txt\x03\x00").bytes()),
@@ -139,8 +142,8 @@ TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {
     const std::string bytes =
         SzipBuilder(2).entry("ok.txt", "fine").entry_with_size("big.bin", 10, "12345").bytes();
     EXPECT_EQ(extract(bytes),
-              "Cannot extract 'big.bin': the archive ends before its data does (5 of its 10 bytes "
-              "are there).");
+              "Cannot extract 'big.bin': the archive ends before its data does (5 bytes of its 10 "
+              "bytes are there).");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "ok.txt"), "fine");
     EXPECT_NE(progress.calls.back().name, "Complete");
@@ -157,15 +160,15 @@ TEST_F(SzipReader, CopiesLargeEntriesExactlyAndStillNoticesTheCut) {
     const std::string cut =
         SzipBuilder(1).entry_with_size("cut.bin", big.size(), big.substr(0, 2 << 20)).bytes();
     EXPECT_EQ(extract(cut),
-              "Cannot extract 'cut.bin': the archive ends before its data does (2097152 of its "
-              "3145728 bytes are there).");
+              "Cannot extract 'cut.bin': the archive ends before its data does (2.0 MiB of its "
+              "3.0 MiB are there).");
     EXPECT_FALSE(fs::exists(dest / "cut.bin"));
 }
 
 TEST_F(SzipReader, RefusesNamesThatAreNotUtf8) {
     EXPECT_EQ(extract(SzipBuilder(1).entry("caf\xE9.txt", "x").bytes()),
               "The name of entry 1 is not valid UTF-8.");
-    EXPECT_TRUE(fs::is_empty(dest));
+    EXPECT_FALSE(fs::exists(dest));
 }
 
 TEST_F(SzipReader, KeepsUtf8NamesExactly) {
@@ -223,10 +226,10 @@ TEST_F(SzipReader, NeverWritesThroughALinkInTheDestination) {
     EXPECT_EQ(testing::read_bytes(temp / "elsewhere" / "victim.txt"), "untouched");
 }
 
-TEST_F(SzipReader, ReportsThePlatformTextWhenAFolderIsInTheWay) {
+TEST_F(SzipReader, SaysWhenAFolderIsInTheWay) {
     fs::create_directories(dest / "taken.txt");
     EXPECT_EQ(extract(SzipBuilder(1).entry("taken.txt", "x").bytes()),
-              "Cannot create the file 'taken.txt': Is a directory");
+              "Cannot create the file 'taken.txt': a folder of that name is in the way.");
 }
 
 // Length fields that claim gigabytes must not make the reader reserve them:

@@ -98,7 +98,7 @@ for extension in zip 7z tar; do
     rm -rf "$work/deep/deep"
 done
 
-# A failure: the box appears, a key dismisses it, and the program ends 0.
+# A failure: the box appears, a key dismisses it, and the program ends 3.
 printf 'not an archive' >"$work/notes.txt"
 timeout 120 wine64 "$exe" --extract-here "$(windows_path "$work/notes.txt")" >/dev/null 2>&1 &
 program=$!
@@ -110,7 +110,7 @@ if [ -n "$box" ]; then
     xdotool keyup Return
 fi
 wait "$program"
-check "after the box the program ends 0" test $? -eq 0
+check "after the box the program ends 3" test $? -eq 3
 
 # "Extract here" as Explorer runs it: the registered command line, with the
 # file's path where "%1" stands.
@@ -174,7 +174,7 @@ check "the five archives extracted" \
 rm -rf "$work"/five/p?/
 printf 'not an archive' >"$work/five/p4.zip"
 result=$(run_five)
-check "one failure among five: one box, all 0 ($result)" test "$result" = "windows=1 boxes=1 statuses=00000"
+check "one failure among five: one box, its process 3 ($result)" test "$result" = "windows=1 boxes=1 statuses=00030"
 check "the other four extracted" test "$(cat "$work"/five/p{1,2,3,5}/a.txt 2>/dev/null)" = alphaalphaalphaalpha
 
 timeout 60 wine64 "$tool" --uninstall >/dev/null 2>&1

@@ -52,8 +52,9 @@ class SwitchRegistryTest : public QObject {
         const std::wstring command = default_value(EXTRACT_HERE);
         QVERIFY2(command.find(L"OmbrelKastavel.exe\" --extract-here \"%1\"") != std::wstring::npos,
                  QString::fromStdWString(command).toUtf8().constData());
-        QCOMPARE(dialogs.shown.last(), QString("information|Context menu registered|Right-click "
-                                               "menu installed for  .szip  .zip  .7z  .rar"));
+        QCOMPARE(dialogs.shown.last(),
+                 QString("information|Context menu registered|Right-click menu installed for "
+                         "every archive format this program reads."));
 
         window.context_menu_switch()->click();
         QVERIFY(!window.context_menu_switch()->isChecked());

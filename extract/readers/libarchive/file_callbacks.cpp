@@ -22,6 +22,7 @@ struct OpenFile {
     std::vector<char> block;
     std::uint64_t position = 0;
     std::uint64_t* delivered = nullptr;
+    std::exception_ptr* failure = nullptr;
 };
 
 la_ssize_t read_block(archive* handle, void* data, const void** buffer) {
@@ -31,8 +32,9 @@ la_ssize_t read_block(archive* handle, void* data, const void** buffer) {
         static_cast<std::size_t>(std::min<std::uint64_t>(left, self->block.size()));
     try {
         if (size > 0 && !self->file->read_at(self->position, self->block.data(), size)) return 0;
-    } catch (const ExtractionError& error) {
-        archive_set_error(handle, EIO, "%s", error.what());
+    } catch (...) {
+        *self->failure = std::current_exception();
+        archive_set_error(handle, EIO, "%s", "reading failed");
         return -1;
     }
     // Lay the patch over whatever part of it this block holds.
@@ -74,9 +76,10 @@ int close_file(archive*, void* data) {
 
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
                              const std::optional<BytePatch>& patch, std::size_t block_size,
-                             std::uint64_t* delivered) {
+                             std::uint64_t* delivered, std::exception_ptr* failure) {
     auto* opened = new OpenFile(std::move(file), patch.value_or(BytePatch{}), block_size);
     opened->delivered = delivered;
+    opened->failure = failure;
     archive_read_set_callback_data(handle, opened);
     archive_read_set_read_callback(handle, read_block);
     archive_read_set_seek_callback(handle, seek_to);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +24,12 @@ struct BytePatch {
 // time, as if `patch` were written over it (the file itself is never
 // changed). `*delivered` counts the bytes handed to libarchive, wherever
 // they stood (a 7z reader reads the header at the end first, then the data
-// from the start: the count still only grows). Returns libarchive's status,
-// as archive_read_open_filename does.
+// from the start: the count still only grows). A failure to read the file
+// is kept in `*failure` (libarchive hears of it only as a failure), for the
+// caller to throw as it was. Returns libarchive's status, as
+// archive_read_open_filename does.
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
                              const std::optional<BytePatch>& patch, std::size_t block_size,
-                             std::uint64_t* delivered);
+                             std::uint64_t* delivered, std::exception_ptr* failure);
 
 }  // namespace ok

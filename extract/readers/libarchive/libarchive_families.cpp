@@ -9,6 +9,7 @@
 #include "codecs/decoded_stream.h"
 #include "input/random_access_file.h"
 #include "readers/libarchive/libarchive_source.h"
+#include "readers/libarchive/seven_zip_end.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -20,10 +21,12 @@ struct Family {
     // One compressed file: the file inside, named after the archive less
     // its suffix (notes.txt.gz holds notes.txt).
     bool one_compressed_file = false;
+    // A look at the file before libarchive reads it, if any.
+    void (*check)(const RandomAccessFile&) = nullptr;
 };
 
 constexpr std::array FAMILIES = {
-    Family{"7z", "7zip"},
+    Family{"7z", "7zip", false, &check_seven_zip_end},
     Family{"archive", "tar gnutar cpio iso9660 cab lha xar"},
     Family{"compressed file", "raw", true},
 };
@@ -38,6 +41,7 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
         opening.every_name = input.stem;
     }
     const auto file = std::make_shared<RandomAccessFile>(input.parts);
+    if (family.check != nullptr) family.check(*file);
     // gzip, xz, Zstandard, LZMA and lzip are decoded by our own decoders
     // on a second core (faster than libarchive's, see decoded_stream.h);
     // libarchive reads what they give, and decodes every other

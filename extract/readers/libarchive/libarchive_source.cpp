@@ -4,29 +4,47 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <cctype>
+#include <exception>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "readers/libarchive/libarchive_words.h"
 #include "readers/libarchive/stored_name.h"
 
 namespace ok {
 namespace {
 
-// libarchive's own reason. Some of its readers give none (a 7z archive that
-// ends inside its header, for one); the user still reads what happened.
-std::string libarchive_text(archive* handle,
-                            const char* without_reason = "the archive is cut short or damaged") {
-    const char* text = archive_error_string(handle);
-    return (text != nullptr && *text != '\0') ? text : without_reason;
+// Why an archive fails, in our words, when libarchive says nothing we know.
+constexpr std::string_view NO_REASON = "the archive is cut short or damaged.";
+
+// The failure of the archive as a whole: at its start, or right after the
+// member `previous` (moving on means reading past its data, so a damaged or
+// cut-short archive often breaks just there).
+ExtractionError archive_failure(archive* handle, const std::string& previous) {
+    const LibarchiveWords words = words_for(handle, NO_REASON);
+    if (words.kind == ExtractionError::Kind::cut_short) {
+        return ExtractionError(previous.empty()
+                                   ? std::string(ARCHIVE_ENDS_EARLY)
+                                   : "The archive ends early, after " + shown_name(previous) +
+                                         ": the file is incomplete.",
+                               words.kind);
+    }
+    if (previous.empty())
+        return ExtractionError("The archive cannot be read: " + words.text, words.kind);
+    return ExtractionError(
+        "The archive is damaged after " + shown_name(previous) + ": " + words.text, words.kind);
 }
 
-constexpr const char* HEADER_UNREADABLE =
-    "The archive is cut short or damaged: its header cannot be read.";
+// The failure of the member `name`.
+ExtractionError member_failure(archive* handle, const std::string& name) {
+    const LibarchiveWords words = words_for(handle, NO_REASON);
+    return ExtractionError(cannot_extract(name, words.text), words.kind);
+}
 
-// The error number of a refusal our patches to libarchive make.
-constexpr int REFUSED_BY_US = 0x4F4B;
 // Records skipped in a row before the archive is taken as damaged.
 constexpr int MOST_SKIPPED_RECORDS = 100000;
 
@@ -154,21 +172,29 @@ Member::Kind kind_of(archive_entry* entry) {
     }
 }
 
+// The decoded stream libarchive reads, and where a failure to decode it
+// is kept (libarchive hears of it only as a failure).
+struct DecodedInput {
+    std::unique_ptr<DecodedStream> stream;
+    std::exception_ptr* failure;
+};
+
 la_ssize_t read_decoded(archive* handle, void* data, const void** buffer) {
-    // (No exception may cross libarchive's C: a stop is a failure there,
-    // which the caller, seeing the stop request, takes as the stop.)
+    // (No exception may cross libarchive's C.)
+    auto* input = static_cast<DecodedInput*>(data);
     try {
-        const std::vector<unsigned char>& piece = static_cast<DecodedStream*>(data)->next();
+        const std::vector<unsigned char>& piece = input->stream->next();
         *buffer = piece.data();
         return static_cast<la_ssize_t>(piece.size());
-    } catch (const std::exception& error) {
-        archive_set_error(handle, EIO, "%s", error.what());
+    } catch (...) {
+        *input->failure = std::current_exception();
+        archive_set_error(handle, EIO, "%s", "decoding failed");
         return -1;
     }
 }
 
 int close_decoded(archive*, void* data) {
-    delete static_cast<DecodedStream*>(data);
+    delete static_cast<DecodedInput*>(data);
     return ARCHIVE_OK;
 }
 
@@ -183,7 +209,7 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
     _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size,
-                                   &_delivered),
+                                   &_delivered, &_reading_failure),
           opening);
 }
 
@@ -195,14 +221,13 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
     _stream = stream.get();
-    _open(archive_read_open(_archive, stream.release(), nullptr, read_decoded, close_decoded),
-          opening);
+    auto* input = new DecodedInput{std::move(stream), &_reading_failure};
+    _open(archive_read_open(_archive, input, nullptr, read_decoded, close_decoded), opening);
 }
 
 void LibarchiveSource::_open(int status, const Opening& opening) {
     try {
-        if (status != ARCHIVE_OK)
-            throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+        if (status != ARCHIVE_OK) std::rethrow_exception(_failure({}));
         // libarchive reads any file as raw data: a compressed file must be.
         if (opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
             throw ExtractionError("The file is not compressed in any way this program reads.");
@@ -244,17 +269,9 @@ bool LibarchiveSource::_read_header() {
         status = archive_read_next_header(_archive, &entry);
     if (status == ARCHIVE_EOF) return false;
     if (status < ARCHIVE_WARN) {
-        // Our own refusals, in libarchive (see scripts/deps), say it all.
-        if (archive_errno(_archive) == REFUSED_BY_US)
-            throw ExtractionError(libarchive_text(_archive));
-        if (archive_read_has_encrypted_entries(_archive) > 0)
+        if (archive_read_has_encrypted_entries(_archive) > 0 && !_reading_failure)
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
-        // Moving on means reading past the previous member's data, so a
-        // damaged or cut-short archive often breaks just here.
-        if (!_member.name.empty())
-            throw ExtractionError("The archive is damaged after " + shown_name(_member.name) +
-                                  ": " + libarchive_text(_archive));
-        throw ExtractionError(libarchive_text(_archive, HEADER_UNREADABLE));
+        std::rethrow_exception(_failure(_member.name));
     }
     std::optional<std::string> name = stored_text(entry, PATHNAME);
     _known_crc.reset();
@@ -276,12 +293,7 @@ bool LibarchiveSource::_read_header() {
         }
     }
     ++_member_index;
-    if (!name) {
-        const char* text = archive_error_string(_archive);
-        if (text == nullptr || *text == '\0')
-            throw ExtractionError("The archive is damaged: a member has no name.");
-        throw ExtractionError("A member's name cannot be read: " + std::string(text));
-    }
+    if (!name) throw ExtractionError("The archive is damaged: a member's name cannot be read.");
 
     Member& member = _member;
     member = Member{};
@@ -319,8 +331,7 @@ bool LibarchiveSource::_read_header() {
         while (got < target.size()) {
             const la_ssize_t now =
                 archive_read_data(_archive, target.data() + got, target.size() - got);
-            if (now < 0)
-                throw ExtractionError(cannot_extract(member.name, libarchive_text(_archive)));
+            if (now < 0) std::rethrow_exception(_member_failure(member.name));
             if (now == 0) break;
             got += static_cast<std::size_t>(now);
         }
@@ -344,12 +355,35 @@ bool LibarchiveSource::read(Piece& piece) {
     std::size_t size = 0;
     la_int64_t offset = 0;
     const int status = archive_read_data_block(_archive, &data, &size, &offset);
-    if (status < ARCHIVE_WARN)
-        throw ExtractionError(cannot_extract(_member.name, libarchive_text(_archive)));
+    if (status < ARCHIVE_WARN) std::rethrow_exception(_member_failure(_member.name));
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;
     return status != ARCHIVE_EOF;
+}
+
+std::exception_ptr LibarchiveSource::_failure(const std::string& previous) {
+    // A failure of our own reading (the file, our decoder, a stop) is told
+    // as it was.
+    if (_reading_failure) return std::exchange(_reading_failure, nullptr);
+    return std::make_exception_ptr(archive_failure(_archive, previous));
+}
+
+std::exception_ptr LibarchiveSource::_member_failure(const std::string& name) {
+    if (_reading_failure) {
+        try {
+            std::rethrow_exception(std::exchange(_reading_failure, nullptr));
+        } catch (const ExtractionError& failure) {
+            std::string why = failure.what();
+            if (!why.empty())
+                why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
+            return std::make_exception_ptr(
+                ExtractionError(cannot_extract(name, why), failure.kind()));
+        } catch (...) {
+            return std::current_exception();
+        }
+    }
+    return std::make_exception_ptr(member_failure(_archive, name));
 }
 
 ReadProgress LibarchiveSource::progress() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ class LibarchiveSource final : public MemberSource {
     void _open(int status, const Opening& opening);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
+    // The failure to throw after libarchive failed: the archive's (right
+    // after the member `previous`) or the current member's.
+    std::exception_ptr _failure(const std::string& previous);
+    std::exception_ptr _member_failure(const std::string& name);
 
     ScopedUtf8Locale _locale;  // first in, last out: names convert through it
     archive* _archive = nullptr;
@@ -85,6 +90,7 @@ class LibarchiveSource final : public MemberSource {
     std::uint64_t _size = 0;                 // of the archive, for progress
     std::uint64_t _delivered = 0;            // bytes handed to libarchive
     const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
+    std::exception_ptr _reading_failure;     // of our own reading, under libarchive
 };
 
 }  // namespace ok

@@ -154,7 +154,9 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
                 filled = 0;
             }
         } while (!finished && (inflater.input_left() > 0 || output_full));
-        if (!finished && want == 0) fail(member, "the compressed data ends too early.");
+        if (!finished && want == 0)
+            throw ExtractionError(cannot_extract(member.name, ENDS_EARLY),
+                                  ExtractionError::Kind::cut_short);
     }
     return true;
 }

@@ -73,8 +73,7 @@ class PlainZipSource final : public MemberSource {
             piece.offset = _state.written;
             if (!_state.whole) {
                 if (_state.written != _current->size)
-                    throw ExtractionError(
-                        cut_short(_current->name, _state.written, _current->size));
+                    throw cut_short(_current->name, _state.written, _current->size);
                 if (_state.crc != _current->crc32)
                     throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
             }
