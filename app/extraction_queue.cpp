@@ -75,6 +75,15 @@ QString ExtractionQueue::place(bool working) const {
     return QString("%1 of %2").arg(working ? _started : std::max(_started, 1)).arg(_asked);
 }
 
+QString ExtractionQueue::bulleted(const QStringList& lines) {
+    QString text;
+    const qsizetype listed = std::min<qsizetype>(lines.size(), LISTED_FAILURES);
+    for (qsizetype i = 0; i < listed; ++i) text += QString::fromUtf8("\n• ") + lines[i];
+    if (lines.size() > listed)
+        text += QString::fromUtf8("\n• … and %1 more").arg(lines.size() - listed);
+    return text;
+}
+
 QString ExtractionQueue::summary() const {
     if (_failures.empty() && _not_extracted.empty()) return {};
     if (_asked == 1) {
@@ -86,26 +95,17 @@ QString ExtractionQueue::summary() const {
         text = QString("The extraction was stopped: %1 of %2 archives were not extracted in full:")
                    .arg(static_cast<int>(_not_extracted.size()))
                    .arg(_asked);
-        const std::size_t listed =
-            std::min(_not_extracted.size(), static_cast<std::size_t>(LISTED_FAILURES));
-        for (std::size_t i = 0; i < listed; ++i)
-            text += QString::fromUtf8("\n• ") + _not_extracted[i];
-        if (_not_extracted.size() > listed)
-            text += QString::fromUtf8("\n• … and %1 more").arg(_not_extracted.size() - listed);
+        text += bulleted(QStringList(_not_extracted.begin(), _not_extracted.end()));
         if (_failures.empty()) return text;
         text += "\n\n";
     }
     text += QString("%1 of %2 archives could not be extracted:\n")
                 .arg(static_cast<int>(_failures.size()))
                 .arg(_asked);
-    const std::size_t listed =
-        std::min(_failures.size(), static_cast<std::size_t>(LISTED_FAILURES));
-    for (std::size_t i = 0; i < listed; ++i)
-        text += QString::fromUtf8("\n• ") + _failures[i].file_name + QString::fromUtf8(" – ") +
-                _failures[i].reason;
-    if (_failures.size() > listed)
-        text += QString::fromUtf8("\n• … and %1 more").arg(_failures.size() - listed);
-    return text;
+    QStringList lines;
+    for (const Failure& failure : _failures)
+        lines << failure.file_name + QString::fromUtf8(" – ") + failure.reason;
+    return text + bulleted(lines);
 }
 
 }  // namespace ok

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <map>
 #include <optional>
@@ -67,6 +68,8 @@ class ExtractionQueue {
         bool all_extracted = true;
     };
     std::optional<BatchEnd> _ended(const ExtractionTask& task, bool extracted);
+    // A line for each, "\n• …", the first LISTED_FAILURES of them.
+    static QString bulleted(const QStringList& lines);
 
     std::deque<ExtractionTask> _waiting;
     int _asked = 0;
