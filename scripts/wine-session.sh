@@ -31,17 +31,25 @@ stop_wine_session() {
 
 # A private X server for the windows (-noreset: it must outlive each client).
 _start_x_server() {
-    local display _
-    for display in $(seq 90 120); do
-        [ -e "/tmp/.X$display-lock" ] && continue
-        Xvfb ":$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
-        _xvfb_pid=$!
-        export DISPLAY=":$display"
-        for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
-        kill "$_xvfb_pid" 2>/dev/null
+    # Xvfb picks a free display itself: it binds the display's sockets, so
+    # it also steps over a server it cannot see a lock file of (one in
+    # another root sharing this machine's abstract sockets).
+    local display_file display='' _
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 3>"$display_file" >/dev/null 2>&1 &
+    _xvfb_pid=$!
+    for _ in $(seq 100); do
+        display=$(head -n 1 "$display_file")
+        [ -n "$display" ] && break
+        kill -0 "$_xvfb_pid" 2>/dev/null || break
+        sleep 0.1
     done
-    echo "no X server could be started" >&2
-    return 1
+    rm -f "$display_file"
+    if [ -z "$display" ]; then
+        echo "no X server could be started" >&2
+        return 1
+    fi
+    export DISPLAY=":$display"
 }
 
 start_wine_session() {
