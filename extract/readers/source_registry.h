@@ -15,6 +15,8 @@
 
 namespace ok {
 
+class Passwords;
+
 // What a reader is given to read.
 struct ArchiveInput {
     std::filesystem::path path;  // as the user gave it
@@ -24,6 +26,7 @@ struct ArchiveInput {
     std::string part_suffix;     // the name's part number (".001", ".z01", ".r00"), if any
     std::string stem;            // the file name less that extension and any part number
     std::stop_token stop;        // checked between pieces (see stop_check.h)
+    Passwords* passwords = nullptr;  // for encrypted members; none: they are refused
 };
 
 // Opens the archive for a pass of the kind `reading` says. Throws
