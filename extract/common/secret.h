@@ -21,16 +21,25 @@ class Secret {
     }
     ~Secret() { wipe(); }
 
+    // Takes the bytes of `text` and wipes it (a short string keeps its
+    // bytes within itself, where moving them out would leave a copy).
+    static Secret taken_from(std::string& text) {
+        Secret secret(text);
+        wipe_text(text);
+        return secret;
+    }
+    static void wipe_text(std::string& text) noexcept {
+        // (Through a volatile pointer, so that the compiler keeps the writes.)
+        volatile char* at = text.data();
+        for (std::size_t i = 0; i < text.capacity(); ++i) at[i] = 0;
+        text.clear();
+    }
+
     const std::string& bytes() const { return _bytes; }
     bool empty() const { return _bytes.empty(); }
     bool operator==(const Secret& other) const { return _bytes == other._bytes; }
 
-    void wipe() noexcept {
-        // (Through a volatile pointer, so that the compiler keeps the writes.)
-        volatile char* at = _bytes.data();
-        for (std::size_t i = 0; i < _bytes.capacity(); ++i) at[i] = 0;
-        _bytes.clear();
-    }
+    void wipe() noexcept { wipe_text(_bytes); }
 
   private:
     std::string _bytes;
