@@ -14,7 +14,7 @@ class ExtractionError : public std::runtime_error {
     // What kind of failure, where a caller's texts differ (a split set).
     enum class Kind {
         other,
-        cut_short,  // the archive ends before its data does
+        cut_short,           // the archive ends before its data does
         password_not_given,  // the user gave no password: the archive is skipped
         wrong_password,      // a member's data failed its check under the password given
     };

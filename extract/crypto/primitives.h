@@ -46,8 +46,7 @@ class HmacSha1 {
 };
 
 // PBKDF2 with HMAC-SHA1: `size` bytes of key from a password and a salt.
-void pbkdf2_hmac_sha1(std::string_view password, const unsigned char* salt,
-                      std::size_t salt_size, unsigned iterations, unsigned char* out,
-                      std::size_t size);
+void pbkdf2_hmac_sha1(std::string_view password, const unsigned char* salt, std::size_t salt_size,
+                      unsigned iterations, unsigned char* out, std::size_t size);
 
 }  // namespace ok

@@ -24,9 +24,10 @@ BCRYPT_ALG_HANDLE provider(const wchar_t* algorithm, ULONG flags) {
 BCRYPT_ALG_HANDLE aes_ecb() {
     static const BCRYPT_ALG_HANDLE handle = [] {
         BCRYPT_ALG_HANDLE aes = provider(BCRYPT_AES_ALGORITHM, 0);
-        check(BCryptSetProperty(aes, BCRYPT_CHAINING_MODE,
-                                reinterpret_cast<PUCHAR>(const_cast<wchar_t*>(BCRYPT_CHAIN_MODE_ECB)),
-                                sizeof(BCRYPT_CHAIN_MODE_ECB), 0));
+        check(
+            BCryptSetProperty(aes, BCRYPT_CHAINING_MODE,
+                              reinterpret_cast<PUCHAR>(const_cast<wchar_t*>(BCRYPT_CHAIN_MODE_ECB)),
+                              sizeof(BCRYPT_CHAIN_MODE_ECB), 0));
         return aes;
     }();
     return handle;
@@ -86,9 +87,8 @@ void HmacSha1::digest(unsigned char out[DIGEST]) {
     check(BCryptFinishHash(_state->hash, out, DIGEST, 0));
 }
 
-void pbkdf2_hmac_sha1(std::string_view password, const unsigned char* salt,
-                      std::size_t salt_size, unsigned iterations, unsigned char* out,
-                      std::size_t size) {
+void pbkdf2_hmac_sha1(std::string_view password, const unsigned char* salt, std::size_t salt_size,
+                      unsigned iterations, unsigned char* out, std::size_t size) {
     check(BCryptDeriveKeyPBKDF2(
         hmac_sha1(), reinterpret_cast<PUCHAR>(const_cast<char*>(password.data())),
         static_cast<ULONG>(password.size()), const_cast<PUCHAR>(salt),

@@ -201,14 +201,13 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     const bool encryption_known = member.cipher != ZipCipher::none || !aes_known;
     const std::uint64_t encryption_bytes =
         zip_encryption_header_size(member) + zip_encryption_trailer_size(member);
-    member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known && encryption_known &&
-                   member.method != WINZIP_AES_METHOD &&
-                   member.compressed_size >= encryption_bytes &&
-                   !(link && (member.folder || member.size > MOST_LINK_TARGET ||
-                              member.cipher != ZipCipher::none)) &&
-                   !(member.method == 0 &&
-                     member.compressed_size - encryption_bytes != member.size) &&
-                   !(member.folder && member.size != 0);
+    member.plain =
+        (flags & UNSUPPORTED_FLAGS) == 0 && method_known && encryption_known &&
+        member.method != WINZIP_AES_METHOD && member.compressed_size >= encryption_bytes &&
+        !(link &&
+          (member.folder || member.size > MOST_LINK_TARGET || member.cipher != ZipCipher::none)) &&
+        !(member.method == 0 && member.compressed_size - encryption_bytes != member.size) &&
+        !(member.folder && member.size != 0);
     at += ENTRY_RECORD + name_length + extra_length + comment_length;
     return true;
 }

@@ -116,9 +116,12 @@ std::size_t aes_salt_size(const ZipMember& member) { return member.aes_key_size 
 
 std::size_t zip_encryption_header_size(const ZipMember& member) {
     switch (member.cipher) {
-        case ZipCipher::traditional: return TRADITIONAL_HEADER;
-        case ZipCipher::aes: return aes_salt_size(member) + AES_CHECK_VALUE;
-        case ZipCipher::none: break;
+        case ZipCipher::traditional:
+            return TRADITIONAL_HEADER;
+        case ZipCipher::aes:
+            return aes_salt_size(member) + AES_CHECK_VALUE;
+        case ZipCipher::none:
+            break;
     }
     return 0;
 }

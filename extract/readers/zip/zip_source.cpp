@@ -120,7 +120,8 @@ class PlainZipSource final : public MemberSource {
         // its check, is not tried again.
         const std::vector<unsigned char> header = _encryption_header();
         for (const Secret& password : _passwords->known()) {
-            if (open_zip_decryption(*_current, header.data(), zip_password_forms(password, _directory))) {
+            if (open_zip_decryption(*_current, header.data(),
+                                    zip_password_forms(password, _directory))) {
                 _passwords->failed(password);
                 break;
             }
@@ -222,7 +223,8 @@ class PlainZipSource final : public MemberSource {
         for (;;) {
             std::optional<Secret> given = _passwords->ask(request);
             if (!given) throw password_not_given();
-            if (open_zip_decryption(*_current, header.data(), zip_password_forms(*given, _directory))) {
+            if (open_zip_decryption(*_current, header.data(),
+                                    zip_password_forms(*given, _directory))) {
                 _passwords->worked(*given);
                 return;
             }
