@@ -16,6 +16,16 @@ constexpr std::size_t AES_CHECK_VALUE = 2;
 constexpr std::size_t AES_AUTHENTICATION_CODE = 10;
 constexpr unsigned AES_ROUNDS = 1000;
 
+constexpr std::array<std::uint32_t, 256> CRC_TABLE = [] {
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < 256; ++n) {
+        std::uint32_t c = n;
+        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[n] = c;
+    }
+    return table;
+}();
+
 // The traditional cipher: three keys stirred by every plain byte.
 class TraditionalDecryption final : public ZipDecryption {
   public:
@@ -28,35 +38,32 @@ class TraditionalDecryption final : public ZipDecryption {
     }
 
     void decrypt(unsigned char* data, std::size_t size) override {
+        // The keys in locals: the data, bytes, could be them for all the
+        // compiler knows, which would make it reload them at every byte.
+        std::uint32_t key0 = _keys[0];
+        std::uint32_t key1 = _keys[1];
+        std::uint32_t key2 = _keys[2];
         for (std::size_t i = 0; i < size; ++i) {
-            const std::uint32_t temp = (_keys[2] | 2) & 0xFFFF;
-            data[i] ^= static_cast<unsigned char>((temp * (temp ^ 1)) >> 8);
-            _stir(data[i]);
+            const std::uint32_t temp = (key2 | 2) & 0xFFFF;
+            const auto plain = static_cast<unsigned char>(
+                data[i] ^ static_cast<unsigned char>((temp * (temp ^ 1)) >> 8));
+            data[i] = plain;
+            key0 = CRC_TABLE[(key0 ^ plain) & 0xFF] ^ (key0 >> 8);
+            key1 = (key1 + (key0 & 0xFF)) * 134775813u + 1;
+            key2 = CRC_TABLE[(key2 ^ (key1 >> 24)) & 0xFF] ^ (key2 >> 8);
         }
+        _keys[0] = key0;
+        _keys[1] = key1;
+        _keys[2] = key2;
     }
 
     bool authentic(const unsigned char*) override { return true; }
 
   private:
-    static const std::array<std::uint32_t, 256>& crc_table() {
-        static const std::array<std::uint32_t, 256> table = [] {
-            std::array<std::uint32_t, 256> built{};
-            for (std::uint32_t n = 0; n < 256; ++n) {
-                std::uint32_t c = n;
-                for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-                built[n] = c;
-            }
-            return built;
-        }();
-        return table;
-    }
-    static std::uint32_t crc_step(std::uint32_t crc, unsigned char byte) {
-        return crc_table()[(crc ^ byte) & 0xFF] ^ (crc >> 8);
-    }
     void _stir(unsigned char plain) {
-        _keys[0] = crc_step(_keys[0], plain);
+        _keys[0] = CRC_TABLE[(_keys[0] ^ plain) & 0xFF] ^ (_keys[0] >> 8);
         _keys[1] = (_keys[1] + (_keys[0] & 0xFF)) * 134775813u + 1;
-        _keys[2] = crc_step(_keys[2], static_cast<unsigned char>(_keys[1] >> 24));
+        _keys[2] = CRC_TABLE[(_keys[2] ^ (_keys[1] >> 24)) & 0xFF] ^ (_keys[2] >> 8);
     }
 
     std::uint32_t _keys[3] = {0x12345678u, 0x23456789u, 0x34567890u};
@@ -75,7 +82,7 @@ class AesDecryption final : public ZipDecryption {
         for (std::size_t done = 0; done < size;) {
             if (_used == _stream.size()) _next_stream();
             const std::size_t now = std::min(size - done, _stream.size() - _used);
-            for (std::size_t i = 0; i < now; ++i) data[done + i] ^= _stream[_used + i];
+            xor_into(data + done, _stream.data() + _used, now);
             _used += now;
             done += now;
         }
@@ -88,7 +95,21 @@ class AesDecryption final : public ZipDecryption {
     }
 
   private:
-    static constexpr std::size_t STREAM = 4096;
+    static constexpr std::size_t STREAM = 16384;
+
+    // Eight bytes at a time: a byte loop would take as long as the AES.
+    static void xor_into(unsigned char* data, const unsigned char* stream, std::size_t size) {
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            std::uint64_t word = 0;
+            std::uint64_t key = 0;
+            std::memcpy(&word, data + i, 8);
+            std::memcpy(&key, stream + i, 8);
+            word ^= key;
+            std::memcpy(data + i, &word, 8);
+        }
+        for (; i < size; ++i) data[i] ^= stream[i];
+    }
 
     void _next_stream() {
         std::array<unsigned char, STREAM> counters;
