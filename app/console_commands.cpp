@@ -36,7 +36,7 @@ std::string listed_name(const Member& member) {
 }  // namespace
 
 int test_archives(const std::vector<std::string>& archives, std::ostream& out,
-                  const std::function<bool(const std::string&)>& is_file) {
+                  const std::function<bool(const std::string&)>& is_file, Passwords* passwords) {
     int status = STATUS_WHOLE;
     for (const std::string& archive : archives) {
         const std::string name = file_name_of(archive);
@@ -46,7 +46,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
             continue;
         }
         try {
-            test_archive(archive);
+            test_archive(archive, {}, {}, passwords);
             out << "OK  " << name << "\n";
         } catch (const std::exception& failure) {
             out << "FAILED  " << name << ": " << failure.what() << "\n";

@@ -7,6 +7,8 @@
 
 namespace ok {
 
+class Passwords;
+
 // The exit statuses of the console operations.
 inline constexpr int STATUS_WHOLE = 0;
 inline constexpr int STATUS_MISSING = 1;  // an archive named is not a file
@@ -18,8 +20,10 @@ inline constexpr int STATUS_DAMAGED = 3;
 // --test: every member of each archive decoded and checked, nothing
 // written; a line for each, "OK  name", or "FAILED  name: why" (the member
 // and what is wrong with it). `is_file` tells whether a path names a file.
+// Encrypted members are decrypted with `passwords`, asked for as needed.
 int test_archives(const std::vector<std::string>& archives, std::ostream& out,
-                  const std::function<bool(const std::string&)>& is_file);
+                  const std::function<bool(const std::string&)>& is_file,
+                  Passwords* passwords = nullptr);
 
 // --list: one member a line, "SIZE<TAB>YYYY-MM-DD HH:MM<TAB>NAME" (a folder
 // ending in "/", a link as "NAME -> TARGET", control characters escaped as

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "password_dialog.h"
+
 namespace ok {
 
 namespace {
@@ -34,6 +36,13 @@ void QtDialogs::error(QWidget* parent, const QString& title, const QString& text
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& filter,
                              const QString& folder) {
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+std::optional<Secret> QtDialogs::password(QWidget* parent, const QString& archive_name,
+                                          const PasswordRequest& request) {
+    PasswordDialog dialog(archive_name, request, parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.take_password();
 }
 
 QString QtDialogs::choose_folder(QWidget* parent, const QString& title, const QString& folder) {

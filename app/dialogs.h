@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "common/passwords.h"
 
 class QWidget;
 
@@ -24,6 +27,10 @@ class Dialogs {
     // Shows the folder in the platform's file manager (an Explorer window on
     // Windows); false when none could be started.
     virtual bool open_folder(const QString& path) = 0;
+    // Asks for the password of the archive `archive_name`; nullopt when
+    // the user cancels.
+    virtual std::optional<Secret> password(QWidget* parent, const QString& archive_name,
+                                           const PasswordRequest& request) = 0;
 };
 
 // The real, modal dialogs.
@@ -36,6 +43,8 @@ class QtDialogs : public Dialogs {
                       const QString& folder) override;
     QString choose_folder(QWidget* parent, const QString& title, const QString& folder) override;
     bool open_folder(const QString& path) override;
+    std::optional<Secret> password(QWidget* parent, const QString& archive_name,
+                                   const PasswordRequest& request) override;
 };
 
 }  // namespace ok

@@ -24,8 +24,44 @@ bool ExtractionJob::start(const ExtractionTask& task) {
     _running = true;
     // (The last one has ended: it posted its end last thing.)
     if (_thread.joinable()) _thread.join();
-    _thread = std::jthread([this, task](std::stop_token stop) { _work(task, stop); });
+    if (!_passwords) {
+        _passwords = std::make_unique<Passwords>(
+            [this](const PasswordRequest& request) { return _ask(request, _stop); });
+    }
+    _thread = std::jthread([this, task](std::stop_token stop) {
+        _stop = stop;
+        _work(task, stop);
+    });
     return true;
+}
+
+void ExtractionJob::forget_passwords() {
+    if (_running) return;
+    _passwords.reset();
+}
+
+void ExtractionJob::give_password(std::optional<Secret> password) {
+    {
+        const std::lock_guard lock(_answer_mutex);
+        _answer = std::move(password);
+    }
+    _answered.notify_all();
+}
+
+std::optional<Secret> ExtractionJob::_ask(const PasswordRequest& request,
+                                          const std::stop_token& stop) {
+    {
+        const std::lock_guard lock(_answer_mutex);
+        _answer.reset();
+    }
+    emit password_wanted(QString::fromStdString(utf8_from_path(request.archive.filename())),
+                         request.wrong, request.maybe_damaged);
+    std::unique_lock lock(_answer_mutex);
+    if (!_answered.wait(lock, stop, [this] { return _answer.has_value(); }))
+        return std::nullopt;  // stopped
+    std::optional<Secret> answer = std::move(*_answer);
+    _answer.reset();
+    return answer;
 }
 
 void ExtractionJob::stop() {
@@ -38,7 +74,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
         _relay.report(done, total, name);
     };
-    enum class End { success, failure, stopped } end = End::success;
+    enum class End { success, failure, stopped, skipped } end = End::success;
     QString reason;
     try {
         // An archive of a queue may have gone since it was chosen.
@@ -48,10 +84,14 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
             reason = "Archive file not found.";
         } else {
             extract_archive(task.archive, task.destination, progress,
-                            {stop, task.no_doubled_folder});
+                            {stop, task.no_doubled_folder, _passwords.get()});
         }
     } catch (const ExtractionStopped&) {
         end = End::stopped;
+    } catch (const ExtractionError& failure) {
+        end = failure.kind() == ExtractionError::Kind::password_not_given ? End::skipped
+                                                                          : End::failure;
+        reason = QString::fromStdString(failure.what());
     } catch (const std::exception& failure) {
         end = End::failure;
         reason = QString::fromStdString(failure.what());
@@ -65,6 +105,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
             if (end == End::success) emit succeeded(task);
             if (end == End::failure) emit failed(task, reason);
             if (end == End::stopped) emit stopped(task);
+            if (end == End::skipped) emit skipped(task);
         },
         Qt::QueuedConnection);
 }

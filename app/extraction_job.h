@@ -2,10 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 
+#include "common/passwords.h"
 #include "extraction_task.h"
 #include "progress_relay.h"
 
@@ -29,6 +33,13 @@ class ExtractionJob : public QObject {
     void stop();
     bool running() const { return _running; }
 
+    // The answer to password_wanted(): the password, or nullopt when the
+    // user gave none (the archive is then skipped).
+    void give_password(std::optional<Secret> password);
+    // The passwords that worked are tried on every archive this job
+    // extracts until the run ends: then they are wiped.
+    void forget_passwords();
+
   signals:
     // The latest progress: the bar's fraction (negative while the total is
     // not known) and the status text ("  " and the member's name).
@@ -36,11 +47,26 @@ class ExtractionJob : public QObject {
     void succeeded(const ok::ExtractionTask& task);
     void failed(const ok::ExtractionTask& task, const QString& reason);
     void stopped(const ok::ExtractionTask& task);
+    // The archive needs a password and the user gave none.
+    void skipped(const ok::ExtractionTask& task);
+    // The extraction waits for give_password(), for the archive whose file
+    // name is `archive_name`.
+    // `wrong`: the last one given was refused; `maybe_damaged`: by the
+    // data's checksum, which damage would fail too.
+    void password_wanted(const QString& archive_name, bool wrong, bool maybe_damaged);
 
   private:
     void _work(const ExtractionTask& task, std::stop_token stop);
+    // On the extraction's thread: asks through password_wanted() and waits
+    // for the answer, or for a stop.
+    std::optional<Secret> _ask(const PasswordRequest& request, const std::stop_token& stop);
 
     ProgressRelay _relay;
+    std::unique_ptr<Passwords> _passwords;  // (made on the interface thread, used on the job's)
+    std::stop_token _stop;                  // the extraction's in hand (the job's thread's alone)
+    std::mutex _answer_mutex;
+    std::condition_variable_any _answered;
+    std::optional<std::optional<Secret>> _answer;
     bool _running = false;  // (the interface thread's alone)
     std::jthread _thread;
 };

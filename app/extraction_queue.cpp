@@ -50,6 +50,17 @@ std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::failed(const Extractio
     return _ended(task, false);
 }
 
+std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::skipped(const ExtractionTask& task) {
+    _failures.push_back({file_name_of(task.archive), "skipped: password not given", true});
+    return _ended(task, false);
+}
+
+bool ExtractionQueue::any_failed() const {
+    if (_asked > 1) return !_failures.empty();
+    return std::any_of(_failures.begin(), _failures.end(),
+                       [](const Failure& failure) { return !failure.skipped; });
+}
+
 std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::stopped(const ExtractionTask& task) {
     _not_extracted.push_back(file_name_of(task.archive));
     return _ended(task, false);
@@ -87,7 +98,8 @@ QString ExtractionQueue::bulleted(const QStringList& lines) {
 QString ExtractionQueue::summary() const {
     if (_failures.empty() && _not_extracted.empty()) return {};
     if (_asked == 1) {
-        if (_failures.empty()) return {};  // (stopped by the user, who knows)
+        // (Stopped, or skipped for want of a password, by the user, who knows.)
+        if (_failures.empty() || _failures.front().skipped) return {};
         return naming_the_archive(_failures.front().file_name, _failures.front().reason);
     }
     QString text;

@@ -38,6 +38,8 @@ class ExtractionQueue {
     std::optional<BatchEnd> succeeded(const ExtractionTask& task);
     std::optional<BatchEnd> failed(const ExtractionTask& task, const QString& reason);
     std::optional<BatchEnd> stopped(const ExtractionTask& task);
+    // The archive needed a password the user did not give.
+    std::optional<BatchEnd> skipped(const ExtractionTask& task);
     // Drops what waits (the extraction was cancelled): they count as not
     // extracted. Returns the batches that ended with them.
     std::vector<BatchEnd> drop_waiting();
@@ -46,7 +48,9 @@ class ExtractionQueue {
 
     int asked() const { return _asked; }
     int started() const { return _started; }
-    bool any_failed() const { return !_failures.empty(); }
+    // Anything for the summary to tell: a failure, or an archive skipped
+    // among several (skipping the only one, the user knows of).
+    bool any_failed() const;
     // Archives stopped or dropped, not extracted.
     bool any_not_extracted() const { return !_not_extracted.empty(); }
     // The place of the archive in hand, "2 of 5"; "" when it is the only one
@@ -61,6 +65,7 @@ class ExtractionQueue {
     struct Failure {
         QString file_name;
         QString reason;
+        bool skipped = false;
     };
 
     struct Batch {

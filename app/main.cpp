@@ -22,6 +22,7 @@
 #include "common/utf8_path.h"
 #include "console_commands.h"
 #include "console_output.h"
+#include "console_password.h"
 #include "dialogs.h"
 #include "instance_channel.h"
 #include "main_window.h"
@@ -92,8 +93,10 @@ int main(int argc, char** argv) {
     if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
         ok::reach_the_console();
         std::setlocale(LC_ALL, "C.UTF-8");
-        if (plan.kind == ok::LaunchPlan::Kind::test)
-            return ok::test_archives(plan.tested, std::cout, names_regular_file);
+        if (plan.kind == ok::LaunchPlan::Kind::test) {
+            ok::Passwords passwords(ok::console_password_prompt(std::cin, std::cerr));
+            return ok::test_archives(plan.tested, std::cout, names_regular_file, &passwords);
+        }
         return ok::list_members(plan.archive, std::cout, std::cerr, names_regular_file);
     }
 

@@ -104,6 +104,16 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
     connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
     connect(&_job, &ExtractionJob::failed, this,
             [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
+    connect(&_job, &ExtractionJob::skipped, this, [this](const ExtractionTask&) {
+        _bar->set_value(0.0);
+        _show_status("Skipped: no password was given for " + _running_name, QColor(CLR_SUB));
+        _ended();
+    });
+    connect(
+        &_job, &ExtractionJob::password_wanted, this,
+        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
+            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
+        });
     // (A stop is the window's own doing: cancel() tells of it.)
     setWindowTitle(APP_NAME);
     resize(660, 640);
@@ -279,6 +289,8 @@ void MainWindow::_failed(const QString& reason) {
 }
 
 void MainWindow::_ended() {
+    // Each extraction is a run of its own: its passwords go with it.
+    _job.forget_passwords();
     _extract_btn->setText(EXTRACT_TEXT);
     _set_editable(true);
 }

@@ -53,6 +53,13 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
     connect(
         &_job, &ExtractionJob::failed, this,
         [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
+    connect(&_job, &ExtractionJob::skipped, this,
+            [this](const ExtractionTask& task) { _finished_one(task, std::nullopt, true); });
+    connect(
+        &_job, &ExtractionJob::password_wanted, this,
+        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
+            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
+        });
     // (A stop comes from cancel() or closing, which account for it.)
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
@@ -157,11 +164,20 @@ void SilentProgressWindow::_next() {
     _show_archive();
 }
 
-void SilentProgressWindow::_finished_one(const ExtractionTask& task,
-                                         std::optional<QString> failure) {
+void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::optional<QString> failure,
+                                         bool skipped) {
     if (_closed) return;
     _in_hand.reset();
-    _batch_ended(failure ? _queue.failed(task, *failure) : _queue.succeeded(task));
+    _batch_ended(skipped   ? _queue.skipped(task)
+                 : failure ? _queue.failed(task, *failure)
+                           : _queue.succeeded(task));
+    if (skipped && _queue.asked() == 1 && _reachable_left() <= 0) {
+        // The one archive asked for, whose password the user chose not to
+        // give: nothing to tell.
+        _accepting = false;
+        close();
+        return;
+    }
     if (failure && _queue.asked() == 1 && _reachable_left() <= 0) {
         // The one archive asked for: its own box, at once. The box is
         // modal: the window closes once the user has read it.
@@ -170,7 +186,7 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task,
         close();
         return;
     }
-    if (!failure) _bar->set_value(1.0);
+    if (!failure && !skipped) _bar->set_value(1.0);
     if (_queue.waiting()) {
         _next();
         return;

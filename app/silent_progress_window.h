@@ -78,7 +78,8 @@ class SilentProgressWindow : public QWidget {
     void _build();
     void _start();
     void _next();
-    void _finished_one(const ExtractionTask& task, std::optional<QString> failure);
+    void _finished_one(const ExtractionTask& task, std::optional<QString> failure,
+                       bool skipped = false);
     void _finish();
     void _show_archive();
     // How long it still takes archives though its queue is done (<= 0: none).

@@ -1,21 +1,30 @@
-// extract_driver ARCHIVE DEST: extracts through extract_archive, the code
-// both windows call, with a progress callback doing the window's own work
-// per call (the fraction, the status text), so benchmarks time what a user
-// waits for. Prints the failure's text and ends 1 when it fails.
+// extract_driver ARCHIVE DEST [--password-on-stdin]: extracts through
+// extract_archive, the code both windows call, with a progress callback doing
+// the window's own work per call (the fraction, the status text), so
+// benchmarks time what a user waits for. An encrypted archive's password is
+// read as a line from standard input when asked for. Prints the failure's
+// text and ends 1 when it fails.
 
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <mutex>
 #include <string>
 
 #include "api/archive_handler.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: extract_driver ARCHIVE DEST\n");
+    const bool password_on_stdin = argc == 4 && std::string(argv[3]) == "--password-on-stdin";
+    if (argc != 3 && !password_on_stdin) {
+        std::fprintf(stderr, "usage: extract_driver ARCHIVE DEST [--password-on-stdin]\n");
         return 2;
     }
+    ok::Passwords passwords([](const ok::PasswordRequest&) -> std::optional<ok::Secret> {
+        std::string line;
+        if (!std::getline(std::cin, line)) return std::nullopt;
+        return ok::Secret::taken_from(line);
+    });
     std::atomic<double> fraction{0.0};
     std::mutex status_lock;
     std::string status;
@@ -25,7 +34,9 @@ int main(int argc, char** argv) {
         status = "  " + name;
     };
     try {
-        ok::extract_archive(argv[1], argv[2], progress);
+        ok::ExtractionOptions options;
+        if (password_on_stdin) options.passwords = &passwords;
+        ok::extract_archive(argv[1], argv[2], progress, options);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 1;

@@ -72,7 +72,27 @@ def prepare(work, scale):
     return corpora, archives
 
 
-EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst")
+PASSWORD = "bench-secret"
+
+
+def prepare_encrypted(corpora, archives):
+    """The few large files in ZIPs encrypted each way, beside the plain ones."""
+    source = os.path.join(corpora, "few-large")
+    aes = os.path.join(archives, "few-large.aes256.zip")
+    if not os.path.exists(aes):
+        print("packing few-large with AES-256 ...", file=sys.stderr)
+        run(["7zz", "a", "-bd", "-bso0", "-tzip", "-mem=AES256", "-p" + PASSWORD, aes + ".part", "."], cwd=source)
+        os.rename(aes + ".part", aes)
+    traditional = os.path.join(archives, "few-large.zipcrypto.zip")
+    if not os.path.exists(traditional):
+        print("packing few-large with ZipCrypto ...", file=sys.stderr)
+        run(["zip", "-q", "-r", "-P", PASSWORD, traditional + ".part", "."], cwd=source)
+        os.rename(traditional + ".part", traditional)
+
+
+EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst", ".aes256.zip",
+              ".zipcrypto.zip")
+ENCRYPTED = (".aes256.zip", ".zipcrypto.zip")
 # GNU tar's own way with each, which the tar family's ratios are to.
 GNU_TAR = {".tar": [], ".tar.gz": ["-z"], ".tar.xz": ["-J"], ".tar.zst": ["--zstd"]}
 
@@ -95,9 +115,24 @@ def tar_tools(archive, extension):
     return tools
 
 
+def encrypted_tools(archive, plain, args):
+    """Ours with the password piped in (as a script would), beside ours on the
+    same files unencrypted, which the ratio is to, and the peers."""
+    tools = [("ours", lambda out: ["bash", "-c", f"printf '%s\\n' '{PASSWORD}' | "
+                                   f"'{args.driver}' '{archive}' '{out}' --password-on-stdin"], 0.0),
+             ("ours, unencrypted", lambda out: [args.driver, plain, out], 0.0),
+             ("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-p" + PASSWORD, "-o" + out, archive], 0.0),
+             ("bsdtar", lambda out: ["bsdtar", "--passphrase", PASSWORD, "-xf", archive, "-C", out], 0.0)]
+    if archive.endswith(".zipcrypto.zip"):  # (unzip 6 reads no AES)
+        tools.append(("unzip", lambda out: ["unzip", "-q", "-o", "-P", PASSWORD, archive, "-d", out], 0.0))
+    return tools
+
+
 def tools_for(archive, corpus_dir, args):
     """(name, command builder taking the output folder, seconds to subtract)."""
     extension = extension_of(archive)
+    if extension in ENCRYPTED:
+        return encrypted_tools(archive, archive[:-len(extension)] + ".zip", args)
     tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
     if extension in GNU_TAR:
         return tools + tar_tools(archive, extension)
@@ -163,13 +198,17 @@ def main():
     parser.add_argument("--only", nargs="*", default=list(EXTENSIONS))
     args = parser.parse_args()
 
+    args.work = os.path.abspath(args.work)
     corpora, archives = prepare(args.work, args.scale)
+    prepare_encrypted(corpora, archives)
     scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
     env = program_env(args.work)
     rows = []
     for corpus in ("many-small", "few-large"):
         for extension in [e for e in EXTENSIONS if e in args.only]:
             archive = os.path.join(archives, corpus + extension)
+            if not os.path.exists(archive):
+                continue  # (encrypted: the few large files alone)
             tools = tools_for(archive, os.path.join(corpora, corpus), args)
             samples = {name: [] for name, _, _ in tools}
             for round_number in range(args.rounds):
@@ -178,7 +217,8 @@ def main():
                     samples[name].append(measure(command_for, subtract, scratch, env))
             medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
                        for name, values in samples.items()}
-            reference = "GNU tar" if "GNU tar" in medians else "7zz x" if "7zz x" in medians else "cp -r (floor)"
+            reference = ("ours, unencrypted" if "ours, unencrypted" in medians else "GNU tar" if "GNU tar" in medians
+                         else "7zz x" if "7zz x" in medians else "cp -r (floor)")
             for name, (wall, cpu, rss) in medians.items():
                 rows.append((corpus + extension, name, wall, wall / medians[reference][0], cpu, rss, reference))
                 print(f"{corpus + extension:18} {name:16} {wall:7.3f} s  {wall / medians[reference][0]:5.2f}x "
@@ -196,6 +236,8 @@ def main():
              "instance (one that others can reach also waits, hidden, until 3 s after its start for archives of the same selection);",
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
+             "Encrypted ZIPs (`.aes256.zip` by `7zz -mem=AES256`, `.zipcrypto.zip` by `zip -P`): ratio to ours on the same",
+             "files unencrypted (`few-large.zip`); ours reads the password from standard input.",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")

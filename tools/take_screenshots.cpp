@@ -32,6 +32,10 @@ class QuietDialogs : public ok::Dialogs {
     }
     QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
     bool open_folder(const QString&) override { return true; }
+    std::optional<ok::Secret> password(QWidget*, const QString&,
+                                       const ok::PasswordRequest&) override {
+        return std::nullopt;
+    }
 };
 
 // Shows the switch on without touching any registry.

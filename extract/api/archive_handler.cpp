@@ -51,7 +51,8 @@ std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& p
 // The archive at `src` opened by the source its format names. Throws
 // ExtractionError for a name of no known format.
 std::unique_ptr<MemberSource> open_source(const std::string& src, Reading reading,
-                                          const std::stop_token& stop, ArchiveInput& input) {
+                                          const std::stop_token& stop, ArchiveInput& input,
+                                          Passwords* passwords = nullptr) {
     const std::string name = file_name_of(src);
     const std::optional<FormatMatch> match = format_of(name);
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
@@ -63,6 +64,7 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
                       ? std::vector<std::filesystem::path>{input.path}
                       : plain_split_parts(input.path);
     input.stop = stop;
+    input.passwords = passwords;
     const SourceOpener opener = source_named(match->format->source);
     if (opener == nullptr) {
         throw ExtractionError("This build of the program reads no " +
@@ -109,7 +111,7 @@ void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress, const ExtractionOptions& options) {
     naming_a_missing_part([&](ArchiveInput& input) {
         const std::unique_ptr<MemberSource> source =
-            open_source(src, Reading::data, options.stop, input);
+            open_source(src, Reading::data, options.stop, input, options.passwords);
         DiskSink::Options writing;
         writing.destination = long_path_form(path_from_utf8(dest));
         writing.zone_mark = zone_mark_of(input.parts);
@@ -121,9 +123,10 @@ void extract_archive(const std::string& src, const std::string& dest,
 }
 
 void test_archive(const std::string& src, const ProgressCallback& progress,
-                  const std::stop_token& stop) {
+                  const std::stop_token& stop, Passwords* passwords) {
     naming_a_missing_part([&](ArchiveInput& input) {
-        const std::unique_ptr<MemberSource> source = open_source(src, Reading::data, stop, input);
+        const std::unique_ptr<MemberSource> source =
+            open_source(src, Reading::data, stop, input, passwords);
         TestSink sink;
         run_pass(*source, sink, progress, stop);
     });

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/extraction_error.h"
+#include "common/passwords.h"
 #include "loop/extraction_loop.h"
 #include "readers/member_source.h"
 
@@ -28,6 +29,9 @@ struct ExtractionOptions {
     // photos/photos/…. Not when anything else stands at the top, the
     // extraction failed or stopped, or a link would then lead outside.
     bool no_doubled_folder = false;
+    // The run's passwords, for encrypted members (see passwords.h); without
+    // them, an encrypted member fails as password-protected.
+    Passwords* passwords = nullptr;
 };
 
 // Extracts the archive at `src` (UTF-8 path) below the folder `dest`, choosing
@@ -43,7 +47,7 @@ void extract_archive(const std::string& src, const std::string& dest,
 // writing nothing anywhere. Throws ExtractionError naming what fails (the
 // member and why), as extract_archive would.
 void test_archive(const std::string& src, const ProgressCallback& progress = {},
-                  const std::stop_token& stop = {});
+                  const std::stop_token& stop = {}, Passwords* passwords = nullptr);
 
 // Hands every member of the archive at `src` to `each`, in the archive's
 // order, in one pass that decodes no data where the format allows. Throws

@@ -14,7 +14,9 @@ class ExtractionError : public std::runtime_error {
     // What kind of failure, where a caller's texts differ (a split set).
     enum class Kind {
         other,
-        cut_short,  // the archive ends before its data does
+        cut_short,           // the archive ends before its data does
+        password_not_given,  // the user gave no password: the archive is skipped
+        wrong_password,      // a member's data failed its check under the password given
     };
 
     explicit ExtractionError(const std::string& message, Kind kind = Kind::other)
@@ -52,6 +54,10 @@ inline std::string cannot_extract(std::string_view name, std::string_view why) {
 // Why a member whose checksum (or authentication code) does not match fails.
 inline constexpr std::string_view DAMAGED_DATA =
     "the data is damaged (its checksum does not match).";
+
+// Why an encrypted member whose data fails its check fails, where its
+// format cannot tell a wrong password from damage.
+inline constexpr std::string_view WRONG_PASSWORD_OR_DAMAGED = "wrong password or damaged data.";
 
 // A member whose data ends before its stated size: `have` of `stated` bytes.
 ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated);

@@ -166,6 +166,12 @@ void DiskSink::end() {
     _pending.reset();
 }
 
+void DiskSink::take_back() {
+    _block.clear();
+    if (_pending && _pending->made) _run([this] { _take_back(); });
+    _pending.reset();
+}
+
 void DiskSink::_take_back() noexcept {
     if (_current) _current->discard();
     _current.reset();

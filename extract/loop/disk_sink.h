@@ -46,6 +46,7 @@ class DiskSink final : public MemberSink {
     void data(Piece& piece) override;
     std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) override;
     void end() override;
+    void take_back() override;
     [[noreturn]] void fail(std::exception_ptr failure) override;
     // Waits for the writing to end, gives the folders their times, and
     // lifts a doubled folder.

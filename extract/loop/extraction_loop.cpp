@@ -74,18 +74,31 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
                 member.kind == Member::Kind::file ||
                 (member.kind == Member::Kind::hardlink && member.size.value_or(0) > 0);
             const bool with_data = carries_data && sink.wants_data();
-            if (with_data && member.encrypted)
+            if (with_data && member.encrypted && !source.decrypts())
                 throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
             sink.begin(member);
             if (with_data) {
                 // Bytes of the archive go by within one large member too.
                 const bool counts_bytes = !source.progress().counts_members;
-                const std::uint64_t end = copy_data(
-                    source, sink, member,
-                    [&] {
-                        if (counts_bytes) report(member.name);
-                    },
-                    stop);
+                std::uint64_t end = 0;
+                for (;;) {
+                    try {
+                        end = copy_data(
+                            source, sink, member,
+                            [&] {
+                                if (counts_bytes) report(member.name);
+                            },
+                            stop);
+                        break;
+                    } catch (const ExtractionError& failure) {
+                        // A password that passed the member's check but not
+                        // its data: nothing of it stays, and another is asked.
+                        if (failure.kind() != ExtractionError::Kind::wrong_password) throw;
+                        sink.take_back();
+                        if (!source.retry_member()) throw;
+                        sink.begin(member);
+                    }
+                }
                 // A reader may end a cut-short member quietly: the count tells.
                 if (member.size && end < *member.size)
                     throw cut_short(member.name, end, *member.size);

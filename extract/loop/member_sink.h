@@ -33,6 +33,10 @@ class MemberSink {
     // The member is whole: its data all there and checked.
     virtual void end() = 0;
 
+    // What was begun of the member in hand is taken back, and the pass goes
+    // on: the member begins again (its data under another password).
+    virtual void take_back() {}
+
     // The pass failed (or was stopped: ExtractionStopped) with `failure`
     // while a member was in hand: what the sink began of it is taken back,
     // and the first failure is thrown, the sink's own if it had one first.

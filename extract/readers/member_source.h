@@ -86,6 +86,16 @@ class MemberSource {
 
     virtual ReadProgress progress() const = 0;
 
+    // Whether it decrypts its encrypted members (asking for the password
+    // as it needs one); the loop refuses them from a source that does not.
+    virtual bool decrypts() const { return false; }
+
+    // After read() failed with a wrong password (ExtractionError of kind
+    // wrong_password): asks for another and starts the current member's
+    // data again. False when it cannot. Throws ExtractionError of kind
+    // password_not_given when the user gives none.
+    virtual bool retry_member() { return false; }
+
     // Whether reading costs the calling thread much (decoding on it): the
     // writer then writes on a thread of its own, behind the reading. A
     // source that decodes ahead on threads of its own, or copies stored

@@ -15,15 +15,18 @@
 
 namespace ok {
 
+class Passwords;
+
 // What a reader is given to read.
 struct ArchiveInput {
     std::filesystem::path path;  // as the user gave it
     std::vector<std::filesystem::path>
         parts;  // the path itself, or the parts of its plain split set (name.7z.001 …)
-    std::string_view extension;  // the table's extension it matched (".tar.gz")
-    std::string part_suffix;     // the name's part number (".001", ".z01", ".r00"), if any
-    std::string stem;            // the file name less that extension and any part number
-    std::stop_token stop;        // checked between pieces (see stop_check.h)
+    std::string_view extension;      // the table's extension it matched (".tar.gz")
+    std::string part_suffix;         // the name's part number (".001", ".z01", ".r00"), if any
+    std::string stem;                // the file name less that extension and any part number
+    std::stop_token stop;            // checked between pieces (see stop_check.h)
+    Passwords* passwords = nullptr;  // for encrypted members; none: they are refused
 };
 
 // Opens the archive for a pass of the kind `reading` says. Throws

@@ -2,6 +2,8 @@
 
 #include "console_commands.h"
 
+#include "console_password.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,6 +43,31 @@ class ConsoleCommands : public ::testing::Test {
     }
     testing::TempFolder temp;
 };
+
+// A password piped in, one line a question: a wrong one, then the right one;
+// with none left, the archive fails as not given.
+TEST_F(ConsoleCommands, TestReadsPasswordsAsLinesWhenNotAtATerminal) {
+    const std::string archive =
+        utf8_from_path(fs::path(OK_TEST_FIXTURES) / "encrypted" / "aes256.zip");
+    std::istringstream in("wrong\r\nsecret\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    Passwords passwords(console_password_prompt(in, err));
+    EXPECT_EQ(test_archives({archive, archive}, out, is_file, &passwords), STATUS_WHOLE);
+    EXPECT_EQ(out.str(), "OK  aes256.zip\nOK  aes256.zip\n");
+    EXPECT_EQ(err.str(),
+              "Password for 'aes256.zip': The password is wrong.\n"
+              "Password for 'aes256.zip': ");
+    EXPECT_THAT(err.str(), ::testing::Not(::testing::HasSubstr("secret")));
+
+    std::istringstream nothing;
+    Passwords none(console_password_prompt(nothing, err));
+    std::ostringstream refused;
+    EXPECT_EQ(test_archives({archive}, refused, is_file, &none), STATUS_DAMAGED);
+    EXPECT_EQ(refused.str(),
+              "FAILED  aes256.zip: The archive is password-protected, and no password was "
+              "given.\n");
+}
 
 TEST_F(ConsoleCommands, TestSaysWhatIsWholeAndWhatIsNot) {
     const std::string whole = archive(

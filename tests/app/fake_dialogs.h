@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 
 #include "dialogs.h"
 
@@ -37,9 +38,22 @@ class FakeDialogs : public Dialogs {
         return true;
     }
 
+    std::optional<Secret> password(QWidget*, const QString& archive_name,
+                                   const PasswordRequest& request) override {
+        shown << "password|" + archive_name + "|" +
+                     (request.maybe_damaged ? "maybe damaged"
+                      : request.wrong       ? "wrong"
+                                            : "first");
+        if (passwords.empty()) return std::nullopt;
+        std::string next = passwords.front();
+        passwords.pop_front();
+        return Secret::taken_from(next);
+    }
+
     QStringList shown;
-    QString next_file;    // what the open-file dialog returns ("" is cancel)
-    QString next_folder;  // what the folder dialog returns
+    std::deque<std::string> passwords;  // typed in turn, then Cancel
+    QString next_file;                  // what the open-file dialog returns ("" is cancel)
+    QString next_folder;                // what the folder dialog returns
     QStringList opened_folders;
     QStringList opened_in;  // the folder each file dialog opened in
 };

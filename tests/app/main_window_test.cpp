@@ -201,6 +201,31 @@ class MainWindowTest : public QObject {
         QVERIFY(!window.open_button()->isEnabled());
     }
 
+    // Each extraction is a run of its own: the password is asked for again
+    // the next time; Cancel skips the archive without a box.
+    void asks_for_the_password_and_skips_the_archive_without_one() {
+        testing::TempFolder temp;
+        const fs::path archive = fs::path(OK_TEST_FIXTURES) / "encrypted" / "aes256.zip";
+        MainWindow window("", dialogs, context_menu);
+        window.archive_entry()->setText(q(archive));
+        window.set_mode(qt_text(MODE_CUSTOM));
+        window.destination_entry()->setText(q(temp / "out"));
+        dialogs.passwords = {"secret"};
+        run_extraction(window);
+        QCOMPARE(testing::read_bytes(temp / "out" / "docs" / "hello.txt"),
+                 std::string("Hello, encrypted world.\n"));
+        QCOMPARE(dialogs.shown,
+                 (QStringList{"password|aes256.zip|first",
+                              "information|Done|Extracted to:\n" + q(temp / "out")}));
+        dialogs.shown.clear();
+        window.destination_entry()->setText(q(temp / "again"));
+        const QStringList statuses = run_extraction(window);
+        QCOMPARE(dialogs.shown, QStringList{"password|aes256.zip|first"});
+        QCOMPARE(statuses.last(), QString("Skipped: no password was given for aes256.zip"));
+        QVERIFY(!fs::exists(temp / "again"));
+        QVERIFY(window.extract_button()->isEnabled());
+    }
+
     void names_each_7z_member_in_one_pass() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "a.7z",

@@ -114,7 +114,40 @@ run_five() {  # run_five ARCHIVE...
     ' _ "$(dirname "${BASH_SOURCE[0]}")/../support/watch_windows.sh" "$program" "$@"
 }
 
+# An encrypted ZIP: the password dialog names the archive; the password is
+# typed into it, wrongly first, and the program extracts once it is right.
+run_with_passwords() {  # run_with_passwords ARCHIVE PASSWORD...
+    xvfb-run -a bash -c '
+        program=$1 archive=$2; shift 2
+        "$program" --extract-to "$archive" 2>/dev/null & pid=$!
+        title="^Password – $(basename "$archive" | sed "s/\./\\\\./g")\$"
+        last=""
+        for password in "$@"; do
+            window=""
+            for _ in $(seq 80); do
+                window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | grep -vx "$last" | head -n 1)
+                [ -n "$window" ] && break
+                sleep 0.25
+            done
+            [ -n "$window" ] || { kill $pid; exit 99; }
+            last=$window
+            sleep 0.3
+            xdotool windowfocus --sync "$window" type --delay 20 "$password"
+            xdotool key Return
+        done
+        wait $pid' _ "$program" "$@"
+}
+
 if command -v xvfb-run >/dev/null && command -v xdotool >/dev/null; then
+    mkdir -p "$work/encrypted/tree/docs"
+    printf 'alpha' >"$work/encrypted/tree/a.txt"
+    printf 'beta' >"$work/encrypted/tree/docs/b.txt"
+    (cd "$work/encrypted/tree" && zip -q -r -P secret ../locked.zip .)
+    run_with_passwords "$work/encrypted/locked.zip" wrong secret
+    check "a wrong password, then the right one typed into the dialog: status 0 (got $?)" test $? -eq 0
+    check "...and the files" \
+        test "$(cat "$work/encrypted/locked/a.txt" "$work/encrypted/locked/docs/b.txt" 2>/dev/null)" = alphabeta
+
     mkdir "$work/five"
     for n in 1 2 3 4 5; do szip >"$work/five/p$n.szip"; done
     result=$(run_five "$work"/five/p{1,2,3,4,5}.szip)

@@ -138,6 +138,36 @@ class SilentWindowTest : public QObject {
         QVERIFY(!window.enqueue({job("one.szip", "again")}));
     }
 
+    // An encrypted archive asks for its password, again when it is wrong;
+    // in a queue, one whose password is not given is skipped and told of,
+    // and the others go on, the password that worked tried on them first.
+    void asks_for_passwords_and_skips_an_archive_without_one() {
+        const std::filesystem::path fixtures =
+            std::filesystem::path(OK_TEST_FIXTURES) / "encrypted";
+        testing::TempFolder temp;
+        const auto job = [&](const char* name, const char* folder) {
+            return ExtractionTask{(fixtures / name).string(), (temp / folder).string()};
+        };
+        testing::FakeDialogs dialogs;
+        dialogs.passwords = {"wrong", "secret"};
+        SilentProgressWindow window({job("aes256.zip", "aes"), job("cp437_password.zip", "skipped"),
+                                     job("zipcrypto.zip", "zipcrypto")},
+                                    dialogs);
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+        QCOMPARE(dialogs.shown,
+                 (QStringList{"password|aes256.zip|first", "password|aes256.zip|wrong",
+                              "password|cp437_password.zip|first",
+                              QString::fromUtf8("error|Extraction error|1 of 3 archives could not "
+                                                "be extracted:\n\n• cp437_password.zip – "
+                                                "skipped: password not given")}));
+        QVERIFY(!std::filesystem::exists(temp / "skipped"));
+        QCOMPARE(testing::read_bytes(temp / "aes" / "docs" / "hello.txt"),
+                 std::string("Hello, encrypted world.\n"));
+        QCOMPARE(testing::read_bytes(temp / "zipcrypto" / "docs" / "hello.txt"),
+                 std::string("Hello, encrypted world.\n"));
+    }
+
     // While it lingers after its last archive, the window takes more work
     // instead of closing.
     void carries_on_with_archives_that_come_as_it_lingers() {

@@ -89,9 +89,6 @@ TEST_F(PlainZip, MakesLinksThatStayInsideAndRefusesTheRest) {
 
 TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {
     for (const std::string& bytes : {
-             ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret")
-                 .file("a.txt", "x")
-                 .bytes(),
              testing::off_our_zip_path(ArchiveBuilder(Format::zip).file("a.txt", "x").bytes()),
              std::string("not a zip archive at all"),
          }) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, as a user and Explorer start it: silent
 # extractions of a ZIP, a 7z, a RAR and an SZIP archive into a sub-folder
-# and beside the archive, a failure that ends in the "Extraction error" box
-# (dismissed by a key), a Japanese archive name in a folder named with "é",
-# and the "Extract here" verb's own command line read back from the registry
+# and beside the archive, an encrypted ZIP whose password is typed into its
+# dialog, a failure that ends in the "Extraction error" box (dismissed by a
+# key), a Japanese archive name in a folder named with "é", and the
+# "Extract here" verb's own command line read back from the registry
 # and run as Explorer runs it, on a ZIP, a .tar.gz and a split 7z set, and
 # on five archives at once (Explorer starts one process per selected file):
 # one window, one box for the one that fails.
@@ -97,6 +98,37 @@ for extension in zip 7z tar; do
         test "$(cat "$work/deep/deep/${deep}file.txt" 2>/dev/null)" = bottom
     rm -rf "$work/deep/deep"
 done
+
+# An encrypted ZIP: the password dialog comes up naming the archive; a wrong
+# password brings it back saying so, the right one typed extracts it.
+mkdir -p "$work/encrypted/tree/docs"
+printf 'alpha' >"$work/encrypted/tree/a.txt"
+printf 'beta' >"$work/encrypted/tree/docs/b.txt"
+(cd "$work/encrypted/tree" && 7zz a -bd -bso0 -tzip -mem=AES256 -psecret ../locked.zip . >/dev/null)
+rm -rf "$work/encrypted/tree"
+last_dialog=""
+type_into_dialog() {  # TEXT: typed into the password dialog (a new one), then Enter
+    local dialog="" _
+    for _ in $(seq 120); do
+        dialog=$(xdotool search --onlyvisible --name '^Password – locked\.zip$' 2>/dev/null | grep -vx "$last_dialog" | head -n 1)
+        [ -n "$dialog" ] && break
+        sleep 0.5
+    done
+    [ -n "$dialog" ] || return 1
+    last_dialog=$dialog
+    sleep 1
+    xdotool type --window "$dialog" --delay 30 "$1"
+    xdotool key --window "$dialog" Return
+    xdotool keyup Return
+    sleep 1
+}
+timeout 120 wine64 "$exe" --extract-to "$(windows_path "$work/encrypted/locked.zip")" >/dev/null 2>&1 &
+program=$!
+check "the password dialog names the archive" type_into_dialog wrong
+check "after a wrong password it asks again" type_into_dialog secret
+wait "$program"
+check "the right password extracts it (exit $?)" \
+    test "$(cat "$work/encrypted/locked/a.txt" 2>/dev/null)$(cat "$work/encrypted/locked/docs/b.txt" 2>/dev/null)" = alphabeta
 
 # A failure: the box appears, a key dismisses it, and the program ends 3.
 printf 'not an archive' >"$work/notes.txt"

@@ -54,4 +54,8 @@ std::optional<CodePage> code_page_numbered(unsigned windows_number);
 // code page does not define. Thread-safe.
 std::optional<std::string> decode_code_page(std::string_view raw, CodePage page);
 
+// `utf8` written in `page`; nullopt when the code page lacks one of its
+// characters (a password typed today, as an old archiver wrote it).
+std::optional<std::string> encode_code_page(std::string_view utf8, CodePage page);
+
 }  // namespace ok

@@ -8,6 +8,7 @@
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
 #include "input/random_access_file.h"
+#include "readers/zip/zip_encryption.h"
 
 namespace ok {
 namespace {
@@ -20,11 +21,100 @@ constexpr std::uint64_t HEADER_ROOM = 1024;
     throw ExtractionError(cannot_extract(member.name, why));
 }
 
+std::unique_ptr<ZipDecryption> unlock(const ZipMember& member, const unsigned char* header,
+                                      const std::vector<Secret>& passwords) {
+    std::unique_ptr<ZipDecryption> decryption = open_zip_decryption(member, header, passwords);
+    if (!decryption) throw InflateAhead::Locked();
+    return decryption;
+}
+
+void check_authentic(const ZipMember& member, ZipDecryption& decryption,
+                     const unsigned char* trailer) {
+    if (!decryption.authentic(trailer))
+        fail(member, "the data is damaged (its authentication code does not match).");
+}
+
+// The traditional cipher's check passes one wrong password in 256: with
+// it, a member's data fails as if damaged, and nobody can tell which.
+template <typename Work>
+auto telling_a_wrong_password(const ZipMember& member, Work&& work) {
+    try {
+        return work();
+    } catch (const ExtractionError& failure) {
+        if (member.cipher != ZipCipher::traditional ||
+            failure.kind() == ExtractionError::Kind::cut_short)
+            throw;
+        throw ExtractionError(cannot_extract(member.name, WRONG_PASSWORD_OR_DAMAGED),
+                              ExtractionError::Kind::wrong_password);
+    }
+}
+
 }  // namespace
 
+// A member's packed data read in order from where it starts, decrypted when
+// it is encrypted; the authentication code is checked as its last byte is
+// read, before anything made of it is handed on.
+class InflateAhead::PackedReader {
+  public:
+    PackedReader(const RandomAccessFile& file, const ZipMember& member,
+                 const std::vector<Secret>& passwords)
+        : _file(file), _member(member), _offset(zip_data_offset(file, member)) {
+        const std::size_t header_size = zip_encryption_header_size(member);
+        _left = member.compressed_size - header_size - zip_encryption_trailer_size(member);
+        if (member.cipher == ZipCipher::none) return;
+        unsigned char header[64];
+        if (!_file.read_at(_offset, header, header_size)) fail(member, "the archive is cut short.");
+        _decryption = unlock(member, header, passwords);
+        _offset += header_size;
+    }
+
+    // Up to `size` of the next bytes; 0 at the end.
+    std::size_t read(unsigned char* buffer, std::size_t size) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_left, size));
+        if (want == 0) return 0;
+        if (!_file.read_at(_offset, buffer, want)) fail(_member, "the archive is cut short.");
+        _offset += want;
+        _left -= want;
+        if (_decryption) {
+            _decryption->decrypt(buffer, want);
+            if (_left == 0) _check_trailer();
+        }
+        return want;
+    }
+
+    std::uint64_t left() const { return _left; }
+
+    // The rest of the data, which the decoder did not need, still passes
+    // through the authentication code.
+    void finish() {
+        if (!_decryption || _left == 0) return;
+        std::vector<unsigned char> rest(READ_CHUNK);
+        while (_left > 0) read(rest.data(), rest.size());
+    }
+
+  private:
+    void _check_trailer() {
+        const std::size_t size = zip_encryption_trailer_size(_member);
+        unsigned char trailer[16] = {};
+        if (size > 0 && !_file.read_at(_offset, trailer, size))
+            fail(_member, "the archive is cut short.");
+        check_authentic(_member, *_decryption, trailer);
+    }
+
+    const RandomAccessFile& _file;
+    const ZipMember& _member;
+    std::uint64_t _offset;
+    std::uint64_t _left = 0;
+    std::unique_ptr<ZipDecryption> _decryption;
+};
+
 InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
-                           std::stop_token stop)
-    : _file(file), _members(members) {
+                           std::stop_token stop, std::size_t first, std::vector<Secret> passwords)
+    : _file(file),
+      _members(members),
+      _passwords(std::move(passwords)),
+      _first(first),
+      _taking(first) {
     for (std::size_t i = 0; i < LANES; ++i) {
         _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES,
                                            stop, [this, i](Pipe<Piece>& lane) { _run(lane, i); });
@@ -32,7 +122,7 @@ InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMe
 }
 
 InflateAhead::Piece InflateAhead::take() {
-    std::optional<Piece> piece = _lanes[_taking % LANES]->pipe().take();
+    std::optional<Piece> piece = _lanes[(_taking - _first) % LANES]->pipe().take();
     // (A lane ends early only after a failure, which take() throws.)
     if (!piece) throw ExtractionError("The archive is cut short.");
     if (piece->last) ++_taking;
@@ -40,18 +130,17 @@ InflateAhead::Piece InflateAhead::take() {
 }
 
 void InflateAhead::_run(Pipe<Piece>& lane, std::size_t first) {
-    for (std::size_t i = first; i < _members.size(); i += LANES) {
+    for (std::size_t i = _first + first; i < _members.size(); i += LANES) {
         const ZipMember& member = _members[i];
-        bool going = true;
-        if (member.method == DEFLATE64 && !member.folder) {
-            going = _inflate_deflate64(lane, member);
-        } else if (member.size > WHOLE_LIMIT && !member.folder) {
-            going = _inflate_in_pieces(lane, member);
-        } else {
+        const bool going = telling_a_wrong_password(member, [&] {
+            if (member.method == DEFLATE64 && !member.folder)
+                return _inflate_deflate64(lane, member);
+            if (member.size > WHOLE_LIMIT && !member.folder)
+                return _inflate_in_pieces(lane, member);
             Piece piece = _inflate_whole(member);
             const std::size_t bytes = piece.data.size();
-            going = lane.put(std::move(piece), bytes);
-        }
+            return lane.put(std::move(piece), bytes);
+        });
         if (!going) return;  // the writer has gone
     }
 }
@@ -71,7 +160,7 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
     const bool whole_read = _file.read_at(start, read.data(), read.size());
     const std::size_t header = zip_data_start(reinterpret_cast<const unsigned char*>(read.data()),
                                               whole_read ? read.size() : 0, member);
-    const char* packed = read.data() + header;
+    char* packed = read.data() + header;
     if (header > room) {
         // Sizes come from the directory; the file must really hold the
         // bytes before any memory is given to them.
@@ -82,16 +171,26 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
             fail(member, "the archive is cut short.");
         packed = read.data();
     }
+    std::size_t packed_size = static_cast<std::size_t>(member.compressed_size);
+    if (member.cipher != ZipCipher::none) {
+        auto* bytes = reinterpret_cast<unsigned char*>(packed);
+        const std::size_t header_size = zip_encryption_header_size(member);
+        packed_size -= header_size + zip_encryption_trailer_size(member);
+        const std::unique_ptr<ZipDecryption> decryption = unlock(member, bytes, _passwords);
+        decryption->decrypt(bytes + header_size, packed_size);
+        check_authentic(member, *decryption, bytes + header_size + packed_size);
+        packed += header_size;
+    }
     if (member.method == 0) {
-        piece.data.assign(packed, packed + member.compressed_size);
+        piece.data.assign(packed, packed + packed_size);
     } else {
         piece.data.resize(static_cast<std::size_t>(member.size));
-        if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed),
-                           static_cast<std::size_t>(member.compressed_size), piece.data.data(),
-                           piece.data.size()))
+        if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), packed_size,
+                           piece.data.data(), piece.data.size()))
             fail(member, "the compressed data is damaged.");
     }
-    if (libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
+    if (!member.aes_without_crc &&
+        libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
         fail(member, std::string(DAMAGED_DATA));
     return piece;
 }
@@ -107,8 +206,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
         const std::size_t bytes = piece.data.size();
         return lane.put(std::move(piece), bytes);
     };
-    std::uint64_t offset = zip_data_offset(_file, member);
-    std::uint64_t packed_left = member.compressed_size;
+    PackedReader reader(_file, member, _passwords);
     std::vector<unsigned char> packed(READ_CHUNK);
     std::vector<char> out(PIECE);
     std::size_t filled = 0;
@@ -117,15 +215,10 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
     if (!inflater.ready()) fail(member, "out of memory.");
     bool finished = false;
     while (!finished) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, READ_CHUNK));
-        if (want > 0 && !_file.read_at(offset, packed.data(), want))
-            fail(member, "the archive is cut short.");
-        offset += want;
-        packed_left -= want;
+        const std::size_t want = reader.read(packed.data(), packed.size());
         if (member.method == 0) {
             out.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(want));
-            finished = packed_left == 0;
+            finished = reader.left() == 0;
             if (!give_piece(std::move(out), finished)) return false;
             out = std::vector<char>();
             continue;
@@ -147,6 +240,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
             produced += now;
             if (produced > member.size) fail(member, "it holds more data than its stated size.");
             finished = status == PieceInflater::Status::finished;
+            if (finished) reader.finish();
             if (filled == out.size() || finished) {
                 out.resize(filled);
                 if (!give_piece(std::move(out), finished)) return false;
@@ -163,10 +257,9 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
 
 // Deflate64 members come in pieces from our own inflater, whatever their size.
 bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member) {
-    std::uint64_t offset = zip_data_offset(_file, member);
-    std::uint64_t packed_left = member.compressed_size;
+    PackedReader reader(_file, member, _passwords);
     std::uint64_t produced = 0;
-    bool cut_short = false;
+    std::exception_ptr read_failure;
     bool writer_gone = false;
     std::vector<char> out;
     const auto hand_on = [&](bool last) {
@@ -179,16 +272,12 @@ bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member
         return lane.put(std::move(piece), bytes);
     };
     const auto read = [&](unsigned char* buffer, std::size_t size) -> std::size_t {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(packed_left, size));
-        if (want == 0) return 0;
-        if (!_file.read_at(offset, buffer, want)) {
-            cut_short = true;
+        try {
+            return reader.read(buffer, size);
+        } catch (...) {
+            read_failure = std::current_exception();
             return 0;
         }
-        offset += want;
-        packed_left -= want;
-        return want;
     };
     const auto write = [&](const unsigned char* data, std::size_t size) {
         produced += size;
@@ -204,11 +293,14 @@ bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member
         }
         return true;
     };
-    if (inflate_deflate64(read, write)) return hand_on(true);
+    if (inflate_deflate64(read, write)) {
+        reader.finish();
+        return hand_on(true);
+    }
     if (writer_gone) return false;
-    fail(member, cut_short                ? "the archive is cut short."
-                 : produced > member.size ? "it holds more data than its stated size."
-                                          : "the compressed data is damaged.");
+    if (read_failure) std::rethrow_exception(read_failure);
+    fail(member, produced > member.size ? "it holds more data than its stated size."
+                                        : "the compressed data is damaged.");
 }
 
 }  // namespace ok

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/secret.h"
 #include "pipe/pipe.h"
 #include "readers/zip/zip_directory.h"
 
@@ -41,9 +42,17 @@ class InflateAhead {
         bool last = true;   // the member's last piece
     };
 
-    // `stop` ends the work between pieces, as the object's end does.
+    // Thrown (in order, as a member's first piece) for an encrypted member
+    // none of the passwords given passes the check of: the writer asks for
+    // one and starts again from that member.
+    struct Locked : std::exception {};
+
+    // From member `first` on. Encrypted members are decrypted with the
+    // first of `passwords` (as bytes) that passes their check. `stop` ends
+    // the work between pieces, as the object's end does.
     InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
-                 std::stop_token stop = {});
+                 std::stop_token stop = {}, std::size_t first = 0,
+                 std::vector<Secret> passwords = {});
     InflateAhead(const InflateAhead&) = delete;
     InflateAhead& operator=(const InflateAhead&) = delete;
 
@@ -61,10 +70,13 @@ class InflateAhead {
     // Both hand their pieces on as they come; false when the writer has gone.
     bool _inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member);
     bool _inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member);
+    class PackedReader;
 
     const RandomAccessFile& _file;
     const std::vector<ZipMember>& _members;
-    std::size_t _taking = 0;  // the member the writer takes pieces of
+    const std::vector<Secret> _passwords;
+    const std::size_t _first;
+    std::size_t _taking;  // the member the writer takes pieces of
     // Last, so that they end first: their threads read all of the above.
     std::unique_ptr<Lane> _lanes[LANES];
 };

@@ -13,6 +13,7 @@
 #include "readers/zip/legacy_names.h"
 #include "readers/zip/zip_bytes.h"
 #include "readers/zip/zip_directory_place.h"
+#include "readers/zip/zip_encryption.h"
 
 namespace ok {
 namespace {
@@ -25,7 +26,12 @@ constexpr std::uint16_t ZIP64_EXTRA = 0x0001;
 constexpr std::uint16_t EXTENDED_TIMESTAMP = 0x5455;
 constexpr std::uint16_t UNICODE_PATH = 0x7075;
 // Encrypted, patched, strong encryption, masked headers.
-constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0001 | 0x0020 | 0x0040 | 0x2000;
+// Patched data, strong encryption, masked headers.
+constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0020 | 0x0040 | 0x2000;
+constexpr std::uint16_t ENCRYPTED_FLAG = 0x0001;
+constexpr std::uint16_t DATA_DESCRIPTOR_FLAG = 0x0008;
+constexpr std::uint16_t WINZIP_AES_EXTRA = 0x9901;
+constexpr std::uint16_t WINZIP_AES_METHOD = 99;
 constexpr unsigned HOST_UNIX = 3;
 constexpr std::uint32_t ALL_ONES = 0xFFFFFFFF;
 // Local headers walked at most from the start (see directory_inside_a_member).
@@ -134,6 +140,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.raw_name.assign(reinterpret_cast<const char*>(entry + ENTRY_RECORD), name_length);
 
     bool sizes_known = true;
+    bool aes_known = false;
     std::optional<std::int64_t> unix_time;
     for_each_extra(
         extra, extra_length, [&](std::uint16_t id, const unsigned char* data, std::size_t size) {
@@ -151,6 +158,12 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
                     field += 8;
                 }
                 if (disk == 0xFFFF && field + 4 <= size) disk = u32(data + field);
+            } else if (id == WINZIP_AES_EXTRA && size >= 7 && data[2] == 'A' && data[3] == 'E' &&
+                       data[4] >= 1 && data[4] <= 3 && member.method == WINZIP_AES_METHOD) {
+                member.aes_without_crc = u16(data) == 2;
+                member.aes_key_size = 8u + 8u * data[4];
+                member.method = u16(data + 5);
+                aes_known = true;
             } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
                 unix_time = static_cast<std::int32_t>(u32(data + 1));
             } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
@@ -178,12 +191,23 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;
+    if ((flags & ENCRYPTED_FLAG) != 0) {
+        member.cipher = aes_known ? ZipCipher::aes : ZipCipher::traditional;
+        member.check_byte = static_cast<std::uint8_t>(
+            (flags & DATA_DESCRIPTOR_FLAG) != 0 ? u16(entry + 12) >> 8 : member.crc32 >> 24);
+    }
     // Stored, deflate, and Deflate64, which libarchive cannot read.
     const bool method_known = member.method == 0 || member.method == 8 || member.method == 9;
-    member.plain = (flags & UNSUPPORTED_FLAGS) == 0 && method_known &&
-                   !(link && (member.folder || member.size > MOST_LINK_TARGET)) &&
-                   !(member.method == 0 && member.compressed_size != member.size) &&
-                   !(member.folder && member.size != 0);
+    const bool encryption_known = member.cipher != ZipCipher::none || !aes_known;
+    const std::uint64_t encryption_bytes =
+        zip_encryption_header_size(member) + zip_encryption_trailer_size(member);
+    member.plain =
+        (flags & UNSUPPORTED_FLAGS) == 0 && method_known && encryption_known &&
+        member.method != WINZIP_AES_METHOD && member.compressed_size >= encryption_bytes &&
+        !(link &&
+          (member.folder || member.size > MOST_LINK_TARGET || member.cipher != ZipCipher::none)) &&
+        !(member.method == 0 && member.compressed_size - encryption_bytes != member.size) &&
+        !(member.folder && member.size != 0);
     at += ENTRY_RECORD + name_length + extra_length + comment_length;
     return true;
 }

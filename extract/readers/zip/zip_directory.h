@@ -12,11 +12,14 @@ namespace ok {
 
 class RandomAccessFile;
 
+// How a member's data is encrypted (see zip_encryption.h).
+enum class ZipCipher { none, traditional, aes };
+
 // One member as the ZIP central directory describes it.
 struct ZipMember {
-    std::string name;      // decoded to UTF-8
-    std::string raw_name;  // as stored, when that differs from name (else empty)
-    std::uint16_t method = 0;
+    std::string name;          // decoded to UTF-8
+    std::string raw_name;      // as stored, when that differs from name (else empty)
+    std::uint16_t method = 0;  // an AES member's: the method under the encryption
     std::uint32_t crc32 = 0;
     std::uint64_t compressed_size = 0;
     std::uint64_t size = 0;
@@ -25,7 +28,12 @@ struct ZipMember {
     std::int64_t modified_seconds = 0;
     bool folder = false;
     bool symlink = false;  // a Unix symbolic link, its target as its data
-    // The fast path can take it: not encrypted, stored, deflated or
+    ZipCipher cipher = ZipCipher::none;
+    unsigned aes_key_size = 0;     // bytes: 16, 24 or 32
+    bool aes_without_crc = false;  // AE-2: no CRC-32 stored, the authentication code alone
+    std::uint8_t check_byte = 0;   // traditional: what its header's last byte decrypts to
+    // The fast path can take it: not encrypted or encrypted in one of the
+    // two ways above, stored, deflated or
     // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes
     // that agree.
     bool plain = false;

@@ -13,6 +13,7 @@
 #include "codecs/deflate64.h"
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
+#include "common/passwords.h"
 #include "formats/part_names.h"
 #include "input/random_access_file.h"
 #include "input/split_sets.h"
@@ -20,6 +21,7 @@
 #include "readers/source_registry.h"
 #include "readers/zip/inflate_ahead.h"
 #include "readers/zip/zip_directory.h"
+#include "readers/zip/zip_encryption.h"
 
 namespace ok {
 namespace {
@@ -27,13 +29,19 @@ namespace {
 // The fast path: members as the directory lists them, their data from
 // InflateAhead (when the pass wants data). Whole members come checked;
 // members in pieces are checked here, size and CRC-32, when their last
-// piece has been read.
+// piece has been read. Encrypted members are decrypted with the passwords
+// that worked so far; at one none of them fits, the user is asked, and the
+// decoding starts again from there.
 class PlainZipSource final : public MemberSource {
   public:
     PlainZipSource(std::shared_ptr<const RandomAccessFile> file, ZipDirectory directory,
-                   Reading reading, const std::stop_token& stop)
-        : _file(std::move(file)), _directory(std::move(directory)) {
-        if (reading == Reading::data) _ahead.emplace(*_file, _directory.members, stop);
+                   Reading reading, const ArchiveInput& input)
+        : _file(std::move(file)),
+          _directory(std::move(directory)),
+          _stop(input.stop),
+          _passwords(input.passwords),
+          _archive(input.path) {
+        if (reading == Reading::data) _start_ahead(0);
     }
 
     bool next(Member& member) override {
@@ -51,6 +59,7 @@ class PlainZipSource final : public MemberSource {
         member.packed_size = zip.compressed_size;
         member.permissions = zip.permissions;
         member.modified_seconds = zip.modified_seconds;
+        member.encrypted = zip.cipher != ZipCipher::none;
         // A link's target is its data (short: see MOST_LINK_TARGET), read
         // even by a pass that wants no data.
         if (zip.symlink && _ahead) {
@@ -74,12 +83,17 @@ class PlainZipSource final : public MemberSource {
             if (!_state.whole) {
                 if (_state.written != _current->size)
                     throw cut_short(_current->name, _state.written, _current->size);
-                if (_state.crc != _current->crc32)
+                if (_state.crc != _current->crc32 && !_current->aes_without_crc) {
+                    if (_current->cipher == ZipCipher::traditional)
+                        throw ExtractionError(
+                            cannot_extract(_current->name, WRONG_PASSWORD_OR_DAMAGED),
+                            ExtractionError::Kind::wrong_password);
                     throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
+                }
             }
             return false;
         }
-        _held = _ahead->take();
+        _held = _take();
         _state.last_taken = _held.last;
         _state.whole = _held.whole;
         if (!_held.whole)
@@ -97,6 +111,26 @@ class PlainZipSource final : public MemberSource {
     }
 
     bool decodes_on_the_calling_thread() const override { return false; }
+
+    bool decrypts() const override { return _passwords != nullptr; }
+
+    bool retry_member() override {
+        if (!_ahead || _current == nullptr || _current->cipher == ZipCipher::none) return false;
+        // The password the member was decrypted with, which let it through
+        // its check, is not tried again.
+        const std::vector<unsigned char> header = _encryption_header();
+        for (const Secret& password : _passwords->known()) {
+            if (open_zip_decryption(*_current, header.data(),
+                                    zip_password_forms(password, _directory))) {
+                _passwords->failed(password);
+                break;
+            }
+        }
+        _ask_for_password(true);
+        _state = State{};
+        _start_ahead(_next - 1);
+        return true;
+    }
 
   private:
     struct State {
@@ -145,13 +179,65 @@ class PlainZipSource final : public MemberSource {
     void _finish_current() {
         if (!_ahead || _current == nullptr) return;
         while (!_state.last_taken) {
-            _held = _ahead->take();
+            _held = _take();
             _state.last_taken = _held.last;
+        }
+    }
+
+    // Decoding from member `first` on, with every form of every password
+    // that worked so far.
+    void _start_ahead(std::size_t first) {
+        _ahead.reset();
+        std::vector<Secret> forms;
+        if (_passwords != nullptr)
+            for (const Secret& password : _passwords->known())
+                for (Secret& form : zip_password_forms(password, _directory))
+                    forms.push_back(std::move(form));
+        _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms));
+    }
+
+    InflateAhead::Piece _take() {
+        for (;;) {
+            try {
+                return _ahead->take();
+            } catch (const InflateAhead::Locked&) {
+                _ask_for_password(false);
+                _start_ahead(_next - 1);
+            }
+        }
+    }
+
+    std::vector<unsigned char> _encryption_header() const {
+        std::vector<unsigned char> header(zip_encryption_header_size(*_current));
+        if (!_file->read_at(zip_data_offset(*_file, *_current), header.data(), header.size()))
+            throw ExtractionError(cannot_extract(_current->name, "the archive is cut short."));
+        return header;
+    }
+
+    // Asks until a password passes the current member's check; throws when
+    // the user gives none.
+    void _ask_for_password(bool wrong_before) {
+        if (_passwords == nullptr) throw password_not_given();
+        const std::vector<unsigned char> header = _encryption_header();
+        PasswordRequest request{_archive, wrong_before, wrong_before};
+        for (;;) {
+            std::optional<Secret> given = _passwords->ask(request);
+            if (!given) throw password_not_given();
+            if (open_zip_decryption(*_current, header.data(),
+                                    zip_password_forms(*given, _directory))) {
+                _passwords->worked(*given);
+                return;
+            }
+            request.wrong = true;
+            request.maybe_damaged = false;
         }
     }
 
     std::shared_ptr<const RandomAccessFile> _file;
     ZipDirectory _directory;
+    std::stop_token _stop;
+    Passwords* _passwords;
+    std::filesystem::path _archive;
     std::optional<InflateAhead> _ahead;
     std::size_t _next = 0;
     const ZipMember* _current = nullptr;
@@ -201,8 +287,7 @@ std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading readin
         info_zip || (directory && directory->read_from_the_start) ? "zip_streamable" : "zip";
     if (directory && !directory->read_from_the_start) {
         if (directory->plain())
-            return std::make_unique<PlainZipSource>(file, std::move(*directory), reading,
-                                                    input.stop);
+            return std::make_unique<PlainZipSource>(file, std::move(*directory), reading, input);
         opening.patch = directory->size_mend;
         opening.known_names = names_in_libarchive_order(*directory);
     }

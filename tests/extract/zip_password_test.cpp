@@ -1,0 +1,193 @@
+// Encrypted ZIP members (the traditional cipher and WinZip AES, made by
+// Info-ZIP's zip and 7-Zip): the user is asked for the password at the
+// first member none of the known ones fits, asked again when it is wrong,
+// and nothing of a member stays that did not decrypt whole.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "api/archive_handler.h"
+#include "common/passwords.h"
+#include "common/utf8_path.h"
+#include "input/random_access_file.h"
+#include "readers/zip/zip_directory.h"
+#include "readers/zip/zip_encryption.h"
+#include "temp_folder.h"
+
+namespace ok {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const fs::path FIXTURES = fs::path(OK_TEST_FIXTURES) / "encrypted";
+const std::string HELLO = "Hello, encrypted world.\n";
+
+// big.txt: "line {i mod 10}" for i from 0 to 649,999, larger than a member
+// decoded whole.
+std::string big_text() {
+    std::string text;
+    for (int i = 0; i < 650000; ++i) text += "line " + std::to_string(i % 10) + "\n";
+    return text;
+}
+
+// A user who types the given answers in turn, then cancels.
+struct ScriptedUser {
+    std::deque<std::string> answers;
+    std::vector<PasswordRequest> asked;
+
+    PasswordPrompt prompt() {
+        return [this](const PasswordRequest& request) -> std::optional<Secret> {
+            asked.push_back(request);
+            if (answers.empty()) return std::nullopt;
+            Secret answer(answers.front());
+            answers.pop_front();
+            return answer;
+        };
+    }
+};
+
+struct Outcome {
+    std::string failure;  // empty: it worked
+    ExtractionError::Kind kind = ExtractionError::Kind::other;
+};
+
+Outcome extract_with(const fs::path& archive, const fs::path& dest, Passwords& passwords) {
+    ExtractionOptions options;
+    options.passwords = &passwords;
+    try {
+        extract_archive(utf8_from_path(archive), utf8_from_path(dest), {}, options);
+    } catch (const ExtractionError& error) {
+        return {error.what(), error.kind()};
+    }
+    return {};
+}
+
+std::vector<std::string> tree_of(const fs::path& folder) {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& item : fs::recursive_directory_iterator(folder))
+        names.push_back(utf8_from_path(item.path().lexically_relative(folder)));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct PasswordCase {
+    const char* archive;
+    std::vector<std::string> answers;
+    bool has_big;
+    std::size_t asked;
+};
+
+void PrintTo(const PasswordCase& row, std::ostream* out) { *out << row.archive; }
+
+class ZipPasswordCase : public ::testing::TestWithParam<PasswordCase> {};
+
+const PasswordCase PASSWORD_CASES[] = {
+    {"zipcrypto.zip", {"secret"}, true, 1},
+    {"aes256.zip", {"secret"}, true, 1},
+    {"aes128_deflate64.zip", {"secret"}, true, 1},
+    {"aes256_stored.zip", {"secret"}, false, 1},
+    {"aes256.zip", {"wrong", "", "secret"}, true, 3},
+    {"zipcrypto.zip", {"Secret", "secret"}, true, 2},
+    // Typed as UTF-8; written by zip in code page 437 and in UTF-8.
+    {"cp437_password.zip", {"pässwörd"}, false, 1},
+    {"utf8_password.zip", {"pässwörd"}, false, 1},
+    // big.txt stored plain, hello.txt encrypted: asked at hello.txt.
+    {"partly.zip", {"secret"}, true, 1},
+};
+
+TEST_P(ZipPasswordCase, opens_with_the_right_password_asking_again_after_a_wrong_one) {
+    const PasswordCase& row = GetParam();
+    testing::TempFolder temp;
+    ScriptedUser user{{row.answers.begin(), row.answers.end()}, {}};
+    Passwords passwords(user.prompt());
+    const Outcome run = extract_with(FIXTURES / row.archive, temp / "out", passwords);
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(testing::read_bytes(temp / "out" / "docs" / "hello.txt"), HELLO);
+    if (row.has_big) {
+        EXPECT_EQ(testing::read_bytes(temp / "out" / "big.txt"), big_text());
+    }
+    ASSERT_EQ(user.asked.size(), row.asked);
+    EXPECT_FALSE(user.asked.front().wrong);
+    for (std::size_t i = 1; i < user.asked.size(); ++i) EXPECT_TRUE(user.asked[i].wrong);
+    EXPECT_EQ(user.asked.front().archive, FIXTURES / row.archive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ZipPasswordCase, ::testing::ValuesIn(PASSWORD_CASES));
+
+TEST(ZipPassword, cancel_skips_the_archive_leaving_nothing_of_it) {
+    for (const char* archive : {"zipcrypto.zip", "aes256.zip"}) {
+        testing::TempFolder temp;
+        ScriptedUser user{{"wrong"}, {}};
+        Passwords passwords(user.prompt());
+        const Outcome run = extract_with(FIXTURES / archive, temp / "out", passwords);
+        EXPECT_EQ(run.kind, ExtractionError::Kind::password_not_given) << archive;
+        EXPECT_THAT(run.failure, HasSubstr("password")) << archive;
+        EXPECT_EQ(user.asked.size(), 2u) << archive;
+        // The empty folder made for hello.txt goes too.
+        EXPECT_THAT(tree_of(temp / "out"), ElementsAre()) << archive;
+    }
+}
+
+TEST(ZipPassword, without_a_way_to_ask_an_encrypted_member_is_refused) {
+    testing::TempFolder temp;
+    try {
+        extract_archive(utf8_from_path(FIXTURES / "aes256.zip"), utf8_from_path(temp / "out"));
+        FAIL() << "extracted without a password";
+    } catch (const ExtractionError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("password-protected"));
+    }
+}
+
+TEST(ZipPassword, a_password_that_worked_is_tried_first_on_the_next_archives) {
+    testing::TempFolder temp;
+    ScriptedUser user{{"secret"}, {}};
+    Passwords passwords(user.prompt());
+    for (const char* archive : {"zipcrypto.zip", "aes256.zip", "aes128_deflate64.zip"})
+        EXPECT_EQ(extract_with(FIXTURES / archive, temp / archive, passwords).failure, "");
+    EXPECT_EQ(user.asked.size(), 1u);
+}
+
+// A wrong password that passes the traditional cipher's one-byte check:
+// the data fails (big.txt, written in pieces before its CRC-32 is known),
+// nothing of the member stays, and the user is asked again, told that it
+// may be the data.
+TEST(ZipPassword, a_wrong_password_past_the_check_is_asked_again) {
+    const RandomAccessFile file({FIXTURES / "zipcrypto.zip"});
+    const std::optional<ZipDirectory> directory = read_zip_directory(file);
+    ASSERT_TRUE(directory);
+    const ZipMember& big = directory->members.front();
+    ASSERT_EQ(big.name, "big.txt");
+    std::vector<unsigned char> header(zip_encryption_header_size(big));
+    ASSERT_TRUE(file.read_at(zip_data_offset(file, big), header.data(), header.size()));
+    std::string fools;
+    for (int n = 0; fools.empty(); ++n) {
+        const std::string guess = "guess" + std::to_string(n);
+        if (open_zip_decryption(big, header.data(), {Secret(guess)})) fools = guess;
+    }
+    testing::TempFolder temp;
+    ScriptedUser user{{fools, "secret"}, {}};
+    Passwords passwords(user.prompt());
+    const Outcome run = extract_with(FIXTURES / "zipcrypto.zip", temp / "out", passwords);
+    ASSERT_EQ(run.failure, "");
+    EXPECT_EQ(testing::read_bytes(temp / "out" / "big.txt"), big_text());
+    EXPECT_EQ(testing::read_bytes(temp / "out" / "docs" / "hello.txt"), HELLO);
+    ASSERT_EQ(user.asked.size(), 2u);
+    EXPECT_TRUE(user.asked[1].wrong);
+    EXPECT_TRUE(user.asked[1].maybe_damaged);
+}
+
+TEST(ZipPassword, testing_an_archive_asks_too) {
+    ScriptedUser user{{"wrong", "secret"}, {}};
+    Passwords passwords(user.prompt());
+    EXPECT_NO_THROW(test_archive(utf8_from_path(FIXTURES / "aes256.zip"), {}, {}, &passwords));
+    EXPECT_EQ(user.asked.size(), 2u);
+}
+
+}  // namespace
+}  // namespace ok
