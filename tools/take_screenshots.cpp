@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "context_menu_control.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "password_dialog.h"
 #include "silent_progress_window.h"
 
 namespace {
@@ -107,6 +109,18 @@ int main(int argc, char** argv) {
             // still open when the folder is removed (Windows refuses that).
             main_window.close();
         });
+    // The password dialog, as an encrypted archive's first member brings it.
+    ok::PasswordDialog password("Quarterly report 2026.zip", {});
+    password.field()->setText("hunter2");
+    password.show();
+    QObject::connect(
+        &silent, &ok::SilentProgressWindow::archive_shown, &password,
+        [&] {
+            if (!password.grab().save(output.filePath("password-dialog" + suffix + ".png")))
+                status = 1;
+            password.close();
+        },
+        Qt::SingleShotConnection);
     const int result = application.exec();
     std::filesystem::remove_all(work);
     return result != 0 ? result : status;

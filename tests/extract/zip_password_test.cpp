@@ -99,6 +99,9 @@ const PasswordCase PASSWORD_CASES[] = {
     {"utf8_password.zip", {"pässwörd"}, false, 1},
     // big.txt stored plain, hello.txt encrypted: asked at hello.txt.
     {"partly.zip", {"secret"}, true, 1},
+    // Compressed with bzip2, which libarchive decodes and decrypts.
+    {"bzip2_aes256.zip", {"wrong", "secret"}, false, 2},
+    {"bzip2_zipcrypto.zip", {"secret"}, false, 1},
 };
 
 TEST_P(ZipPasswordCase, opens_with_the_right_password_asking_again_after_a_wrong_one) {
@@ -121,7 +124,7 @@ TEST_P(ZipPasswordCase, opens_with_the_right_password_asking_again_after_a_wrong
 INSTANTIATE_TEST_SUITE_P(Fixtures, ZipPasswordCase, ::testing::ValuesIn(PASSWORD_CASES));
 
 TEST(ZipPassword, cancel_skips_the_archive_leaving_nothing_of_it) {
-    for (const char* archive : {"zipcrypto.zip", "aes256.zip"}) {
+    for (const char* archive : {"zipcrypto.zip", "aes256.zip", "bzip2_aes256.zip"}) {
         testing::TempFolder temp;
         ScriptedUser user{{"wrong"}, {}};
         Passwords passwords(user.prompt());
@@ -148,7 +151,8 @@ TEST(ZipPassword, a_password_that_worked_is_tried_first_on_the_next_archives) {
     testing::TempFolder temp;
     ScriptedUser user{{"secret"}, {}};
     Passwords passwords(user.prompt());
-    for (const char* archive : {"zipcrypto.zip", "aes256.zip", "aes128_deflate64.zip"})
+    for (const char* archive :
+         {"zipcrypto.zip", "aes256.zip", "aes128_deflate64.zip", "bzip2_aes256.zip"})
         EXPECT_EQ(extract_with(FIXTURES / archive, temp / archive, passwords).failure, "");
     EXPECT_EQ(user.asked.size(), 1u);
 }

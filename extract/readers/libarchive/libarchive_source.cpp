@@ -208,6 +208,7 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _size(file->size()) {
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
+    _take_passwords(opening);
     _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size,
                                    &_delivered, &_reading_failure),
           opening);
@@ -220,9 +221,33 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
       _size(stream->compressed_size()) {
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
     turn_on(_archive, opening.formats);
+    _take_passwords(opening);
     _stream = stream.get();
     auto* input = new DecodedInput{std::move(stream), &_reading_failure};
     _open(archive_read_open(_archive, input, nullptr, read_decoded, close_decoded), opening);
+}
+
+void LibarchiveSource::_take_passwords(const Opening& opening) {
+    if (opening.passwords == nullptr) return;
+    _passwords = opening.passwords;
+    _archive_path = opening.archive;
+    // Those that worked so far first, silently; then the user is asked.
+    for (const Secret& password : _passwords->known())
+        archive_read_add_passphrase(_archive, password.bytes().c_str());
+    archive_read_set_passphrase_callback(_archive, this, &LibarchiveSource::_passphrase);
+}
+
+const char* LibarchiveSource::_passphrase(archive*, void* data) {
+    auto* self = static_cast<LibarchiveSource*>(data);
+    // (libarchive has tried every one it was given, for this member.)
+    const PasswordRequest request{self->_archive_path, self->_asked_before, false};
+    self->_asked_before = true;
+    self->_given = self->_passwords->ask(request);
+    if (!self->_given) {
+        self->_not_given = true;
+        return nullptr;
+    }
+    return self->_given->bytes().c_str();
 }
 
 void LibarchiveSource::_open(int status, const Opening& opening) {
@@ -247,6 +272,7 @@ LibarchiveSource::~LibarchiveSource() {
 }
 
 bool LibarchiveSource::next(Member& member) {
+    _asked_before = false;
     if (!_ahead) {
         if (_ended || !_read_header()) {
             _ended = true;
@@ -355,7 +381,15 @@ bool LibarchiveSource::read(Piece& piece) {
     std::size_t size = 0;
     la_int64_t offset = 0;
     const int status = archive_read_data_block(_archive, &data, &size, &offset);
-    if (status < ARCHIVE_WARN) std::rethrow_exception(_member_failure(_member.name));
+    if (status < ARCHIVE_WARN) {
+        if (_not_given) throw password_not_given();
+        std::rethrow_exception(_member_failure(_member.name));
+    }
+    if (status == ARCHIVE_EOF && _given) {
+        // The member decrypted whole: the password is a good one.
+        _passwords->worked(*_given);
+        _given.reset();
+    }
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;

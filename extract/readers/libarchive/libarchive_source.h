@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "codecs/decoded_stream.h"
+#include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
 #include "readers/member_source.h"
@@ -53,6 +55,10 @@ class LibarchiveSource final : public MemberSource {
         // name holding a NUL matches up to it: libarchive's copy ends there, and
         // the whole name is what the path gate must see.)
         std::vector<KnownName> known_names;
+        // For encrypted members (libarchive decrypts ZIP's): the run's
+        // passwords, and the archive they are asked for by.
+        Passwords* passwords = nullptr;
+        std::filesystem::path archive;
     };
 
     // Opens `file` and reads the first member's header, so that a file that
@@ -68,8 +74,13 @@ class LibarchiveSource final : public MemberSource {
     bool next(Member& member) override;
     bool read(Piece& piece) override;
     ReadProgress progress() const override;
+    bool decrypts() const override { return _passwords != nullptr; }
 
   private:
+    // libarchive's question for a passphrase (another after a wrong one):
+    // the user's answer, or nullptr when none was given.
+    static const char* _passphrase(archive* archive, void* self);
+    void _take_passwords(const Opening& opening);
     void _open(int status, const Opening& opening);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
@@ -91,6 +102,11 @@ class LibarchiveSource final : public MemberSource {
     std::uint64_t _delivered = 0;            // bytes handed to libarchive
     const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
     std::exception_ptr _reading_failure;     // of our own reading, under libarchive
+    Passwords* _passwords = nullptr;
+    std::filesystem::path _archive_path;
+    std::optional<Secret> _given;  // the last password the user gave, until it worked
+    bool _asked_before = false;    // for the current member
+    bool _not_given = false;
 };
 
 }  // namespace ok

@@ -279,6 +279,8 @@ std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading readin
         info_zip ? file->part_starts() : std::vector<std::uint64_t>{};
     std::optional<ZipDirectory> directory = read_zip_directory(*file, disk_starts);
     LibarchiveSource::Opening opening;
+    opening.passwords = input.passwords;
+    opening.archive = input.path;
     // libarchive finds members through the directory's offsets, which in a
     // split archive count from each part: there, and where the directory
     // found is not this archive's, it reads the local headers one after the
