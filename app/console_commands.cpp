@@ -58,7 +58,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
 }
 
 int list_members(const std::string& archive, std::ostream& out, std::ostream& err,
-                 const std::function<bool(const std::string&)>& is_file) {
+                 const std::function<bool(const std::string&)>& is_file, Passwords* passwords) {
     if (!is_file(archive)) {
         err << file_name_of(archive) << ": Archive file not found.\n";
         return STATUS_MISSING;
@@ -66,15 +66,19 @@ int list_members(const std::string& archive, std::ostream& out, std::ostream& er
     std::uint64_t members = 0;
     std::uint64_t total = 0;
     try {
-        list_archive(archive, [&](const Member& member) {
-            const std::uint64_t size =
-                member.kind == Member::Kind::file ? member.size.value_or(0) : 0;
-            ++members;
-            total += size;
-            out << size << '\t'
-                << (member.modified_seconds ? local_time(*member.modified_seconds) : std::string())
-                << '\t' << listed_name(member) << '\n';
-        });
+        list_archive(
+            archive,
+            [&](const Member& member) {
+                const std::uint64_t size =
+                    member.kind == Member::Kind::file ? member.size.value_or(0) : 0;
+                ++members;
+                total += size;
+                out << size << '\t'
+                    << (member.modified_seconds ? local_time(*member.modified_seconds)
+                                                : std::string())
+                    << '\t' << listed_name(member) << '\n';
+            },
+            {}, passwords);
     } catch (const std::exception& failure) {
         out.flush();
         err << file_name_of(archive) << ": " << failure.what() << "\n";

@@ -29,8 +29,10 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
 // ending in "/", a link as "NAME -> TARGET", control characters escaped as
 // in the messages, the time in local time, empty when the archive keeps
 // none), then a line with the total size and the number of members.
-// Failures go to `err`.
+// Failures go to `err`. An archive whose names are encrypted asks
+// `passwords` first.
 int list_members(const std::string& archive, std::ostream& out, std::ostream& err,
-                 const std::function<bool(const std::string&)>& is_file);
+                 const std::function<bool(const std::string&)>& is_file,
+                 Passwords* passwords = nullptr);
 
 }  // namespace ok

@@ -93,11 +93,10 @@ int main(int argc, char** argv) {
     if (plan.kind == ok::LaunchPlan::Kind::test || plan.kind == ok::LaunchPlan::Kind::list) {
         ok::reach_the_console();
         std::setlocale(LC_ALL, "C.UTF-8");
-        if (plan.kind == ok::LaunchPlan::Kind::test) {
-            ok::Passwords passwords(ok::console_password_prompt(std::cin, std::cerr));
+        ok::Passwords passwords(ok::console_password_prompt(std::cin, std::cerr));
+        if (plan.kind == ok::LaunchPlan::Kind::test)
             return ok::test_archives(plan.tested, std::cout, names_regular_file, &passwords);
-        }
-        return ok::list_members(plan.archive, std::cout, std::cerr, names_regular_file);
+        return ok::list_members(plan.archive, std::cout, std::cerr, names_regular_file, &passwords);
     }
 
     QApplication application(argc, argv);

@@ -76,7 +76,8 @@ PASSWORD = "bench-secret"
 
 
 def prepare_encrypted(corpora, archives):
-    """The few large files in ZIPs encrypted each way, beside the plain ones."""
+    """The few large files in ZIPs encrypted each way and in a 7z with
+    AES-256, beside the plain ones."""
     source = os.path.join(corpora, "few-large")
     aes = os.path.join(archives, "few-large.aes256.zip")
     if not os.path.exists(aes):
@@ -88,11 +89,17 @@ def prepare_encrypted(corpora, archives):
         print("packing few-large with ZipCrypto ...", file=sys.stderr)
         run(["zip", "-q", "-r", "-P", PASSWORD, traditional + ".part", "."], cwd=source)
         os.rename(traditional + ".part", traditional)
+    seven_zip = os.path.join(archives, "few-large.aes256.7z")
+    if not os.path.exists(seven_zip):
+        print("packing few-large as a 7z with AES-256 ...", file=sys.stderr)
+        # (Made as the plain few-large.7z was, names encrypted too.)
+        run(["7zz", "a", "-bd", "-bso0", "-t7z", "-mhe=on", "-p" + PASSWORD, seven_zip + ".part", "."], cwd=source)
+        os.rename(seven_zip + ".part", seven_zip)
 
 
 EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst", ".aes256.zip",
-              ".zipcrypto.zip")
-ENCRYPTED = (".aes256.zip", ".zipcrypto.zip")
+              ".zipcrypto.zip", ".aes256.7z")
+ENCRYPTED = (".aes256.zip", ".zipcrypto.zip", ".aes256.7z")
 # GNU tar's own way with each, which the tar family's ratios are to.
 GNU_TAR = {".tar": [], ".tar.gz": ["-z"], ".tar.xz": ["-J"], ".tar.zst": ["--zstd"]}
 
@@ -125,6 +132,8 @@ def encrypted_tools(archive, plain, args):
              ("bsdtar", lambda out: ["bsdtar", "--passphrase", PASSWORD, "-xf", archive, "-C", out], 0.0)]
     if archive.endswith(".zipcrypto.zip"):  # (unzip 6 reads no AES)
         tools.append(("unzip", lambda out: ["unzip", "-q", "-o", "-P", PASSWORD, archive, "-d", out], 0.0))
+    if archive.endswith(".7z"):  # (Debian's bsdtar decrypts no 7z)
+        tools = [tool for tool in tools if tool[0] != "bsdtar"]
     return tools
 
 
@@ -132,7 +141,7 @@ def tools_for(archive, corpus_dir, args):
     """(name, command builder taking the output folder, seconds to subtract)."""
     extension = extension_of(archive)
     if extension in ENCRYPTED:
-        return encrypted_tools(archive, archive[:-len(extension)] + ".zip", args)
+        return encrypted_tools(archive, archive[:-len(extension)] + extension[extension.rindex("."):], args)
     tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
     if extension in GNU_TAR:
         return tools + tar_tools(archive, extension)
@@ -236,8 +245,9 @@ def main():
              "instance (one that others can reach also waits, hidden, until 3 s after its start for archives of the same selection);",
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
-             "Encrypted ZIPs (`.aes256.zip` by `7zz -mem=AES256`, `.zipcrypto.zip` by `zip -P`): ratio to ours on the same",
-             "files unencrypted (`few-large.zip`); ours reads the password from standard input.",
+             "Encrypted ZIPs (`.aes256.zip` by `7zz -mem=AES256`, `.zipcrypto.zip` by `zip -P`) and 7z (`.aes256.7z` by",
+             "`7zz -p -mhe=on`): ratio to ours on the same files unencrypted (`few-large.zip`, `few-large.7z`); ours reads",
+             "the password from standard input.",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")

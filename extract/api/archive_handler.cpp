@@ -133,9 +133,10 @@ void test_archive(const std::string& src, const ProgressCallback& progress,
 }
 
 void list_archive(const std::string& src, const std::function<void(const Member&)>& each,
-                  const std::stop_token& stop) {
+                  const std::stop_token& stop, Passwords* passwords) {
     naming_a_missing_part([&](ArchiveInput& input) {
-        const std::unique_ptr<MemberSource> source = open_source(src, Reading::names, stop, input);
+        const std::unique_ptr<MemberSource> source =
+            open_source(src, Reading::names, stop, input, passwords);
         ListSink sink(each);
         run_pass(*source, sink, {}, stop);
     });

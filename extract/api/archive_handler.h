@@ -52,8 +52,9 @@ void test_archive(const std::string& src, const ProgressCallback& progress = {},
 // Hands every member of the archive at `src` to `each`, in the archive's
 // order, in one pass that decodes no data where the format allows. Throws
 // ExtractionError.
+// An archive whose names are encrypted asks `passwords` (none: it fails).
 void list_archive(const std::string& src, const std::function<void(const Member&)>& each,
-                  const std::stop_token& stop = {});
+                  const std::stop_token& stop = {}, Passwords* passwords = nullptr);
 
 // Where an extraction goes, as the windows and the command line name it:
 // beside the archive, in a sub-folder named after it, or in a folder the

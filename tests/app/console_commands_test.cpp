@@ -69,6 +69,23 @@ TEST_F(ConsoleCommands, TestReadsPasswordsAsLinesWhenNotAtATerminal) {
               "given.\n");
 }
 
+// A 7z whose names are encrypted: --list asks before anything is listed.
+TEST_F(ConsoleCommands, ListAsksForThePasswordOfEncryptedNames) {
+    const std::string archive =
+        utf8_from_path(fs::path(OK_TEST_FIXTURES) / "encrypted" / "aes256_headers.7z");
+    std::istringstream in("wrong\nsecret\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    Passwords passwords(console_password_prompt(in, err));
+    EXPECT_EQ(list_members(archive, out, err, is_file, &passwords), STATUS_WHOLE);
+    EXPECT_THAT(out.str(), ::testing::HasSubstr("\tbig.txt\n"));
+    EXPECT_THAT(out.str(), ::testing::EndsWith("\t\t2 members\n"));
+    EXPECT_EQ(err.str(),
+              "Password for 'aes256_headers.7z': The password is wrong, or 'aes256_headers.7z' "
+              "is damaged.\n"
+              "Password for 'aes256_headers.7z': ");
+}
+
 TEST_F(ConsoleCommands, TestSaysWhatIsWholeAndWhatIsNot) {
     const std::string whole = archive(
         "whole.zip", ArchiveBuilder(ArchiveBuilder::Format::zip).file("a.txt", "fine").bytes());

@@ -221,6 +221,20 @@ TEST_F(FailureWords, SplitSetLackingItsLastPartNamesIt) {
     EXPECT_FALSE(fs::exists(dest));
 }
 
+// Damage that decodes without a hitch shows only in the checksum, which
+// libarchive tells with a warning on the member's last block.
+TEST_F(FailureWords, DamageOnlyTheChecksumSeesFailsTheMember) {
+    const std::string text = testing::sample_text(5000);
+    std::string stored =
+        ArchiveBuilder(Format::seven_zip, "7zip:compression=store").file("notes.txt", text).bytes();
+    const std::size_t at = stored.find(text.substr(100, 40));
+    ASSERT_NE(at, std::string::npos);
+    stored[at] = static_cast<char>(stored[at] ^ 0x01);
+    EXPECT_EQ(extract(stored, ".7z"),
+              "Cannot extract 'notes.txt': the data is damaged (its checksum does not match).");
+    EXPECT_FALSE(fs::exists(dest / "notes.txt"));
+}
+
 TEST(FailureWordsCheck, TellsWordsFromLibraryTexts) {
     struct Case {
         const char* message;

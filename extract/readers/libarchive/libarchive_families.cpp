@@ -36,6 +36,8 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     const Family& family = FAMILIES[I];
     LibarchiveSource::Opening opening;
     opening.formats = family.formats;
+    opening.passwords = input.passwords;  // (7z's AES)
+    opening.archive = input.path;
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
         opening.every_name = input.stem;

@@ -202,59 +202,116 @@ int close_decoded(archive*, void* data) {
 
 LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
                                    const Opening& opening)
-    : _archive(archive_read_new()),
+    : _file(std::move(file)),
+      _opening(opening),
       _every_name(opening.every_name),
       _known_names(opening.known_names),
-      _size(file->size()) {
-    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
-    turn_on(_archive, opening.formats);
-    _take_passwords(opening);
-    _open(open_file_for_libarchive(_archive, std::move(file), opening.patch, opening.block_size,
-                                   &_delivered, &_reading_failure),
-          opening);
+      _size(_file->size()),
+      _passwords(opening.passwords) {
+    _next_question.archive = opening.archive;
+    _open_file();
 }
 
 LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening)
-    : _archive(archive_read_new()),
+    : _opening(opening),
       _every_name(opening.every_name),
       _known_names(opening.known_names),
-      _size(stream->compressed_size()) {
-    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
-    turn_on(_archive, opening.formats);
-    _take_passwords(opening);
+      _size(stream->compressed_size()),
+      _passwords(opening.passwords) {
+    _next_question.archive = opening.archive;
+    _new_handle();
     _stream = stream.get();
     auto* input = new DecodedInput{std::move(stream), &_reading_failure};
-    _open(archive_read_open(_archive, input, nullptr, read_decoded, close_decoded), opening);
+    _open(archive_read_open(_archive, input, nullptr, read_decoded, close_decoded));
 }
 
-void LibarchiveSource::_take_passwords(const Opening& opening) {
-    if (opening.passwords == nullptr) return;
-    _passwords = opening.passwords;
-    _archive_path = opening.archive;
-    // Those that worked so far first, silently; then the user is asked.
-    for (const Secret& password : _passwords->known())
-        archive_read_add_passphrase(_archive, password.bytes().c_str());
-    archive_read_set_passphrase_callback(_archive, this, &LibarchiveSource::_passphrase);
+void LibarchiveSource::_new_handle() {
+    if (_archive != nullptr) archive_read_free(_archive);
+    _archive = archive_read_new();
+    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    turn_on(_archive, _opening.formats);
+    // The run's passwords are handed out one at a time as libarchive asks,
+    // so that each one it uses is known (7z data has no check value: a
+    // wrong password shows only as damage).
+    if (_passwords != nullptr)
+        archive_read_set_passphrase_callback(_archive, this, &LibarchiveSource::_passphrase);
+    _member_index = 0;
+    _ahead = false;
+    _ended = false;
+    _delivered = 0;
+    _given.reset();
+    _failed_reading = false;
+}
+
+void LibarchiveSource::_open_file() {
+    for (;;) {
+        _new_handle();
+        try {
+            _open(open_file_for_libarchive(_archive, _file, _opening.patch, _opening.block_size,
+                                           &_delivered, &_reading_failure));
+            return;
+        } catch (const ExtractionError& failure) {
+            // An encrypted header that does not decrypt: its password is
+            // wrong (or the header is damaged); another is asked for.
+            if (!_given || _not_given || _failed_reading ||
+                failure.kind() == ExtractionError::Kind::cut_short)
+                throw;
+            _refuse_given(true);
+        }
+    }
 }
 
 const char* LibarchiveSource::_passphrase(archive*, void* data) {
-    auto* self = static_cast<LibarchiveSource*>(data);
-    // (libarchive has tried every one it was given, for this member.)
-    const PasswordRequest request{self->_archive_path, self->_asked_before, false};
-    self->_asked_before = true;
-    self->_given = self->_passwords->ask(request);
-    if (!self->_given) {
-        self->_not_given = true;
-        return nullptr;
-    }
-    return self->_given->bytes().c_str();
+    return static_cast<LibarchiveSource*>(data)->_next_password();
 }
 
-void LibarchiveSource::_open(int status, const Opening& opening) {
+const char* LibarchiveSource::_next_password() {
+    // Asked again for the same member: the last one failed its check.
+    if (_asked_before && _given) _refuse_given(false);
+    _asked_before = true;
+    for (const Secret& known : _passwords->known()) {
+        if (std::find(_refused.begin(), _refused.end(), known) != _refused.end()) continue;
+        _given = known;
+        _given_by_user = false;
+        return _given->bytes().c_str();
+    }
+    _given = _passwords->ask(_next_question);
+    _given_by_user = true;
+    if (!_given) {
+        _not_given = true;
+        return nullptr;
+    }
+    return _given->bytes().c_str();
+}
+
+void LibarchiveSource::_refuse_given(bool data) {
+    if (!_given) return;
+    if (_given_by_user) {
+        _next_question.wrong = true;
+        _next_question.maybe_damaged = data;
+    }
+    _refused.push_back(*_given);
+    _given.reset();
+}
+
+bool LibarchiveSource::retry_member() {
+    if (_file == nullptr || !_member.encrypted || !_given || _not_given) return false;
+    _refuse_given(true);
+    const std::size_t current = _member_index - 1;
+    _open_file();
+    while (_member_index <= current) {
+        if (!_read_header()) throw ExtractionError(cannot_extract(_member.name, NO_REASON));
+    }
+    _ahead = false;
+    _asked_before = false;
+    return true;
+}
+
+void LibarchiveSource::_open(int status) {
     try {
         if (status != ARCHIVE_OK) std::rethrow_exception(_failure({}));
         // libarchive reads any file as raw data: a compressed file must be.
-        if (opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
+        if (_opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
             throw ExtractionError("The file is not compressed in any way this program reads.");
         // The first header too: a file that is not an archive of its kind
         // often shows it only there.
@@ -263,6 +320,7 @@ void LibarchiveSource::_open(int status, const Opening& opening) {
     } catch (...) {
         archive_read_free(_archive);
         _archive = nullptr;
+        if (_not_given) throw password_not_given();
         throw;
     }
 }
@@ -381,15 +439,19 @@ bool LibarchiveSource::read(Piece& piece) {
     std::size_t size = 0;
     la_int64_t offset = 0;
     const int status = archive_read_data_block(_archive, &data, &size, &offset);
-    if (status < ARCHIVE_WARN) {
+    // (A checksum that does not match comes as a warning with the last
+    // block: 7z's CRC, LHA's, ZIP's authentication code.)
+    if (status <= ARCHIVE_WARN) {
         if (_not_given) throw password_not_given();
+        // Data decrypted with a password nothing checked fails as damage.
+        if (_member.encrypted && _given && !_reading_failure &&
+            words_for(_archive, NO_REASON).damage)
+            throw ExtractionError(cannot_extract(_member.name, WRONG_PASSWORD_OR_DAMAGED),
+                                  ExtractionError::Kind::wrong_password);
         std::rethrow_exception(_member_failure(_member.name));
     }
-    if (status == ARCHIVE_EOF && _given) {
-        // The member decrypted whole: the password is a good one.
-        _passwords->worked(*_given);
-        _given.reset();
-    }
+    // The member decrypted whole: the password is a good one.
+    if (status == ARCHIVE_EOF && _given && _member.encrypted) _passwords->worked(*_given);
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;
@@ -399,7 +461,10 @@ bool LibarchiveSource::read(Piece& piece) {
 std::exception_ptr LibarchiveSource::_failure(const std::string& previous) {
     // A failure of our own reading (the file, our decoder, a stop) is told
     // as it was.
-    if (_reading_failure) return std::exchange(_reading_failure, nullptr);
+    if (_reading_failure) {
+        _failed_reading = true;
+        return std::exchange(_reading_failure, nullptr);
+    }
     return std::make_exception_ptr(archive_failure(_archive, previous));
 }
 

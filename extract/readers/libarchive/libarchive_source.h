@@ -55,8 +55,8 @@ class LibarchiveSource final : public MemberSource {
         // name holding a NUL matches up to it: libarchive's copy ends there, and
         // the whole name is what the path gate must see.)
         std::vector<KnownName> known_names;
-        // For encrypted members (libarchive decrypts ZIP's): the run's
-        // passwords, and the archive they are asked for by.
+        // For encrypted members (libarchive decrypts ZIP's and 7z's): the
+        // run's passwords, and the archive they are asked for by.
         Passwords* passwords = nullptr;
         std::filesystem::path archive;
     };
@@ -75,13 +75,24 @@ class LibarchiveSource final : public MemberSource {
     bool read(Piece& piece) override;
     ReadProgress progress() const override;
     bool decrypts() const override { return _passwords != nullptr; }
+    // Opens the archive again with another password and reads up to the
+    // current member (a file only: a decoded stream cannot go back).
+    bool retry_member() override;
 
   private:
-    // libarchive's question for a passphrase (another after a wrong one):
-    // the user's answer, or nullptr when none was given.
+    // libarchive's question for a passphrase (another after one that
+    // failed its check): the next of the run's passwords not yet refused
+    // here, else the user's answer; nullptr when none was given.
     static const char* _passphrase(archive* archive, void* self);
-    void _take_passwords(const Opening& opening);
-    void _open(int status, const Opening& opening);
+    const char* _next_password();
+    // The password in use failed: by its check value, or (`data`) by what
+    // it decrypted to, which damage would do as well.
+    void _refuse_given(bool data);
+    // Opens the file with a new libarchive handle and reads the first
+    // header, asking again while an encrypted header does not decrypt.
+    void _open_file();
+    void _new_handle();
+    void _open(int status);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
     // The failure to throw after libarchive failed: the archive's (right
@@ -91,6 +102,8 @@ class LibarchiveSource final : public MemberSource {
 
     ScopedUtf8Locale _locale;  // first in, last out: names convert through it
     archive* _archive = nullptr;
+    std::shared_ptr<const RandomAccessFile> _file;  // when opened from one, to open again
+    Opening _opening;
     std::optional<std::string> _every_name;
     std::vector<KnownName> _known_names;
     std::size_t _member_index = 0;
@@ -102,10 +115,13 @@ class LibarchiveSource final : public MemberSource {
     std::uint64_t _delivered = 0;            // bytes handed to libarchive
     const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
     std::exception_ptr _reading_failure;     // of our own reading, under libarchive
+    bool _failed_reading = false;            // the last failure told was that
     Passwords* _passwords = nullptr;
-    std::filesystem::path _archive_path;
-    std::optional<Secret> _given;  // the last password the user gave, until it worked
-    bool _asked_before = false;    // for the current member
+    std::optional<Secret> _given;    // the password last handed to libarchive
+    bool _given_by_user = false;     // (else one of the run's, tried silently)
+    std::vector<Secret> _refused;    // in this archive
+    PasswordRequest _next_question;  // what the user is told when asked next
+    bool _asked_before = false;      // for the current member
     bool _not_given = false;
 };
 

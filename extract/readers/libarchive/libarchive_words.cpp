@@ -16,6 +16,7 @@ struct Rule {
     std::string_view contains;  // in libarchive's text, lower case
     std::string_view words;
     ExtractionError::Kind kind = ExtractionError::Kind::other;
+    bool damage = false;  // what a wrong password makes of data that has no check of its own
 };
 
 // The first rule that matches gives the words.
@@ -29,8 +30,8 @@ constexpr Rule RULES[] = {
     {"decompression failed (-5)", ENDS_EARLY, ExtractionError::Kind::cut_short},
     {"encrypt", "it is password-protected."},
     {"passphrase", "it is password-protected."},
-    {"crc", DAMAGED_DATA},
-    {"checksum", DAMAGED_DATA},
+    {"crc", DAMAGED_DATA, ExtractionError::Kind::other, true},
+    {"checksum", DAMAGED_DATA, ExtractionError::Kind::other, true},
     {"memory", "there is not enough memory to read it."},
     {"dictionary size is not supported",
      "it needs a larger dictionary than this program's RAR reader takes."},
@@ -38,12 +39,12 @@ constexpr Rule RULES[] = {
     {"unknown compression", "it is stored in a way this program cannot read."},
     {"unrecognized archive format",
      "it is not an archive of the kind its name says, or it is damaged."},
-    {"decompression failed", "the data is damaged."},
-    {"invalid", "the data is damaged."},
-    {"bad ", "the data is damaged."},
-    {"damaged", "the data is damaged."},
-    {"corrupt", "the data is damaged."},
-    {"malformed", "the data is damaged."},
+    {"decompression failed", "the data is damaged.", ExtractionError::Kind::other, true},
+    {"invalid", "the data is damaged.", ExtractionError::Kind::other, true},
+    {"bad ", "the data is damaged.", ExtractionError::Kind::other, true},
+    {"damaged", "the data is damaged.", ExtractionError::Kind::other, true},
+    {"corrupt", "the data is damaged.", ExtractionError::Kind::other, true},
+    {"malformed", "the data is damaged.", ExtractionError::Kind::other, true},
 };
 
 std::string lower(std::string_view text) {
@@ -67,7 +68,7 @@ LibarchiveWords words_for(archive* handle, std::string_view without_reason) {
     const std::string said = lower(text);
     for (const Rule& rule : RULES)
         if (said.find(rule.contains) != std::string::npos)
-            return {std::string(rule.words), rule.kind};
+            return {std::string(rule.words), rule.kind, rule.damage};
     return {std::string(without_reason)};
 }
 

@@ -16,6 +16,9 @@ namespace ok {
 struct LibarchiveWords {
     std::string text;
     ExtractionError::Kind kind = ExtractionError::Kind::other;
+    // Data that failed to decode or to match its checksum: under a password
+    // that nothing checked, a wrong password does that too.
+    bool damage = false;
 };
 
 // Our words for libarchive's last error on `handle`; `without_reason` when it

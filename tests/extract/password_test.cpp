@@ -1,18 +1,22 @@
-// Encrypted ZIP members (the traditional cipher and WinZip AES, made by
-// Info-ZIP's zip and 7-Zip): the user is asked for the password at the
-// first member none of the known ones fits, asked again when it is wrong,
-// and nothing of a member stays that did not decrypt whole.
+// Encrypted archives (ZIP's traditional cipher and WinZip AES, made by
+// Info-ZIP's zip and 7-Zip; 7z's AES-256, made by 7-Zip): the user is asked
+// for the password at the first member none of the known ones fits (or
+// before anything when the names are encrypted), asked again when it is
+// wrong, and nothing of a member stays that did not decrypt whole.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "api/archive_handler.h"
 #include "common/passwords.h"
 #include "common/utf8_path.h"
 #include "input/random_access_file.h"
+#include "readers/libarchive/libarchive_source.h"
 #include "readers/zip/zip_directory.h"
 #include "readers/zip/zip_encryption.h"
 #include "temp_folder.h"
@@ -85,7 +89,7 @@ struct PasswordCase {
 
 void PrintTo(const PasswordCase& row, std::ostream* out) { *out << row.archive; }
 
-class ZipPasswordCase : public ::testing::TestWithParam<PasswordCase> {};
+class EncryptedArchive : public ::testing::TestWithParam<PasswordCase> {};
 
 const PasswordCase PASSWORD_CASES[] = {
     {"zipcrypto.zip", {"secret"}, true, 1},
@@ -102,9 +106,17 @@ const PasswordCase PASSWORD_CASES[] = {
     // Compressed with bzip2, which libarchive decodes and decrypts.
     {"bzip2_aes256.zip", {"wrong", "secret"}, false, 2},
     {"bzip2_zipcrypto.zip", {"secret"}, false, 1},
+    // 7z: nothing checks the password but the data (or the names) it
+    // decrypts, which a wrong one fails.
+    {"aes256.7z", {"secret"}, true, 1},
+    {"aes256.7z", {"wrong", "secret"}, true, 2},
+    {"aes256_headers.7z", {"wrong", "", "secret"}, true, 3},
+    {"aes256_copy.7z", {"Secret", "secret"}, false, 2},
+    {"aes256_arm64.7z", {"secret"}, false, 1},
+    {"utf8_password.7z", {"pässwörd"}, false, 1},
 };
 
-TEST_P(ZipPasswordCase, opens_with_the_right_password_asking_again_after_a_wrong_one) {
+TEST_P(EncryptedArchive, opens_with_the_right_password_asking_again_after_a_wrong_one) {
     const PasswordCase& row = GetParam();
     testing::TempFolder temp;
     ScriptedUser user{{row.answers.begin(), row.answers.end()}, {}};
@@ -121,10 +133,11 @@ TEST_P(ZipPasswordCase, opens_with_the_right_password_asking_again_after_a_wrong
     EXPECT_EQ(user.asked.front().archive, FIXTURES / row.archive);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, ZipPasswordCase, ::testing::ValuesIn(PASSWORD_CASES));
+INSTANTIATE_TEST_SUITE_P(Fixtures, EncryptedArchive, ::testing::ValuesIn(PASSWORD_CASES));
 
-TEST(ZipPassword, cancel_skips_the_archive_leaving_nothing_of_it) {
-    for (const char* archive : {"zipcrypto.zip", "aes256.zip", "bzip2_aes256.zip"}) {
+TEST(Passwords, cancel_skips_the_archive_leaving_nothing_of_it) {
+    for (const char* archive :
+         {"zipcrypto.zip", "aes256.zip", "bzip2_aes256.zip", "aes256.7z", "aes256_headers.7z"}) {
         testing::TempFolder temp;
         ScriptedUser user{{"wrong"}, {}};
         Passwords passwords(user.prompt());
@@ -137,22 +150,25 @@ TEST(ZipPassword, cancel_skips_the_archive_leaving_nothing_of_it) {
     }
 }
 
-TEST(ZipPassword, without_a_way_to_ask_an_encrypted_member_is_refused) {
-    testing::TempFolder temp;
-    try {
-        extract_archive(utf8_from_path(FIXTURES / "aes256.zip"), utf8_from_path(temp / "out"));
-        FAIL() << "extracted without a password";
-    } catch (const ExtractionError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("password-protected"));
+TEST(Passwords, without_a_way_to_ask_an_encrypted_member_is_refused) {
+    for (const char* archive : {"aes256.zip", "aes256.7z", "aes256_headers.7z"}) {
+        testing::TempFolder temp;
+        try {
+            extract_archive(utf8_from_path(FIXTURES / archive), utf8_from_path(temp / "out"));
+            ADD_FAILURE() << archive << " extracted without a password";
+        } catch (const ExtractionError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("password-protected")) << archive;
+        }
+        EXPECT_THAT(tree_of(temp / "out"), ElementsAre()) << archive;
     }
 }
 
-TEST(ZipPassword, a_password_that_worked_is_tried_first_on_the_next_archives) {
+TEST(Passwords, a_password_that_worked_is_tried_first_on_the_next_archives) {
     testing::TempFolder temp;
     ScriptedUser user{{"secret"}, {}};
     Passwords passwords(user.prompt());
-    for (const char* archive :
-         {"zipcrypto.zip", "aes256.zip", "aes128_deflate64.zip", "bzip2_aes256.zip"})
+    for (const char* archive : {"zipcrypto.zip", "aes256.zip", "aes128_deflate64.zip",
+                                "bzip2_aes256.zip", "aes256.7z", "aes256_headers.7z"})
         EXPECT_EQ(extract_with(FIXTURES / archive, temp / archive, passwords).failure, "");
     EXPECT_EQ(user.asked.size(), 1u);
 }
@@ -161,7 +177,7 @@ TEST(ZipPassword, a_password_that_worked_is_tried_first_on_the_next_archives) {
 // the data fails (big.txt, written in pieces before its CRC-32 is known),
 // nothing of the member stays, and the user is asked again, told that it
 // may be the data.
-TEST(ZipPassword, a_wrong_password_past_the_check_is_asked_again) {
+TEST(Passwords, a_wrong_password_past_the_check_is_asked_again) {
     const RandomAccessFile file({FIXTURES / "zipcrypto.zip"});
     const std::optional<ZipDirectory> directory = read_zip_directory(file);
     ASSERT_TRUE(directory);
@@ -186,11 +202,50 @@ TEST(ZipPassword, a_wrong_password_past_the_check_is_asked_again) {
     EXPECT_TRUE(user.asked[1].maybe_damaged);
 }
 
-TEST(ZipPassword, testing_an_archive_asks_too) {
+TEST(Passwords, testing_an_archive_asks_too) {
     ScriptedUser user{{"wrong", "secret"}, {}};
     Passwords passwords(user.prompt());
     EXPECT_NO_THROW(test_archive(utf8_from_path(FIXTURES / "aes256.zip"), {}, {}, &passwords));
     EXPECT_EQ(user.asked.size(), 2u);
+}
+
+// A 7z whose names are encrypted is listed once the password is given.
+TEST(Passwords, listing_asks_for_encrypted_names) {
+    ScriptedUser user{{"wrong", "secret"}, {}};
+    Passwords passwords(user.prompt());
+    std::vector<std::string> names;
+    list_archive(
+        utf8_from_path(FIXTURES / "aes256_headers.7z"),
+        [&](const Member& member) { names.push_back(member.name); }, {}, &passwords);
+    EXPECT_THAT(names, ElementsAre("big.txt", "docs/hello.txt"));
+    ASSERT_EQ(user.asked.size(), 2u);
+    EXPECT_TRUE(user.asked[1].wrong);
+    EXPECT_TRUE(user.asked[1].maybe_damaged);
+}
+
+// 7z's pack stream decrypts whole blocks of 16 bytes: reads of any size,
+// which split blocks, give the same data.
+TEST(Passwords, seven_zip_decrypts_across_reads_of_any_size) {
+    for (const std::size_t block_size : {std::size_t{7}, std::size_t{1000}, std::size_t{65521}}) {
+        SCOPED_TRACE(block_size);
+        ScriptedUser user{{"secret"}, {}};
+        Passwords passwords(user.prompt());
+        LibarchiveSource::Opening opening;
+        opening.formats = "7zip";
+        opening.block_size = block_size;
+        opening.passwords = &passwords;
+        LibarchiveSource source(std::make_shared<RandomAccessFile>(
+                                    std::vector<fs::path>{FIXTURES / "aes256_headers.7z"}),
+                                opening);
+        std::map<std::string, std::string> read;
+        Member member;
+        while (source.next(member)) {
+            Piece piece;
+            while (source.read(piece)) read[member.name].append(piece.data, piece.size);
+        }
+        EXPECT_EQ(read["big.txt"], big_text());
+        EXPECT_EQ(read["docs/hello.txt"], HELLO);
+    }
 }
 
 }  // namespace
