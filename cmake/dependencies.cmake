@@ -34,6 +34,7 @@ function(ok_dependency name)
 endfunction()
 
 find_package(ZLIB REQUIRED)
+find_package(Threads REQUIRED)
 ok_dependency(LIBLZMA lzma)
 ok_dependency(LIBBZ2 bz2)
 ok_dependency(LIBZSTD zstd)
@@ -52,6 +53,21 @@ set_target_properties(LibArchive::LibArchive PROPERTIES
 if(WIN32)
   # (Its temporary file names come from the system's random numbers.)
   set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)
+endif()
+
+# RARLAB's UnRAR, which reads every RAR.
+if(NOT EXISTS "${OK_DEPS_PREFIX}/lib/libunrar.a")
+  message(FATAL_ERROR "No UnRAR in ${OK_DEPS_PREFIX}: run scripts/build-deps ${ok_deps_target} first.")
+endif()
+add_library(UnRAR::UnRAR STATIC IMPORTED)
+set_target_properties(UnRAR::UnRAR PROPERTIES
+    IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libunrar.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include")
+set(OK_UNRAR_LICENSE "${OK_DEPS_PREFIX}/share/unrar/license.txt")
+if(WIN32)
+  set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES powrprof shlwapi ole32 crypt32)
+else()
+  set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
 endif()
 
 # uchardet, which tells the code page of legacy ZIP names.

@@ -113,8 +113,10 @@ MESSAGE
     while read -r kind uri keyring; do
         option=${keyring:+ [signed-by=$keyring]}
         if [ "$kind" = archive ]; then
+            # (non-free: RARLAB's UnRAR, whose licence allows its use in any
+            # program that reads RAR archives)
             for suite in bookworm bookworm-updates trixie trixie-updates forky; do
-                echo "deb-src$option $uri $suite main"
+                echo "deb-src$option $uri $suite main non-free"
             done
         else
             for suite in bookworm-security trixie-security; do

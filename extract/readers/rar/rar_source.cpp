@@ -1,14 +1,18 @@
-// RAR4 and RAR5, decoded by libarchive in-process: there is no outside tool
-// to locate. Any volume of a set stands for the whole set.
+// RAR, any version: read through UnRAR's library, in-process (there is no
+// outside tool to locate). Any volume of a set stands for the whole set. A
+// RAR split in plain pieces (name.rar.001), which the library cannot open,
+// goes through libarchive's RAR readers.
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "input/random_access_file.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/rar/rar_headers.h"
 #include "readers/rar/rar_volumes.h"
+#include "readers/rar/unrar_source.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -36,37 +40,57 @@ bool older_version(const std::string& name, const std::unordered_set<std::string
     return number && stored.contains(name.substr(0, mark));
 }
 
-// libarchive's RAR readers, older versions of files left out.
+// A RAR reader, older versions of files left out.
 class RarSource final : public MemberSource {
   public:
-    explicit RarSource(const std::vector<std::filesystem::path>& volumes)
-        : _stored(stored_names(volumes)),
-          _inner(std::make_shared<RandomAccessFile>(volumes), opening()) {}
+    RarSource(const std::vector<std::filesystem::path>& volumes,
+              std::unique_ptr<MemberSource> inner)
+        : _stored(stored_names(volumes)), _inner(std::move(inner)) {
+        for (const std::string& name : _stored)
+            if (const std::size_t nul = name.find('\0'); nul != std::string::npos)
+                _cut_at_nul.emplace(name.substr(0, nul), name);
+    }
 
     bool next(Member& member) override {
-        while (_inner.next(member))
-            if (!older_version(member.name, _stored)) return true;
+        while (_inner->next(member)) {
+            if (older_version(member.name, _stored)) continue;
+            // A stored name that holds a NUL reaches us cut short there: the
+            // whole name goes on, which the path gate refuses.
+            if (const auto whole = _cut_at_nul.find(member.name);
+                whole != _cut_at_nul.end() && !_stored.contains(member.name))
+                member.name = whole->second;
+            return true;
+        }
         return false;
     }
-    bool read(Piece& piece) override { return _inner.read(piece); }
-    ReadProgress progress() const override { return _inner.progress(); }
+    bool read(Piece& piece) override { return _inner->read(piece); }
+    ReadProgress progress() const override { return _inner->progress(); }
+    bool decrypts() const override { return _inner->decrypts(); }
+    bool retry_member() override { return _inner->retry_member(); }
 
   private:
-    static LibarchiveSource::Opening opening() {
-        LibarchiveSource::Opening opening;
-        opening.formats = "rar rar5";
-        return opening;
-    }
-
     std::unordered_set<std::string> _stored;
-    LibarchiveSource _inner;
+    std::unordered_map<std::string, std::string> _cut_at_nul;  // the name as cut → as stored
+    std::unique_ptr<MemberSource> _inner;
 };
 
 std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading) {
-    // A set split in plain pieces (name.rar.001) is one RAR file; otherwise
-    // the volumes are found by name.
-    return std::make_unique<RarSource>(input.parts.size() > 1 ? input.parts
-                                                              : rar_volume_set(input.path));
+    if (input.parts.size() > 1) {
+        // One RAR file in plain pieces.
+        LibarchiveSource::Opening opening;
+        opening.formats = "rar rar5";
+        return std::make_unique<RarSource>(
+            input.parts, std::make_unique<LibarchiveSource>(
+                             std::make_shared<RandomAccessFile>(input.parts), opening));
+    }
+    // The volumes are found by name: a missing one is named before anything.
+    const std::vector<std::filesystem::path> volumes = rar_volume_set(input.path);
+    UnrarOpening opening;
+    opening.volumes = volumes;
+    opening.archive = input.path;
+    opening.passwords = input.passwords;
+    opening.stop = input.stop;
+    return std::make_unique<RarSource>(volumes, open_unrar(opening));
 }
 
 const SourceRegistration RAR{"rar", &open_rar};

@@ -1,0 +1,671 @@
+// RAR through UnRAR's library interface. The library pushes a member's
+// data to a callback from inside RARProcessFileW; our loop pulls it piece
+// by piece. So the library runs on a thread of its own, one header at a
+// time: it reads a header and waits to be told whether the member's data
+// is wanted (tested, which hands the data to the callback and checks its
+// CRC or BLAKE2 at the end) or skipped; the data comes back through a queue
+// of a few MiB, which lets decoding and writing overlap.
+
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#define _UNIX
+#endif
+#include <unrar/dll.hpp>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "common/extraction_error.h"
+#include "common/utf8_path.h"
+#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/rar/unrar_source.h"
+
+namespace ok {
+namespace {
+
+// The library keeps its error state in one global object: one call at a
+// time, whichever archive it is for.
+std::mutex& library_mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// How much decoded data waits for the writer at most.
+constexpr std::size_t MOST_QUEUED = 8u << 20;
+
+// What links are in RAR 5 (and a RAR 4 Unix link).
+enum Redirection : unsigned {
+    NO_LINK = 0,
+    UNIX_SYMLINK = 1,
+    WINDOWS_SYMLINK = 2,
+    JUNCTION = 3,
+    HARD_LINK = 4,
+    FILE_COPY = 5,
+};
+
+constexpr unsigned HOST_UNIX = 3;
+
+std::string utf8_from_wide(const wchar_t* wide) {
+    std::string utf8;
+    for (const wchar_t* at = wide; *at != L'\0'; ++at) {
+        auto c = static_cast<std::uint32_t>(*at);
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0xD800 && c <= 0xDBFF && at[1] >= 0xDC00 && at[1] <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(at[1]) - 0xDC00);
+                ++at;
+            }
+        }
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (c >> 6));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (c >> 18));
+            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// UTF-8 into the library's wide characters (UTF-16 on Windows, UTF-32
+// elsewhere), at most `room` - 1 of them and a NUL.
+void wide_from_utf8(const std::string& utf8, wchar_t* out, std::size_t room) {
+    std::size_t o = 0;
+    const auto put = [&](std::uint32_t c) {
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (c >= 0x10000) {
+                if (o + 2 >= room) return;
+                c -= 0x10000;
+                out[o++] = static_cast<wchar_t>(0xD800 + (c >> 10));
+                out[o++] = static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
+                return;
+            }
+        }
+        if (o + 1 < room) out[o++] = static_cast<wchar_t>(c);
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        std::uint32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        put(c);
+        i += 1 + extra;
+    }
+    out[std::min(o, room - 1)] = L'\0';
+}
+
+std::wstring wide_path(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return path.wstring();
+#else
+    std::wstring wide(path.native().size() + 1, L'\0');
+    wide_from_utf8(path.native(), wide.data(), wide.size());
+    wide.resize(std::wcslen(wide.c_str()));
+    return wide;
+#endif
+}
+
+// A header as the library's thread read it.
+struct Header {
+    std::string name;
+    std::string link_target;
+    unsigned flags = 0;
+    unsigned redirection = NO_LINK;
+    unsigned host = 0;
+    unsigned attributes = 0;
+    std::uint64_t size = 0;
+    std::uint64_t packed = 0;
+    std::uint64_t modified = 0;  // Windows' 100 ns since 1601; 0 when not kept
+    std::uint64_t dictionary = 0;
+    bool solid_archive = false;
+};
+
+class UnrarSource final : public MemberSource {
+  public:
+    explicit UnrarSource(const UnrarOpening& opening)
+        : _opening(opening), _passwords(opening.passwords) {
+        _question.archive = opening.archive;
+        for (const std::filesystem::path& volume : opening.volumes) {
+            std::error_code error;
+            const auto size = std::filesystem::file_size(volume, error);
+            if (!error) _total += size;
+        }
+        try {
+            _open();
+        } catch (...) {
+            _stop_library();  // (no destructor runs for a constructor that throws)
+            throw;
+        }
+    }
+
+    ~UnrarSource() override { _stop_library(); }
+
+    UnrarSource(const UnrarSource&) = delete;
+    UnrarSource& operator=(const UnrarSource&) = delete;
+
+    bool next(Member& member) override {
+        _finish_member();
+        std::optional<Header> header = _take_header();
+        if (!header) return false;
+        _header = std::move(*header);
+        _data_ordered = false;
+        _data_over = false;
+        _delivered = 0;
+        ++_member_index;
+        _member = _member_of(_header);
+        member = _member;
+        return true;
+    }
+
+    bool read(Piece& piece) override {
+        piece = Piece{};
+        if (_data_over) return false;
+        if (!_data_ordered) _order(Order::test);
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return !_shared.chunks.empty() || _shared.data_ended; });
+        if (!_shared.chunks.empty()) {
+            _held = std::move(_shared.chunks.front());
+            _shared.chunks.pop_front();
+            _shared.queued -= _held.size();
+            lock.unlock();
+            _shared.changed.notify_all();
+            _delivered += _held.size();
+            piece.data = _held.data();
+            piece.size = _held.size();
+            piece.offset = _delivered - _held.size();
+            piece.owned = &_held;
+            return true;
+        }
+        const int code = _shared.data_code;
+        _shared.data_ended = false;
+        lock.unlock();
+        _data_over = true;
+        _packed_done += _header.packed;
+        if (code != ERAR_SUCCESS) throw _member_failure(code);
+        if (_member.encrypted && _given) _passwords->worked(*_given);
+        return false;
+    }
+
+    ReadProgress progress() const override {
+        std::uint64_t done = _packed_done;
+        if (_data_ordered && !_data_over && _header.size > 0)
+            done += static_cast<std::uint64_t>(static_cast<double>(_header.packed) *
+                                               static_cast<double>(_delivered) /
+                                               static_cast<double>(_header.size));
+        return {std::min(done, _total), _total, false};
+    }
+
+    bool decrypts() const override { return _passwords != nullptr; }
+
+    bool retry_member() override {
+        if (!_member.encrypted || !_given || _not_given) return false;
+        _refuse_given(_last_failure_was_data);
+        const std::size_t current = _member_index;
+        _open();
+        Member skipped;
+        for (std::size_t i = 1; i < current; ++i)
+            if (!next(skipped))
+                throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
+        if (!next(skipped))
+            throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
+        return true;
+    }
+
+  private:
+    enum class Order { none, test, skip };
+
+    // What the library's thread and ours share.
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::optional<Header> header;  // read, not taken yet
+        bool headers_ended = false;
+        int end_code = ERAR_END_ARCHIVE;
+        std::deque<std::vector<char>> chunks;
+        std::size_t queued = 0;
+        bool data_ended = false;
+        int data_code = ERAR_SUCCESS;
+        Order order = Order::none;
+        bool quit = false;
+    };
+
+    // Starts the library on the first volume, and waits for the first
+    // header: an encrypted header that does not decrypt asks again.
+    void _open() {
+        for (;;) {
+            _start_library();
+            {
+                std::unique_lock lock(_shared.mutex);
+                _shared.changed.wait(lock, [&] { return _shared.header || _shared.headers_ended; });
+                if (_shared.header || _shared.end_code == ERAR_END_ARCHIVE) return;
+            }
+            const int code = _shared.end_code;
+            if (_not_given) throw password_not_given();
+            const bool password_failed =
+                _given && (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
+                           code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT);
+            if (!password_failed) throw _archive_failure(code, {});
+            _refuse_given(code != ERAR_BAD_PASSWORD);
+        }
+    }
+
+    void _start_library() {
+        _stop_library();
+        _shared.header.reset();
+        _shared.headers_ended = false;
+        _shared.end_code = ERAR_END_ARCHIVE;
+        _shared.chunks.clear();
+        _shared.queued = 0;
+        _shared.data_ended = false;
+        _shared.order = Order::none;
+        _shared.quit = false;
+        _given.reset();
+        _missing_volume.clear();
+        _member_index = 0;
+        _packed_done = 0;
+        _data_over = true;
+        _data_ordered = false;
+        _library = std::thread([this] { _run_library(); });
+    }
+
+    void _stop_library() {
+        if (!_library.joinable()) return;
+        {
+            const std::lock_guard lock(_shared.mutex);
+            _shared.quit = true;
+        }
+        _shared.changed.notify_all();
+        _library.join();
+    }
+
+    // The library's thread.
+    void _run_library() {
+#ifndef _WIN32
+        const ScopedUtf8Locale locale;  // (it turns wide names into file names through it)
+#endif
+        std::wstring name = wide_path(_opening.volumes.front());
+        RAROpenArchiveDataEx open{};
+        open.ArcNameW = name.data();
+        open.OpenMode = RAR_OM_EXTRACT;
+        open.Callback = &UnrarSource::_callback;
+        open.UserData = reinterpret_cast<LPARAM>(this);
+        HANDLE handle = nullptr;
+        {
+            const std::lock_guard library(library_mutex());
+            handle = RAROpenArchiveEx(&open);
+        }
+        if (handle == nullptr) {
+            _end_headers(open.OpenResult != 0 ? static_cast<int>(open.OpenResult) : ERAR_EOPEN);
+            return;
+        }
+        _solid = (open.Flags & ROADF_SOLID) != 0;
+        std::vector<wchar_t> target(4096);
+        for (;;) {
+            RARHeaderDataEx data{};
+            data.RedirName = target.data();
+            data.RedirNameSize = static_cast<unsigned>(target.size());
+            target[0] = L'\0';
+            int code = ERAR_SUCCESS;
+            {
+                const std::lock_guard library(library_mutex());
+                code = RARReadHeaderEx(handle, &data);
+            }
+            if (code != ERAR_SUCCESS) {
+                _end_headers(code);
+                break;
+            }
+            Order order = Order::none;
+            {
+                std::unique_lock lock(_shared.mutex);
+                _shared.header = _header_of(data, target.data());
+                _shared.changed.notify_all();
+                _shared.changed.wait(lock,
+                                     [&] { return _shared.quit || _shared.order != Order::none; });
+                if (_shared.quit) break;
+                order = std::exchange(_shared.order, Order::none);
+            }
+            int processed = ERAR_SUCCESS;
+            {
+                const std::lock_guard library(library_mutex());
+                processed = RARProcessFileW(handle, order == Order::test ? RAR_TEST : RAR_SKIP,
+                                            nullptr, nullptr);
+            }
+            if (order == Order::test) {
+                const std::lock_guard lock(_shared.mutex);
+                _shared.data_ended = true;
+                _shared.data_code = processed;
+                _shared.changed.notify_all();
+            } else if (processed != ERAR_SUCCESS) {
+                _end_headers(processed);
+                break;
+            }
+        }
+        const std::lock_guard library(library_mutex());
+        RARCloseArchive(handle);
+    }
+
+    Header _header_of(const RARHeaderDataEx& data, const wchar_t* target) {
+        Header header;
+        header.name = utf8_from_wide(data.FileNameW);
+        header.link_target = utf8_from_wide(target);
+#ifdef _WIN32
+        std::replace(header.name.begin(), header.name.end(), '\\', '/');
+#endif
+        header.flags = data.Flags;
+        header.redirection = data.RedirType;
+        header.host = data.HostOS;
+        header.attributes = data.FileAttr;
+        header.size = (std::uint64_t{data.UnpSizeHigh} << 32) | data.UnpSize;
+        header.packed = (std::uint64_t{data.PackSizeHigh} << 32) | data.PackSize;
+        header.modified = (std::uint64_t{data.MtimeHigh} << 32) | data.MtimeLow;
+        header.dictionary = std::uint64_t{data.DictSize} * 1024;
+        header.solid_archive = _solid;
+        return header;
+    }
+
+    void _end_headers(int code) {
+        const std::lock_guard lock(_shared.mutex);
+        _shared.headers_ended = true;
+        _shared.end_code = code;
+        _shared.changed.notify_all();
+    }
+
+    static int CALLBACK _callback(UINT message, LPARAM self, LPARAM first, LPARAM second) {
+        return reinterpret_cast<UnrarSource*>(self)->_on_library(message, first, second);
+    }
+
+    int _on_library(UINT message, LPARAM first, LPARAM second) {
+        switch (message) {
+            case UCM_PROCESSDATA:
+                return _queue(reinterpret_cast<const char*>(first),
+                              static_cast<std::size_t>(second))
+                           ? 1
+                           : -1;
+            case UCM_NEEDPASSWORDW: {
+                const char* password = _next_password();
+                if (password == nullptr) return -1;
+                wide_from_utf8(password, reinterpret_cast<wchar_t*>(first),
+                               static_cast<std::size_t>(second));
+                return 1;
+            }
+            case UCM_CHANGEVOLUMEW:
+                if (second == RAR_VOL_ASK) {
+                    _missing_volume = utf8_from_path(
+                        std::filesystem::path(utf8_from_wide(reinterpret_cast<wchar_t*>(first)))
+                            .filename());
+                    return -1;
+                }
+                return 1;
+            case UCM_CHANGEVOLUME:  // (told after the wide form, which named the volume)
+                return second == RAR_VOL_ASK ? -1 : 1;
+            default:  // (the narrow password question: the wide one had no answer)
+                return -1;
+        }
+    }
+
+    // Hands a piece of data over, waiting while the queue is full; false
+    // stops the library (a stop, or the source going away).
+    bool _queue(const char* data, std::size_t size) {
+        if (_opening.stop.stop_requested()) return false;
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
+        if (_shared.quit) return false;
+        _shared.chunks.emplace_back(data, data + size);
+        _shared.queued += size;
+        _shared.changed.notify_all();
+        return true;
+    }
+
+    void _order(Order order) {
+        {
+            const std::lock_guard lock(_shared.mutex);
+            _shared.header.reset();
+            _shared.order = order;
+        }
+        _shared.changed.notify_all();
+        _data_ordered = order == Order::test;
+    }
+
+    // The member before the next one is done with: its data, if asked for
+    // and not all read, is read to its end; else it is skipped.
+    void _finish_member() {
+        if (_member_index == 0) return;
+        if (!_data_ordered) {
+            _order(Order::skip);
+            return;
+        }
+        Piece rest;
+        try {
+            while (read(rest)) {
+            }
+        } catch (const ExtractionError&) {
+            // (its failure was told, or the loop moved on past it)
+        }
+    }
+
+    std::optional<Header> _take_header() {
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return _shared.header || _shared.headers_ended; });
+        if (_shared.header) return _shared.header;
+        const int code = _shared.end_code;
+        lock.unlock();
+        if (code == ERAR_END_ARCHIVE) return std::nullopt;
+        if (_not_given) throw password_not_given();
+        throw _archive_failure(code, _member.name);
+    }
+
+    Member _member_of(const Header& header) {
+        Member member;
+        member.name = header.name;
+        member.encrypted = (header.flags & RHDF_ENCRYPTED) != 0;
+        if (header.modified != 0) {
+            constexpr std::int64_t FROM_1601_TO_1970 = 11644473600;
+            member.modified_seconds =
+                static_cast<std::int64_t>(header.modified / 10000000) - FROM_1601_TO_1970;
+            member.modified_nanoseconds =
+                static_cast<std::uint32_t>(header.modified % 10000000) * 100;
+        }
+        const bool folder = (header.flags & RHDF_DIRECTORY) != 0;
+        if (header.host == HOST_UNIX) {
+            member.permissions = header.attributes & 0777u;
+        } else {
+            member.permissions = folder ? 0775u : 0664u;
+            if ((header.attributes & 1u) != 0) member.permissions &= ~0222u;  // read-only
+        }
+        std::string target = header.link_target;
+        std::replace(target.begin(), target.end(), '\\', '/');
+        switch (header.redirection) {
+            case UNIX_SYMLINK:
+            case WINDOWS_SYMLINK:
+            case JUNCTION:
+                member.kind = Member::Kind::symlink;
+                // A RAR 4 link keeps its target as its data.
+                member.link_target = target.empty() ? _read_link_target(member.name) : target;
+                return member;
+            case HARD_LINK:
+            case FILE_COPY:  // (a copy of an earlier member: made as a hard link to it)
+                member.kind = Member::Kind::hardlink;
+                member.link_target = target;
+                return member;
+            default:
+                break;
+        }
+        if (folder) {
+            member.kind = Member::Kind::folder;
+            return member;
+        }
+        member.kind = Member::Kind::file;
+        member.size = header.size;
+        if ((header.flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0)
+            member.packed_size = header.packed;
+        // The memory its dictionary takes; outside a solid stream, no more
+        // than the member's own size (see our patch to the library).
+        std::uint64_t needed = header.dictionary;
+        if (!header.solid_archive)
+            while (needed > (std::uint64_t{1} << 18) && needed / 2 >= header.size) needed /= 2;
+        if (needed > MOST_RAR_DICTIONARY)
+            throw ExtractionError(cannot_extract(
+                member.name, "it was compressed with a dictionary of " +
+                                 std::to_string(needed >> 20) +
+                                 " MiB, more than the 1024 MiB this program allows."));
+        return member;
+    }
+
+    std::string _read_link_target(const std::string& name) {
+        _member.name = name;
+        _member.encrypted = false;
+        _order(Order::test);
+        std::string target;
+        Piece piece;
+        while (read(piece)) {
+            target.append(piece.data, piece.size);
+            if (target.size() > 4096)
+                throw ExtractionError(cannot_extract(name, "its link target is too long."));
+        }
+        return target;
+    }
+
+    // The next password to try: the run's, silently, then the user's.
+    const char* _next_password() {
+        if (_passwords == nullptr) {
+            _cannot_ask = true;
+            return nullptr;
+        }
+        for (const Secret& known : _passwords->known()) {
+            if (std::find(_refused.begin(), _refused.end(), known) != _refused.end()) continue;
+            _given = known;
+            _given_by_user = false;
+            return _given->bytes().c_str();
+        }
+        _given = _passwords->ask(_question);
+        _given_by_user = true;
+        if (!_given) {
+            _not_given = true;
+            return nullptr;
+        }
+        return _given->bytes().c_str();
+    }
+
+    void _refuse_given(bool data) {
+        if (!_given) return;
+        if (_given_by_user) {
+            _question.wrong = true;
+            _question.maybe_damaged = data;
+        }
+        _refused.push_back(*_given);
+        _given.reset();
+    }
+
+    ExtractionError _member_failure(int code) {
+        const std::string& name = _member.name;
+        _last_failure_was_data = code != ERAR_BAD_PASSWORD;
+        if (_not_given) return password_not_given();
+        if (_cannot_ask || code == ERAR_MISSING_PASSWORD)
+            return ExtractionError(cannot_extract(name, "it is password-protected."));
+        if (code == ERAR_BAD_PASSWORD)
+            return ExtractionError(cannot_extract(name, "the password is wrong."),
+                                   ExtractionError::Kind::wrong_password);
+        if (code == ERAR_BAD_DATA && _member.encrypted && _given)
+            return ExtractionError(cannot_extract(name, WRONG_PASSWORD_OR_DAMAGED),
+                                   ExtractionError::Kind::wrong_password);
+        if (_delivered < _header.size && (code == ERAR_BAD_DATA || code == ERAR_EREAD))
+            return cut_short(name, _delivered, _header.size);
+        if (_opening.stop.stop_requested()) return ExtractionError("The extraction was stopped.");
+        return ExtractionError(cannot_extract(name, _why(code)), _kind(code));
+    }
+
+    ExtractionError _archive_failure(int code, const std::string& previous) {
+        if (code == ERAR_EOPEN && !_missing_volume.empty())
+            return ExtractionError("The archive is split into volumes, and its volume " +
+                                       shown_name(_missing_volume) + " is missing.",
+                                   ExtractionError::Kind::cut_short);
+        if (code == ERAR_MISSING_PASSWORD || _cannot_ask)
+            return ExtractionError("The archive is password-protected and cannot be extracted.");
+        if (code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT)
+            return ExtractionError(
+                "The archive cannot be read: it is not an archive of the kind its name says, "
+                "or it is damaged.");
+        if (previous.empty())
+            return ExtractionError("The archive cannot be read: " + _why(code), _kind(code));
+        return ExtractionError(
+            "The archive is damaged after " + shown_name(previous) + ": " + _why(code),
+            _kind(code));
+    }
+
+    std::string _why(int code) const {
+        switch (code) {
+            case ERAR_NO_MEMORY:
+                return "there is not enough memory to read it.";
+            case ERAR_BAD_DATA:
+                return std::string(DAMAGED_DATA);
+            case ERAR_UNKNOWN_FORMAT:
+                return "it is stored in a way this program cannot read.";
+            case ERAR_EOPEN:
+                return _missing_volume.empty()
+                           ? "the archive cannot be opened."
+                           : "its volume " + shown_name(_missing_volume) + " is missing.";
+            case ERAR_EREAD:
+                return "the archive cannot be read from the disk.";
+            default:
+                return "the archive is damaged.";
+        }
+    }
+
+    ExtractionError::Kind _kind(int code) const {
+        return code == ERAR_EOPEN && !_missing_volume.empty() ? ExtractionError::Kind::cut_short
+                                                              : ExtractionError::Kind::other;
+    }
+
+    UnrarOpening _opening;
+    Passwords* _passwords;
+    std::uint64_t _total = 0;
+    bool _solid = false;
+    Shared _shared;
+    std::thread _library;
+
+    Header _header;
+    Member _member;
+    std::size_t _member_index = 0;  // of the current member, from 1
+    bool _data_ordered = false;
+    bool _data_over = true;
+    std::uint64_t _delivered = 0;
+    std::uint64_t _packed_done = 0;
+    std::vector<char> _held;
+    std::string _missing_volume;
+
+    std::optional<Secret> _given;
+    bool _given_by_user = false;
+    std::vector<Secret> _refused;
+    PasswordRequest _question;
+    bool _not_given = false;
+    bool _cannot_ask = false;  // a password was needed, and there is no one to ask
+    bool _last_failure_was_data = true;
+};
+
+}  // namespace
+
+std::unique_ptr<MemberSource> open_unrar(const UnrarOpening& opening) {
+    return std::make_unique<UnrarSource>(opening);
+}
+
+}  // namespace ok

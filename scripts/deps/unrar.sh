@@ -1,0 +1,29 @@
+# RARLAB's UnRAR, which reads every RAR (1.5 to 5.x, both ciphers, encrypted
+# headers, dictionaries to 4 GiB), as its library interface (dll.hpp), static,
+# with our patch on top of Debian's. From Debian 12's non-free source package
+# (Debian 14's 7.x is not on every mirror yet). Its licence (license.txt,
+# shipped with the program) allows its use in any program that reads RAR.
+DEP_SOURCE=unrar-nonfree=1:6.2.6-1+deb12u1
+DEP_PATCHES=(unrar-ours.patch)
+
+_unrar_install() {
+    local src=$1 prefix=$2
+    mkdir -p "$prefix/lib" "$prefix/include/unrar" "$prefix/share/unrar"
+    cp "$src/libunrar.a" "$prefix/lib/libunrar.a"
+    cp "$src/dll.hpp" "$prefix/include/unrar/dll.hpp"
+    cp "$src/license.txt" "$prefix/share/unrar/license.txt"
+}
+
+dep_build_linux() {
+    local src=$1 prefix=$2
+    make -C "$src" -j "$JOBS" static-lib CXXFLAGS="-O2 -fPIC" >/dev/null
+    _unrar_install "$src" "$prefix"
+}
+
+dep_build_windows() {
+    local src=$1 prefix=$2
+    # (Its Windows code asks for Windows XP's API and more on its own.)
+    make -C "$src" -j "$JOBS" static-lib CXX="$MINGW_CXX" AR="$MINGW_HOST-ar" CXXFLAGS="-O2" \
+        DEFINES="" >/dev/null
+    _unrar_install "$src" "$prefix"
+}
