@@ -65,7 +65,7 @@ set_target_properties(UnRAR::UnRAR PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include")
 set(OK_UNRAR_LICENSE "${OK_DEPS_PREFIX}/share/unrar/license.txt")
 if(WIN32)
-  set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES powrprof shlwapi ole32 crypt32)
+  set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES powrprof shlwapi ole32 oleaut32 wbemuuid crypt32)
 else()
   set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
 endif()

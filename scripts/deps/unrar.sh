@@ -25,5 +25,7 @@ dep_build_windows() {
     # (Its Windows code asks for Windows XP's API and more on its own.)
     make -C "$src" -j "$JOBS" static-lib CXX="$MINGW_CXX" AR="$MINGW_HOST-ar" CXXFLAGS="-O2" \
         DEFINES="" >/dev/null
+    # (Windows' version checks, which its makefile, written for Unix, leaves out.)
+    (cd "$src" && "$MINGW_CXX" -O2 -DRARDLL -c isnt.cpp -o isnt.o && "$MINGW_HOST-ar" rs libunrar.a isnt.o)
     _unrar_install "$src" "$prefix"
 }

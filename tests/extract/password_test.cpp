@@ -248,5 +248,72 @@ TEST(Passwords, seven_zip_decrypts_across_reads_of_any_size) {
     }
 }
 
+// RAR, libarchive's test archives made by RAR: RAR 4 keeps no password
+// check value (a wrong password fails the data's CRC, which damage would do
+// too), RAR 5 keeps one; names encrypted or not, solid or not. In the
+// non-solid ones with names in clear, a.txt and c.txt are not encrypted,
+// b.txt is under "password" and d.txt under "password2": the password that
+// worked for b.txt is tried on d.txt first, and found wrong for it.
+TEST(Passwords, rar_archives_of_each_kind) {
+    const fs::path archives = OK_TEST_ARCHIVES;
+    if (!fs::is_directory(archives)) GTEST_SKIP() << "no libarchive test archives at " << archives;
+    struct Ask {
+        bool wrong;
+        bool maybe_damaged;
+    };
+    struct RarCase {
+        const char* archive;
+        std::vector<std::string> answers;
+        std::vector<Ask> asked;
+    };
+    const RarCase cases[] = {
+        {"test_read_format_rar4_encrypted.rar",
+         {"wrong", "password", "password2"},
+         {{false, false}, {true, true}, {true, true}}},
+        {"test_read_format_rar5_encrypted.rar",
+         {"wrong", "password", "password2"},
+         {{false, false}, {true, false}, {true, false}}},
+        {"test_read_format_rar4_encrypted_filenames.rar",
+         {"wrong", "password"},
+         {{false, false}, {true, true}}},
+        {"test_read_format_rar5_encrypted_filenames.rar",
+         {"wrong", "password"},
+         {{false, false}, {true, false}}},
+        {"test_read_format_rar4_solid_encrypted.rar",
+         {"wrong", "password"},
+         {{false, false}, {true, true}}},
+        {"test_read_format_rar5_solid_encrypted_filenames.rar", {"password"}, {{false, false}}},
+    };
+    for (const RarCase& row : cases) {
+        SCOPED_TRACE(row.archive);
+        testing::TempFolder temp;
+        ScriptedUser user{{row.answers.begin(), row.answers.end()}, {}};
+        Passwords passwords(user.prompt());
+        ASSERT_EQ(extract_with(archives / row.archive, temp / "out", passwords).failure, "");
+        for (const char* name : {"a", "b", "c", "d"})
+            EXPECT_EQ(testing::read_bytes(temp / "out" / (std::string(name) + ".txt")),
+                      "This is from " + std::string(name) + ".txt");
+        ASSERT_EQ(user.asked.size(), row.asked.size());
+        for (std::size_t i = 0; i < row.asked.size(); ++i) {
+            EXPECT_EQ(user.asked[i].wrong, row.asked[i].wrong) << i;
+            EXPECT_EQ(user.asked[i].maybe_damaged, row.asked[i].maybe_damaged) << i;
+        }
+    }
+}
+
+// Cancel at a RAR's encrypted names: nothing is made.
+TEST(Passwords, rar_cancel_at_encrypted_names_makes_nothing) {
+    const fs::path archive =
+        fs::path(OK_TEST_ARCHIVES) / "test_read_format_rar5_encrypted_filenames.rar";
+    if (!fs::exists(archive)) GTEST_SKIP() << "no libarchive test archives";
+    testing::TempFolder temp;
+    ScriptedUser user{{"wrong"}, {}};
+    Passwords passwords(user.prompt());
+    const Outcome run = extract_with(archive, temp / "out", passwords);
+    EXPECT_EQ(run.kind, ExtractionError::Kind::password_not_given);
+    EXPECT_EQ(user.asked.size(), 2u);
+    EXPECT_THAT(tree_of(temp / "out"), ElementsAre());
+}
+
 }  // namespace
 }  // namespace ok

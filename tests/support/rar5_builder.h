@@ -26,11 +26,20 @@ class Rar5Builder {
         _members.push_back({name, {}, 4, target});  // redirection type 4: hard link
         return *this;
     }
+    // A solid archive whose members declare a dictionary of 128 KiB << `power`.
+    Rar5Builder& solid_with_dictionary(unsigned power) {
+        _solid = true;
+        _dictionary_power = power;
+        return *this;
+    }
 
     std::string bytes() const {
         std::string out("Rar!\x1A\x07\x01\x00", 8);
-        out += header(1, 0, vint(0));  // main archive header, no archive flags
-        for (const Member& member : _members) out += file_header(member) + member.data;
+        out += header(1, 0, vint(_solid ? 0x0004 : 0));  // main archive header: solid or not
+        for (const Member& member : _members)
+            out +=
+                file_header(member, member.data.size(), crc32(member.data), 0, compression_info()) +
+                member.data;
         out += header(5, 0, vint(0));  // end of archive
         return out;
     }
@@ -104,8 +113,15 @@ class Rar5Builder {
 
     // `split` holds the header flags of a part of a split file (0x0008 data
     // goes on from the previous volume, 0x0010 it goes on in the next).
+    // Compression information: version 0, stored, the solid flag and the
+    // dictionary's size.
+    std::uint64_t compression_info() const {
+        return (_solid ? 0x0040u : 0u) | (std::uint64_t{_dictionary_power} << 10);
+    }
+
     static std::string file_header(const Member& member, std::size_t unpacked_size,
-                                   std::uint32_t crc, std::uint64_t split) {
+                                   std::uint32_t crc, std::uint64_t split,
+                                   std::uint64_t compression = 0) {
         std::string extra;
         if (member.redirection != 0) {
             const std::string record = vint(5) + vint(member.redirection) + vint(0) +
@@ -122,13 +138,14 @@ class Rar5Builder {
         const std::uint64_t unix_mode = member.redirection == 1 ? 0120777 : 0100644;
         const std::string fields = vint(0x0004)  // file flags: data CRC present
                                    + vint(unpacked_size) + vint(unix_mode) + u32(crc) +
-                                   vint(0)    // compression: version 0, stored
-                                   + vint(1)  // host OS: Unix
+                                   vint(compression) + vint(1)  // host OS: Unix
                                    + vint(member.name.size()) + member.name;
         return header(2, flags, sizes + fields + extra);
     }
 
     std::vector<Member> _members;
+    bool _solid = false;
+    unsigned _dictionary_power = 0;
 };
 
 }  // namespace ok::testing

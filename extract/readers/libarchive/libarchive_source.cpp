@@ -451,7 +451,10 @@ bool LibarchiveSource::read(Piece& piece) {
         std::rethrow_exception(_member_failure(_member.name));
     }
     // The member decrypted whole: the password is a good one.
-    if (status == ARCHIVE_EOF && _given && _member.encrypted) _passwords->worked(*_given);
+    if (status == ARCHIVE_EOF && _given && _member.encrypted) {
+        _passwords->worked(*_given);
+        _next_question.wrong = _next_question.maybe_damaged = false;
+    }
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;

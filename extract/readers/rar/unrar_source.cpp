@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cwchar>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/libarchive/stored_name.h"
 #include "readers/rar/unrar_source.h"
 
 namespace ok {
@@ -84,6 +86,26 @@ std::string utf8_from_wide(const wchar_t* wide) {
         }
     }
     return utf8;
+}
+
+// A name as the library gives it. Bytes it could not convert (a RAR 4
+// name in a legacy code page, on Unix) it keeps as U+E080…U+E0FF, the
+// name marked with U+FFFE: those go back to bytes and are decoded by our
+// own rules for stored names (UTF-8, else code page 437).
+std::string name_from_library(const wchar_t* wide) {
+    if (std::wcschr(wide, static_cast<wchar_t>(0xFFFE)) == nullptr) return utf8_from_wide(wide);
+    std::string raw;
+    for (const wchar_t* at = wide; *at != L'\0'; ++at) {
+        const auto c = static_cast<std::uint32_t>(*at);
+        if (c == 0xFFFE) continue;
+        if (c >= 0xE080 && c <= 0xE0FF) {
+            raw += static_cast<char>(c - 0xE000);
+        } else {
+            const wchar_t one[] = {*at, L'\0'};
+            raw += utf8_from_wide(one);
+        }
+    }
+    return decode_stored_name(raw);
 }
 
 // UTF-8 into the library's wide characters (UTF-16 on Windows, UTF-32
@@ -202,7 +224,11 @@ class UnrarSource final : public MemberSource {
         _data_over = true;
         _packed_done += _header.packed;
         if (code != ERAR_SUCCESS) throw _member_failure(code);
-        if (_member.encrypted && _given) _passwords->worked(*_given);
+        if (_member.encrypted && _given) {
+            _passwords->worked(*_given);
+            _question.wrong = _question.maybe_damaged =
+                false;  // (for a member of its own password)
+        }
         return false;
     }
 
@@ -366,8 +392,8 @@ class UnrarSource final : public MemberSource {
 
     Header _header_of(const RARHeaderDataEx& data, const wchar_t* target) {
         Header header;
-        header.name = utf8_from_wide(data.FileNameW);
-        header.link_target = utf8_from_wide(target);
+        header.name = name_from_library(data.FileNameW);
+        header.link_target = name_from_library(target);
 #ifdef _WIN32
         std::replace(header.name.begin(), header.name.end(), '\\', '/');
 #endif
@@ -605,11 +631,11 @@ class UnrarSource final : public MemberSource {
             return ExtractionError(
                 "The archive cannot be read: it is not an archive of the kind its name says, "
                 "or it is damaged.");
+        const std::string why = code == ERAR_BAD_DATA ? "its headers are damaged." : _why(code);
         if (previous.empty())
-            return ExtractionError("The archive cannot be read: " + _why(code), _kind(code));
-        return ExtractionError(
-            "The archive is damaged after " + shown_name(previous) + ": " + _why(code),
-            _kind(code));
+            return ExtractionError("The archive cannot be read: " + why, _kind(code));
+        return ExtractionError("The archive is damaged after " + shown_name(previous) + ": " + why,
+                               _kind(code));
     }
 
     std::string _why(int code) const {
@@ -624,8 +650,8 @@ class UnrarSource final : public MemberSource {
                 return _missing_volume.empty()
                            ? "the archive cannot be opened."
                            : "its volume " + shown_name(_missing_volume) + " is missing.";
-            case ERAR_EREAD:
-                return "the archive cannot be read from the disk.";
+            case ERAR_EREAD:  // (reading past its end, as a damaged size asks)
+                return "the archive is cut short or damaged.";
             default:
                 return "the archive is damaged.";
         }
