@@ -54,7 +54,15 @@ std::string help_text() {
            "unreadable, or its extraction failed or was stopped.\n";
 }
 
-std::string version_text() { return std::string(APP_NAME) + " " + VERSION + "\n"; }
+std::string version_text() {
+    return std::string(APP_NAME) + " " + VERSION + "\n" +
+           "RAR archives are read with RARLAB's UnRAR library, under its own licence\n"
+#ifdef _WIN32
+           "(UnRAR-license.txt, beside the program).\n";
+#else
+           "(/usr/share/doc/ombrelkastavel/UnRAR-license.txt in the package).\n";
+#endif
+}
 
 bool ExtractOption::present() const {
     if (!given) return false;

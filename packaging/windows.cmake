@@ -4,6 +4,8 @@
 # turns that folder into the installer and the portable .zip.
 install(TARGETS OmbrelKastavel ok_context_menu_tool RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${OK_ICON_FILE} DESTINATION .)
+# UnRAR's licence asks that its text go with the program.
+install(FILES ${OK_UNRAR_LICENSE} DESTINATION . RENAME UnRAR-license.txt)
 foreach(dll IN LISTS OK_QT_RUNTIME_DLLS)
   install(FILES "${OK_QT_PREFIX}/bin/${dll}" DESTINATION .)
 endforeach()

@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -218,7 +219,9 @@ TEST(ConsoleLaunch, TakesTheArchivesInOrder) {
     // The help names every option; the version is the program's.
     for (const char* option : {"--extract-here", "--extract-to", "--test", "--list", "--version"})
         EXPECT_NE(help_text().find(option), std::string::npos) << option;
-    EXPECT_EQ(version_text(), std::string("OmbrelKastavel ") + VERSION + "\n");
+    EXPECT_THAT(version_text(),
+                ::testing::StartsWith(std::string("OmbrelKastavel ") + VERSION + "\n"));
+    EXPECT_THAT(version_text(), ::testing::HasSubstr("UnRAR-license.txt"));
 }
 
 }  // namespace

@@ -42,15 +42,20 @@ TEST(AllocationFailure, Rar5WindowForTheNextFileFailsCleanly) {
     if (!fs::exists(archive))
         GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
     testing::ExtractionSandbox sandbox;
+    // libarchive reads a RAR split in plain pieces (UnRAR every other RAR).
+    const std::string bytes = testing::read_bytes(archive);
+    testing::write_bytes(sandbox.temp / "pieces.rar.001", bytes.substr(0, bytes.size() / 2));
+    testing::write_bytes(sandbox.temp / "pieces.rar.002", bytes.substr(bytes.size() / 2));
+    const fs::path first = sandbox.temp / "pieces.rar.001";
     // The first file gets its window and filter buffers; the second one's fail.
     large_allocations_allowed = 2;
-    const std::string failure = sandbox.extract_file(archive);
+    const std::string failure = sandbox.extract_file(first);
     large_allocations_allowed = -1;
     EXPECT_NE(failure, "");
     EXPECT_EQ(fs::file_size(sandbox.dest / "test1.bin"), 4096u);
     EXPECT_FALSE(fs::exists(sandbox.dest / "test3.bin"));
     // And with memory enough, the same archive extracts whole.
-    EXPECT_EQ(sandbox.extract_file(archive), "");
+    EXPECT_EQ(sandbox.extract_file(first), "");
 }
 
 }  // namespace

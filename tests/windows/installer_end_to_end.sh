@@ -32,6 +32,7 @@ for round in install upgrade; do
     check "$round: the installer ends 0" test $? -eq 0
     check "$round: the program is in the local programs folder" test -f "$installed/OmbrelKastavel.exe"
     check "$round: Qt and its plugins beside it" test -f "$installed/Qt6Widgets.dll" -a -f "$installed/platforms/qwindows.dll"
+    check "$round: UnRAR's licence beside it" grep -q "UnRAR source code may be used" "$installed/UnRAR-license.txt"
     check "$round: Start-menu shortcut" test -f "$programs/OmbrelKastavel.lnk"
     check "$round: Apps & features entry" test "$(value "$uninstall_key" DisplayName)" = OmbrelKastavel
     check "$round: its version" test "$(value "$uninstall_key" DisplayVersion)" = 1.0.0
