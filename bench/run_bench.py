@@ -75,6 +75,16 @@ def prepare(work, scale):
 PASSWORD = "bench-secret"
 
 
+def prepare_rar(corpora, archives):
+    """Both corpora as stored RAR5 archives, written by our own packer
+    (nothing here makes RAR archives, and so none compressed)."""
+    for corpus in ("many-small", "few-large"):
+        rar = os.path.join(archives, corpus + ".rar")
+        if not os.path.exists(rar):
+            print(f"packing {corpus} as a stored RAR5 ...", file=sys.stderr)
+            run([sys.executable, os.path.join(HERE, "rar5_pack.py"), os.path.join(corpora, corpus), rar])
+
+
 def prepare_encrypted(corpora, archives):
     """The few large files in ZIPs encrypted each way and in a 7z with
     AES-256, beside the plain ones."""
@@ -98,7 +108,7 @@ def prepare_encrypted(corpora, archives):
 
 
 EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst", ".aes256.zip",
-              ".zipcrypto.zip", ".aes256.7z")
+              ".zipcrypto.zip", ".aes256.7z", ".rar")
 ENCRYPTED = (".aes256.zip", ".zipcrypto.zip", ".aes256.7z")
 # GNU tar's own way with each, which the tar family's ratios are to.
 GNU_TAR = {".tar": [], ".tar.gz": ["-z"], ".tar.xz": ["-J"], ".tar.zst": ["--zstd"]}
@@ -169,6 +179,10 @@ def tools_for(archive, corpus_dir, args):
             os.symlink(empty, link)
             return [args.program, "--extract-to", link]
         tools.append(("window start-up only", empty_window, WINDOW_FIXED_SECONDS))
+    if extension == ".rar":
+        tools.append(("unrar x", lambda out: [args.unrar, "x", "-idq", "-o+", archive, out + "/"], 0.0))
+        tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
+        tools.append(("unar", lambda out: ["unar", "-q", "-f", "-o", out, archive], 0.0))
     if extension in (".zip", ".7z"):
         tools.append(("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-o" + out, archive], 0.0))
         tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
@@ -204,12 +218,15 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--markdown")
+    parser.add_argument("--unrar", help="Debian's unrar tool, for the RAR rows")
     parser.add_argument("--only", nargs="*", default=list(EXTENSIONS))
     args = parser.parse_args()
 
     args.work = os.path.abspath(args.work)
     corpora, archives = prepare(args.work, args.scale)
     prepare_encrypted(corpora, archives)
+    if args.unrar and ".rar" in args.only:
+        prepare_rar(corpora, archives)
     scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
     env = program_env(args.work)
     rows = []
@@ -226,7 +243,8 @@ def main():
                     samples[name].append(measure(command_for, subtract, scratch, env))
             medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
                        for name, values in samples.items()}
-            reference = ("ours, unencrypted" if "ours, unencrypted" in medians else "GNU tar" if "GNU tar" in medians
+            reference = ("ours, unencrypted" if "ours, unencrypted" in medians else "unrar x" if "unrar x" in medians
+                         else "GNU tar" if "GNU tar" in medians
                          else "7zz x" if "7zz x" in medians else "cp -r (floor)")
             for name, (wall, cpu, rss) in medians.items():
                 rows.append((corpus + extension, name, wall, wall / medians[reference][0], cpu, rss, reference))
@@ -248,6 +266,8 @@ def main():
              "Encrypted ZIPs (`.aes256.zip` by `7zz -mem=AES256`, `.zipcrypto.zip` by `zip -P`) and 7z (`.aes256.7z` by",
              "`7zz -p -mhe=on`): ratio to ours on the same files unencrypted (`few-large.zip`, `few-large.7z`); ours reads",
              "the password from standard input.",
+             "RAR (`.rar`: stored RAR5 written by `bench/rar5_pack.py`, nothing here compresses RAR): ratio to `unrar x`",
+             "of Debian's `unrar-nonfree` 6.2.6, built from its source package.",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")

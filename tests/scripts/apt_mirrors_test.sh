@@ -86,8 +86,8 @@ export OK_DEPS_CACHE=$work/cache
 _apt_dir=$OK_DEPS_CACHE/apt
 apt-get() { :; }  # (no network here: the lists alone are checked)
 OK_APT_ROOT=$work/deb822 _refresh_source_lists
-check "deb-src for Debian 12, 13 and 14 from the machine's mirror" \
-    grep -qxF "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.one/debian forky main" \
+check "deb-src for Debian 12, 13 and 14 (main and non-free) from the machine's mirror" \
+    grep -qxF "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.one/debian forky main non-free" \
     "$_apt_dir/sources.list"
 check "security suites from its security mirror" \
     grep -qxF "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.one/debian-security trixie-security main" \
