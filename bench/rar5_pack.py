@@ -38,8 +38,9 @@ def member_header(name, size, crc, folder, mode, mtime):
     if not folder:
         fields += struct.pack("<I", crc)
     fields += vint(0) + vint(1) + vint(len(encoded)) + encoded  # stored; made on Unix
-    # A data area follows a file's header: its size leads the fields.
-    return header(2, 0 if folder else 0x0002, (b"" if folder else vint(size)) + fields)
+    # A data area (empty for a folder, as RAR writes one) follows: its size
+    # leads the fields.
+    return header(2, 0x0002, vint(size) + fields)
 
 
 def main():
