@@ -74,7 +74,7 @@ class RarSource final : public MemberSource {
     std::unique_ptr<MemberSource> _inner;
 };
 
-std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading) {
+std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading reading) {
     if (input.parts.size() > 1) {
         // One RAR file in plain pieces.
         LibarchiveSource::Opening opening;
@@ -90,6 +90,7 @@ std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading) {
     opening.archive = input.path;
     opening.passwords = input.passwords;
     opening.stop = input.stop;
+    opening.data = reading == Reading::data;
     return std::make_unique<RarSource>(volumes, open_unrar(opening));
 }
 

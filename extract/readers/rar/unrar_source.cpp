@@ -1,10 +1,10 @@
 // RAR through UnRAR's library interface. The library pushes a member's
 // data to a callback from inside RARProcessFileW; our loop pulls it piece
-// by piece. So the library runs on a thread of its own, one header at a
-// time: it reads a header and waits to be told whether the member's data
-// is wanted (tested, which hands the data to the callback and checks its
-// CRC or BLAKE2 at the end) or skipped; the data comes back through a queue
-// of a few MiB, which lets decoding and writing overlap.
+// by piece. So the library runs on a thread of its own, ahead of the loop:
+// it reads each header and tests the member (which hands its data to the
+// callback and checks its CRC or BLAKE2 at the end) when the pass wants the
+// data, else skips it; headers, pieces and each member's end go through one
+// queue of a few MiB, so the two threads meet only when it is full or empty.
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -149,6 +149,7 @@ std::wstring wide_path(const std::filesystem::path& path) {
 
 // A header as the library's thread read it.
 struct Header {
+    bool tested = false;  // its data follows in the queue, then its end
     std::string name;
     std::string link_target;
     unsigned flags = 0;
@@ -186,12 +187,12 @@ class UnrarSource final : public MemberSource {
     UnrarSource& operator=(const UnrarSource&) = delete;
 
     bool next(Member& member) override {
+        if (_end_seen) return false;
         _finish_member();
         std::optional<Header> header = _take_header();
         if (!header) return false;
         _header = std::move(*header);
-        _data_ordered = false;
-        _data_over = false;
+        _data_over = !_header.tested;
         _delivered = 0;
         ++_member_index;
         _member = _member_of(_header);
@@ -202,15 +203,9 @@ class UnrarSource final : public MemberSource {
     bool read(Piece& piece) override {
         piece = Piece{};
         if (_data_over) return false;
-        if (!_data_ordered) _order(Order::test);
-        std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return !_shared.chunks.empty() || _shared.data_ended; });
-        if (!_shared.chunks.empty()) {
-            _held = std::move(_shared.chunks.front());
-            _shared.chunks.pop_front();
-            _shared.queued -= _held.size();
-            lock.unlock();
-            _shared.changed.notify_all();
+        Event event = _pop();
+        if (event.kind == Event::Kind::piece) {
+            _held = std::move(event.bytes);
             _delivered += _held.size();
             piece.data = _held.data();
             piece.size = _held.size();
@@ -218,23 +213,19 @@ class UnrarSource final : public MemberSource {
             piece.owned = &_held;
             return true;
         }
-        const int code = _shared.data_code;
-        _shared.data_ended = false;
-        lock.unlock();
         _data_over = true;
         _packed_done += _header.packed;
-        if (code != ERAR_SUCCESS) throw _member_failure(code);
+        if (event.code != ERAR_SUCCESS) throw _member_failure(event.code);
         if (_member.encrypted && _given) {
             _passwords->worked(*_given);
-            _question.wrong = _question.maybe_damaged =
-                false;  // (for a member of its own password)
+            _question.wrong = _question.maybe_damaged = false;  // (for members of other passwords)
         }
         return false;
     }
 
     ReadProgress progress() const override {
         std::uint64_t done = _packed_done;
-        if (_data_ordered && !_data_over && _header.size > 0)
+        if (!_data_over && _header.size > 0)
             done += static_cast<std::uint64_t>(static_cast<double>(_header.packed) *
                                                static_cast<double>(_delivered) /
                                                static_cast<double>(_header.size));
@@ -247,45 +238,52 @@ class UnrarSource final : public MemberSource {
         if (!_member.encrypted || !_given || _not_given) return false;
         _refuse_given(_last_failure_was_data);
         const std::size_t current = _member_index;
-        _open();
-        Member skipped;
-        for (std::size_t i = 1; i < current; ++i)
-            if (!next(skipped))
-                throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
-        if (!next(skipped))
+        const std::uint64_t packed_done = _packed_done;
+        // The library skips the members before this one itself.
+        _open(current - 1);
+        _member_index = current - 1;
+        _packed_done = packed_done;
+        Member again;
+        if (!next(again))
             throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
         return true;
     }
 
   private:
-    enum class Order { none, test, skip };
+    // What the library's thread hands over, in order.
+    struct Event {
+        enum class Kind { header, piece, data_end, headers_end } kind = Kind::header;
+        Header header;
+        std::vector<char> bytes;
+        int code = ERAR_SUCCESS;
+    };
 
     // What the library's thread and ours share.
     struct Shared {
         std::mutex mutex;
         std::condition_variable changed;
-        std::optional<Header> header;  // read, not taken yet
-        bool headers_ended = false;
-        int end_code = ERAR_END_ARCHIVE;
-        std::deque<std::vector<char>> chunks;
-        std::size_t queued = 0;
-        bool data_ended = false;
-        int data_code = ERAR_SUCCESS;
-        Order order = Order::none;
+        std::deque<Event> events;
+        std::size_t queued = 0;  // bytes the events hold (each counted as a header at least)
         bool quit = false;
     };
 
-    // Starts the library on the first volume, and waits for the first
-    // header: an encrypted header that does not decrypt asks again.
-    void _open() {
+    static std::size_t weight(const Event& event) {
+        return std::max<std::size_t>(event.bytes.size(), 256);
+    }
+
+    // Starts the library on the first volume, the first `skip` members
+    // skipped unseen, and waits for the first header: an encrypted header
+    // that does not decrypt asks again.
+    void _open(std::size_t skip = 0) {
         for (;;) {
-            _start_library();
+            _start_library(skip);
             {
                 std::unique_lock lock(_shared.mutex);
-                _shared.changed.wait(lock, [&] { return _shared.header || _shared.headers_ended; });
-                if (_shared.header || _shared.end_code == ERAR_END_ARCHIVE) return;
+                _shared.changed.wait(lock, [&] { return !_shared.events.empty(); });
+                const Event& first = _shared.events.front();
+                if (first.kind == Event::Kind::header || first.code == ERAR_END_ARCHIVE) return;
             }
-            const int code = _shared.end_code;
+            const int code = _pop().code;
             if (_not_given) throw password_not_given();
             const bool password_failed =
                 _given && (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
@@ -295,23 +293,18 @@ class UnrarSource final : public MemberSource {
         }
     }
 
-    void _start_library() {
+    void _start_library(std::size_t skip) {
         _stop_library();
-        _shared.header.reset();
-        _shared.headers_ended = false;
-        _shared.end_code = ERAR_END_ARCHIVE;
-        _shared.chunks.clear();
+        _shared.events.clear();
         _shared.queued = 0;
-        _shared.data_ended = false;
-        _shared.order = Order::none;
         _shared.quit = false;
         _given.reset();
         _missing_volume.clear();
         _member_index = 0;
         _packed_done = 0;
         _data_over = true;
-        _data_ordered = false;
-        _library = std::thread([this] { _run_library(); });
+        _end_seen = false;
+        _library = std::thread([this, skip] { _run_library(skip); });
     }
 
     void _stop_library() {
@@ -324,8 +317,40 @@ class UnrarSource final : public MemberSource {
         _library.join();
     }
 
+    // Queues an event, waiting while the queue is full; false when the
+    // library is to stop (a stop, or the source going away).
+    bool _push(Event event) {
+        if (_opening.stop.stop_requested()) return false;
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
+        if (_shared.quit) return false;
+        _shared.queued += weight(event);
+        _shared.events.push_back(std::move(event));
+        _shared.changed.notify_all();
+        return true;
+    }
+
+    Event _pop() {
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return !_shared.events.empty(); });
+        Event event = std::move(_shared.events.front());
+        _shared.events.pop_front();
+        _shared.queued -= weight(event);
+        lock.unlock();
+        _shared.changed.notify_all();
+        return event;
+    }
+
+    // Whether the pass wants the member's data: a file's when it reads
+    // data; a RAR 4 Unix link's target (its data) always.
+    bool _wanted(const Header& header) const {
+        if (header.redirection == UNIX_SYMLINK && header.link_target.empty()) return true;
+        if (header.redirection != NO_LINK || (header.flags & RHDF_DIRECTORY) != 0) return false;
+        return _opening.data;
+    }
+
     // The library's thread.
-    void _run_library() {
+    void _run_library(std::size_t skip) {
 #ifndef _WIN32
         const ScopedUtf8Locale locale;  // (it turns wide names into file names through it)
 #endif
@@ -346,7 +371,7 @@ class UnrarSource final : public MemberSource {
         }
         _solid = (open.Flags & ROADF_SOLID) != 0;
         std::vector<wchar_t> target(4096);
-        for (;;) {
+        for (std::size_t index = 0;; ++index) {
             RARHeaderDataEx data{};
             data.RedirName = target.data();
             data.RedirNameSize = static_cast<unsigned>(target.size());
@@ -360,27 +385,29 @@ class UnrarSource final : public MemberSource {
                 _end_headers(code);
                 break;
             }
-            Order order = Order::none;
-            {
-                std::unique_lock lock(_shared.mutex);
-                _shared.header = _header_of(data, target.data());
-                _shared.changed.notify_all();
-                _shared.changed.wait(lock,
-                                     [&] { return _shared.quit || _shared.order != Order::none; });
-                if (_shared.quit) break;
-                order = std::exchange(_shared.order, Order::none);
-            }
+            Event event;
+            event.header = _header_of(data, target.data());
+            event.header.tested = index >= skip && _wanted(event.header);
+            const bool tested = event.header.tested;
+            if (index >= skip && !_push(std::move(event))) break;
             int processed = ERAR_SUCCESS;
             {
                 const std::lock_guard library(library_mutex());
-                processed = RARProcessFileW(handle, order == Order::test ? RAR_TEST : RAR_SKIP,
-                                            nullptr, nullptr);
+                processed = RARProcessFileW(handle, tested ? RAR_TEST : RAR_SKIP, nullptr, nullptr);
             }
-            if (order == Order::test) {
-                const std::lock_guard lock(_shared.mutex);
-                _shared.data_ended = true;
-                _shared.data_code = processed;
-                _shared.changed.notify_all();
+            if (tested) {
+                Event end;
+                end.kind = Event::Kind::data_end;
+                end.code = processed;
+                if (!_push(std::move(end))) break;
+                // Not past a member that failed: the pass ends there, or
+                // opens the archive again with another password (and asking
+                // for one now would be for a member the loop never reaches).
+                if (processed != ERAR_SUCCESS) {
+                    std::unique_lock lock(_shared.mutex);
+                    _shared.changed.wait(lock, [&] { return _shared.quit; });
+                    break;
+                }
             } else if (processed != ERAR_SUCCESS) {
                 _end_headers(processed);
                 break;
@@ -410,10 +437,10 @@ class UnrarSource final : public MemberSource {
     }
 
     void _end_headers(int code) {
-        const std::lock_guard lock(_shared.mutex);
-        _shared.headers_ended = true;
-        _shared.end_code = code;
-        _shared.changed.notify_all();
+        Event end;
+        end.kind = Event::Kind::headers_end;
+        end.code = code;
+        _push(std::move(end));
     }
 
     static int CALLBACK _callback(UINT message, LPARAM self, LPARAM first, LPARAM second) {
@@ -449,37 +476,16 @@ class UnrarSource final : public MemberSource {
         }
     }
 
-    // Hands a piece of data over, waiting while the queue is full; false
-    // stops the library (a stop, or the source going away).
     bool _queue(const char* data, std::size_t size) {
-        if (_opening.stop.stop_requested()) return false;
-        std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
-        if (_shared.quit) return false;
-        _shared.chunks.emplace_back(data, data + size);
-        _shared.queued += size;
-        _shared.changed.notify_all();
-        return true;
+        Event piece;
+        piece.kind = Event::Kind::piece;
+        piece.bytes.assign(data, data + size);
+        return _push(std::move(piece));
     }
 
-    void _order(Order order) {
-        {
-            const std::lock_guard lock(_shared.mutex);
-            _shared.header.reset();
-            _shared.order = order;
-        }
-        _shared.changed.notify_all();
-        _data_ordered = order == Order::test;
-    }
-
-    // The member before the next one is done with: its data, if asked for
-    // and not all read, is read to its end; else it is skipped.
+    // The current member is done with: what is left of its data is read
+    // to its end.
     void _finish_member() {
-        if (_member_index == 0) return;
-        if (!_data_ordered) {
-            _order(Order::skip);
-            return;
-        }
         Piece rest;
         try {
             while (read(rest)) {
@@ -490,14 +496,14 @@ class UnrarSource final : public MemberSource {
     }
 
     std::optional<Header> _take_header() {
-        std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return _shared.header || _shared.headers_ended; });
-        if (_shared.header) return _shared.header;
-        const int code = _shared.end_code;
-        lock.unlock();
-        if (code == ERAR_END_ARCHIVE) return std::nullopt;
+        Event event = _pop();
+        if (event.kind == Event::Kind::header) return std::move(event.header);
+        if (event.code == ERAR_END_ARCHIVE) {
+            _end_seen = true;
+            return std::nullopt;
+        }
         if (_not_given) throw password_not_given();
-        throw _archive_failure(code, _member.name);
+        throw _archive_failure(event.code, _member.name);
     }
 
     Member _member_of(const Header& header) {
@@ -560,7 +566,6 @@ class UnrarSource final : public MemberSource {
     std::string _read_link_target(const std::string& name) {
         _member.name = name;
         _member.encrypted = false;
-        _order(Order::test);
         std::string target;
         Piece piece;
         while (read(piece)) {
@@ -672,8 +677,8 @@ class UnrarSource final : public MemberSource {
     Header _header;
     Member _member;
     std::size_t _member_index = 0;  // of the current member, from 1
-    bool _data_ordered = false;
-    bool _data_over = true;
+    bool _data_over = true;         // of the current member, or it has none
+    bool _end_seen = false;
     std::uint64_t _delivered = 0;
     std::uint64_t _packed_done = 0;
     std::vector<char> _held;

@@ -22,6 +22,7 @@ struct UnrarOpening {
     std::filesystem::path archive;               // as the user gave it, for the password prompt
     Passwords* passwords = nullptr;              // none: encrypted members are refused
     std::stop_token stop;
+    bool data = true;  // the pass reads members' data (not names alone)
 };
 
 // Every RAR, 1.5 to 5.x, read through RARLAB's UnRAR library (which finds
