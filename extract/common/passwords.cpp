@@ -1,6 +1,7 @@
 #include "common/passwords.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ok {
 
@@ -24,6 +25,45 @@ void Passwords::worked(const Secret& password) {
 void Passwords::failed(const Secret& password) {
     const std::lock_guard lock(_mutex);
     std::erase(_known, password);
+}
+
+PasswordAttempts::PasswordAttempts(Passwords* passwords, std::filesystem::path archive)
+    : _passwords(passwords) {
+    _question.archive = std::move(archive);
+}
+
+const char* PasswordAttempts::next() {
+    if (_passwords == nullptr) return nullptr;
+    for (const Secret& known : _passwords->known()) {
+        if (std::find(_refused.begin(), _refused.end(), known) != _refused.end()) continue;
+        _current = known;
+        _current_by_user = false;
+        return _current->bytes().c_str();
+    }
+    _current = _passwords->ask(_question);
+    _current_by_user = true;
+    if (!_current) {
+        _not_given = true;
+        return nullptr;
+    }
+    return _current->bytes().c_str();
+}
+
+void PasswordAttempts::refuse(bool data) {
+    if (!_current) return;
+    if (_current_by_user) {
+        _question.wrong = true;
+        _question.maybe_damaged = data;
+    }
+    _refused.push_back(*_current);
+    _current.reset();
+}
+
+void PasswordAttempts::worked() {
+    if (!_current) return;
+    _passwords->worked(*_current);
+    // (A member of another password is asked for afresh.)
+    _question.wrong = _question.maybe_damaged = false;
 }
 
 ExtractionError password_not_given() {

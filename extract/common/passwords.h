@@ -45,6 +45,37 @@ class Passwords {
     std::vector<Secret> _known;
 };
 
+// The passwords tried on one archive by a reader that learns whether one is
+// right only by using it (the archive holds no check value, or the library
+// checks it itself): the run's known ones first, silently, then the user's;
+// one that failed on this archive is not tried on it again.
+class PasswordAttempts {
+  public:
+    PasswordAttempts(Passwords* passwords, std::filesystem::path archive);
+
+    // The next password to try, valid until the next call; nullptr when
+    // there is none: the user gave none (not_given()), or there is no one
+    // to ask.
+    const char* next();
+    // The password in use failed: by its check value, or (`data`) by what
+    // it decrypted to, which damage would do too.
+    void refuse(bool data);
+    // The password in use decrypted a member whole.
+    void worked();
+    // A new opening of the archive holds no password yet.
+    void forget_current() { _current.reset(); }
+    bool has_current() const { return _current.has_value(); }
+    bool not_given() const { return _not_given; }
+
+  private:
+    Passwords* _passwords;
+    PasswordRequest _question;  // what the user is told when asked next
+    std::optional<Secret> _current;
+    bool _current_by_user = false;  // (else one of the run's, tried silently)
+    std::vector<Secret> _refused;
+    bool _not_given = false;
+};
+
 // The failure of an archive that needs a password none was given for: the
 // archive is skipped.
 ExtractionError password_not_given();

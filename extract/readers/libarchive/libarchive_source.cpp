@@ -207,8 +207,8 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _every_name(opening.every_name),
       _known_names(opening.known_names),
       _size(_file->size()),
-      _passwords(opening.passwords) {
-    _next_question.archive = opening.archive;
+      _passwords(opening.passwords),
+      _attempts(opening.passwords, opening.archive) {
     _open_file();
 }
 
@@ -217,8 +217,8 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
       _every_name(opening.every_name),
       _known_names(opening.known_names),
       _size(stream->compressed_size()),
-      _passwords(opening.passwords) {
-    _next_question.archive = opening.archive;
+      _passwords(opening.passwords),
+      _attempts(opening.passwords, opening.archive) {
     _new_handle();
     _stream = stream.get();
     auto* input = new DecodedInput{std::move(stream), &_reading_failure};
@@ -239,7 +239,7 @@ void LibarchiveSource::_new_handle() {
     _ahead = false;
     _ended = false;
     _delivered = 0;
-    _given.reset();
+    _attempts.forget_current();
     _failed_reading = false;
 }
 
@@ -253,10 +253,10 @@ void LibarchiveSource::_open_file() {
         } catch (const ExtractionError& failure) {
             // An encrypted header that does not decrypt: its password is
             // wrong (or the header is damaged); another is asked for.
-            if (!_given || _not_given || _failed_reading ||
+            if (!_attempts.has_current() || _attempts.not_given() || _failed_reading ||
                 failure.kind() == ExtractionError::Kind::cut_short)
                 throw;
-            _refuse_given(true);
+            _attempts.refuse(true);
         }
     }
 }
@@ -267,36 +267,15 @@ const char* LibarchiveSource::_passphrase(archive*, void* data) {
 
 const char* LibarchiveSource::_next_password() {
     // Asked again for the same member: the last one failed its check.
-    if (_asked_before && _given) _refuse_given(false);
+    if (_asked_before && _attempts.has_current()) _attempts.refuse(false);
     _asked_before = true;
-    for (const Secret& known : _passwords->known()) {
-        if (std::find(_refused.begin(), _refused.end(), known) != _refused.end()) continue;
-        _given = known;
-        _given_by_user = false;
-        return _given->bytes().c_str();
-    }
-    _given = _passwords->ask(_next_question);
-    _given_by_user = true;
-    if (!_given) {
-        _not_given = true;
-        return nullptr;
-    }
-    return _given->bytes().c_str();
-}
-
-void LibarchiveSource::_refuse_given(bool data) {
-    if (!_given) return;
-    if (_given_by_user) {
-        _next_question.wrong = true;
-        _next_question.maybe_damaged = data;
-    }
-    _refused.push_back(*_given);
-    _given.reset();
+    return _attempts.next();
 }
 
 bool LibarchiveSource::retry_member() {
-    if (_file == nullptr || !_member.encrypted || !_given || _not_given) return false;
-    _refuse_given(true);
+    if (_file == nullptr || !_member.encrypted || !_attempts.has_current() || _attempts.not_given())
+        return false;
+    _attempts.refuse(true);
     const std::size_t current = _member_index - 1;
     _open_file();
     while (_member_index <= current) {
@@ -320,7 +299,7 @@ void LibarchiveSource::_open(int status) {
     } catch (...) {
         archive_read_free(_archive);
         _archive = nullptr;
-        if (_not_given) throw password_not_given();
+        if (_attempts.not_given()) throw password_not_given();
         throw;
     }
 }
@@ -442,19 +421,16 @@ bool LibarchiveSource::read(Piece& piece) {
     // (A checksum that does not match comes as a warning with the last
     // block: 7z's CRC, LHA's, ZIP's authentication code.)
     if (status <= ARCHIVE_WARN) {
-        if (_not_given) throw password_not_given();
+        if (_attempts.not_given()) throw password_not_given();
         // Data decrypted with a password nothing checked fails as damage.
-        if (_member.encrypted && _given && !_reading_failure &&
+        if (_member.encrypted && _attempts.has_current() && !_reading_failure &&
             words_for(_archive, NO_REASON).damage)
             throw ExtractionError(cannot_extract(_member.name, WRONG_PASSWORD_OR_DAMAGED),
                                   ExtractionError::Kind::wrong_password);
         std::rethrow_exception(_member_failure(_member.name));
     }
     // The member decrypted whole: the password is a good one.
-    if (status == ARCHIVE_EOF && _given && _member.encrypted) {
-        _passwords->worked(*_given);
-        _next_question.wrong = _next_question.maybe_damaged = false;
-    }
+    if (status == ARCHIVE_EOF && _member.encrypted) _attempts.worked();
     piece.data = static_cast<const char*>(data);
     piece.size = status == ARCHIVE_EOF ? 0 : size;
     piece.offset = offset > 0 ? static_cast<std::uint64_t>(offset) : 0;

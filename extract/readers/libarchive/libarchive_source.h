@@ -85,9 +85,6 @@ class LibarchiveSource final : public MemberSource {
     // here, else the user's answer; nullptr when none was given.
     static const char* _passphrase(archive* archive, void* self);
     const char* _next_password();
-    // The password in use failed: by its check value, or (`data`) by what
-    // it decrypted to, which damage would do as well.
-    void _refuse_given(bool data);
     // Opens the file with a new libarchive handle and reads the first
     // header, asking again while an encrypted header does not decrypt.
     void _open_file();
@@ -117,12 +114,8 @@ class LibarchiveSource final : public MemberSource {
     std::exception_ptr _reading_failure;     // of our own reading, under libarchive
     bool _failed_reading = false;            // the last failure told was that
     Passwords* _passwords = nullptr;
-    std::optional<Secret> _given;    // the password last handed to libarchive
-    bool _given_by_user = false;     // (else one of the run's, tried silently)
-    std::vector<Secret> _refused;    // in this archive
-    PasswordRequest _next_question;  // what the user is told when asked next
-    bool _asked_before = false;      // for the current member
-    bool _not_given = false;
+    PasswordAttempts _attempts;  // the last one handed to libarchive is current
+    bool _asked_before = false;  // for the current member
 };
 
 }  // namespace ok

@@ -166,8 +166,9 @@ struct Header {
 class UnrarSource final : public MemberSource {
   public:
     explicit UnrarSource(const UnrarOpening& opening)
-        : _opening(opening), _passwords(opening.passwords) {
-        _question.archive = opening.archive;
+        : _opening(opening),
+          _passwords(opening.passwords),
+          _attempts(opening.passwords, opening.archive) {
         for (const std::filesystem::path& volume : opening.volumes) {
             std::error_code error;
             const auto size = std::filesystem::file_size(volume, error);
@@ -216,10 +217,7 @@ class UnrarSource final : public MemberSource {
         _data_over = true;
         _packed_done += _header.packed;
         if (event.code != ERAR_SUCCESS) throw _member_failure(event.code);
-        if (_member.encrypted && _given) {
-            _passwords->worked(*_given);
-            _question.wrong = _question.maybe_damaged = false;  // (for members of other passwords)
-        }
+        if (_member.encrypted) _attempts.worked();
         return false;
     }
 
@@ -235,8 +233,8 @@ class UnrarSource final : public MemberSource {
     bool decrypts() const override { return _passwords != nullptr; }
 
     bool retry_member() override {
-        if (!_member.encrypted || !_given || _not_given) return false;
-        _refuse_given(_last_failure_was_data);
+        if (!_member.encrypted || !_attempts.has_current() || _attempts.not_given()) return false;
+        _attempts.refuse(_last_failure_was_data);
         const std::size_t current = _member_index;
         const std::uint64_t packed_done = _packed_done;
         // The library skips the members before this one itself.
@@ -284,12 +282,12 @@ class UnrarSource final : public MemberSource {
                 if (first.kind == Event::Kind::header || first.code == ERAR_END_ARCHIVE) return;
             }
             const int code = _pop().code;
-            if (_not_given) throw password_not_given();
-            const bool password_failed =
-                _given && (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
-                           code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT);
+            if (_attempts.not_given()) throw password_not_given();
+            const bool password_failed = _attempts.has_current() &&
+                                         (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
+                                          code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT);
             if (!password_failed) throw _archive_failure(code, {});
-            _refuse_given(code != ERAR_BAD_PASSWORD);
+            _attempts.refuse(code != ERAR_BAD_PASSWORD);
         }
     }
 
@@ -298,7 +296,7 @@ class UnrarSource final : public MemberSource {
         _shared.events.clear();
         _shared.queued = 0;
         _shared.quit = false;
-        _given.reset();
+        _attempts.forget_current();
         _missing_volume.clear();
         _member_index = 0;
         _packed_done = 0;
@@ -502,7 +500,7 @@ class UnrarSource final : public MemberSource {
             _end_seen = true;
             return std::nullopt;
         }
-        if (_not_given) throw password_not_given();
+        if (_attempts.not_given()) throw password_not_given();
         throw _archive_failure(event.code, _member.name);
     }
 
@@ -582,41 +580,19 @@ class UnrarSource final : public MemberSource {
             _cannot_ask = true;
             return nullptr;
         }
-        for (const Secret& known : _passwords->known()) {
-            if (std::find(_refused.begin(), _refused.end(), known) != _refused.end()) continue;
-            _given = known;
-            _given_by_user = false;
-            return _given->bytes().c_str();
-        }
-        _given = _passwords->ask(_question);
-        _given_by_user = true;
-        if (!_given) {
-            _not_given = true;
-            return nullptr;
-        }
-        return _given->bytes().c_str();
-    }
-
-    void _refuse_given(bool data) {
-        if (!_given) return;
-        if (_given_by_user) {
-            _question.wrong = true;
-            _question.maybe_damaged = data;
-        }
-        _refused.push_back(*_given);
-        _given.reset();
+        return _attempts.next();
     }
 
     ExtractionError _member_failure(int code) {
         const std::string& name = _member.name;
         _last_failure_was_data = code != ERAR_BAD_PASSWORD;
-        if (_not_given) return password_not_given();
+        if (_attempts.not_given()) return password_not_given();
         if (_cannot_ask || code == ERAR_MISSING_PASSWORD)
             return ExtractionError(cannot_extract(name, "it is password-protected."));
         if (code == ERAR_BAD_PASSWORD)
             return ExtractionError(cannot_extract(name, "the password is wrong."),
                                    ExtractionError::Kind::wrong_password);
-        if (code == ERAR_BAD_DATA && _member.encrypted && _given)
+        if (code == ERAR_BAD_DATA && _member.encrypted && _attempts.has_current())
             return ExtractionError(cannot_extract(name, WRONG_PASSWORD_OR_DAMAGED),
                                    ExtractionError::Kind::wrong_password);
         if (_delivered < _header.size && (code == ERAR_BAD_DATA || code == ERAR_EREAD))
@@ -684,12 +660,8 @@ class UnrarSource final : public MemberSource {
     std::vector<char> _held;
     std::string _missing_volume;
 
-    std::optional<Secret> _given;
-    bool _given_by_user = false;
-    std::vector<Secret> _refused;
-    PasswordRequest _question;
-    bool _not_given = false;
-    bool _cannot_ask = false;  // a password was needed, and there is no one to ask
+    PasswordAttempts _attempts;  // the one the library holds is current
+    bool _cannot_ask = false;    // a password was needed, and there is no one to ask
     bool _last_failure_was_data = true;
 };
 
