@@ -10,6 +10,7 @@
 #include "input/split_sets.h"
 #include "loop/disk_sink.h"
 #include "loop/list_sink.h"
+#include "loop/picked_source.h"
 #include "loop/test_sink.h"
 #include "readers/source_registry.h"
 #include "writing/long_path.h"
@@ -52,7 +53,8 @@ std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& p
 // ExtractionError for a name of no known format.
 std::unique_ptr<MemberSource> open_source(const std::string& src, Reading reading,
                                           const std::stop_token& stop, ArchiveInput& input,
-                                          Passwords* passwords = nullptr) {
+                                          Passwords* passwords = nullptr,
+                                          const MemberPick* pick = nullptr) {
     const std::string name = file_name_of(src);
     const std::optional<FormatMatch> match = format_of(name);
     if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
@@ -65,13 +67,16 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
                       : plain_split_parts(input.path);
     input.stop = stop;
     input.passwords = passwords;
+    input.pick = pick;
     const SourceOpener opener = source_named(match->format->source);
     if (opener == nullptr) {
         throw ExtractionError("This build of the program reads no " +
                               std::string(match->format->display_name) +
                               " (its reader is missing).");
     }
-    return opener(input, reading);
+    std::unique_ptr<MemberSource> source = opener(input, reading);
+    if (pick != nullptr) return std::make_unique<PickedSource>(std::move(source), *pick);
+    return source;
 }
 
 // Runs `work` on the archive at `src`. A set split in plain pieces that
@@ -111,11 +116,11 @@ void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress, const ExtractionOptions& options) {
     naming_a_missing_part([&](ArchiveInput& input) {
         const std::unique_ptr<MemberSource> source =
-            open_source(src, Reading::data, options.stop, input, options.passwords);
+            open_source(src, Reading::data, options.stop, input, options.passwords, options.pick);
         DiskSink::Options writing;
         writing.destination = long_path_form(path_from_utf8(dest));
         writing.zone_mark = zone_mark_of(input.parts);
-        writing.no_doubled_folder = options.no_doubled_folder;
+        writing.no_doubled_folder = options.no_doubled_folder && options.pick == nullptr;
         writing.write_behind = source->decodes_on_the_calling_thread();
         DiskSink sink(std::move(writing));
         run_pass(*source, sink, progress, options.stop);

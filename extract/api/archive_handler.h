@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/extraction_error.h"
+#include "common/member_pick.h"
 #include "common/passwords.h"
 #include "loop/extraction_loop.h"
 #include "readers/member_source.h"
@@ -32,6 +33,11 @@ struct ExtractionOptions {
     // The run's passwords, for encrypted members (see passwords.h); without
     // them, an encrypted member fails as password-protected.
     Passwords* passwords = nullptr;
+    // Only these members (see member_pick.h), each landing under its own
+    // name; the lone-folder rule above does not apply to them. Formats
+    // that can go straight to a member's data (ZIP, ISO, 7z outside a
+    // solid block) read no more than the picked members need.
+    const MemberPick* pick = nullptr;
 };
 
 // Extracts the archive at `src` (UTF-8 path) below the folder `dest`, choosing

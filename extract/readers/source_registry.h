@@ -15,6 +15,7 @@
 
 namespace ok {
 
+class MemberPick;
 class Passwords;
 
 // What a reader is given to read.
@@ -27,6 +28,9 @@ struct ArchiveInput {
     std::string stem;                // the file name less that extension and any part number
     std::stop_token stop;            // checked between pieces (see stop_check.h)
     Passwords* passwords = nullptr;  // for encrypted members; none: they are refused
+    // The members wanted, when not all (the loop passes over the others):
+    // a reader that decodes ahead leaves the others alone.
+    const MemberPick* pick = nullptr;
 };
 
 // Opens the archive for a pass of the kind `reading` says. Throws

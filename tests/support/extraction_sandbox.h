@@ -25,7 +25,8 @@ struct ExtractionSandbox {
     std::string extract_file(const std::filesystem::path& file) {
         progress.calls.clear();
         try {
-            extract_archive(utf8_from_path(file), utf8_from_path(dest), progress.callback());
+            extract_archive(utf8_from_path(file), utf8_from_path(dest), progress.callback(),
+                            options);
         } catch (const ExtractionError& error) {
             return error.what();
         }
@@ -77,6 +78,7 @@ struct ExtractionSandbox {
     std::filesystem::path archive;
     std::filesystem::path dest = temp / "out";
     ProgressRecorder progress;
+    ExtractionOptions options;  // (a pick, passwords …)
 };
 
 }  // namespace ok::testing

@@ -13,6 +13,7 @@
 #include "codecs/deflate64.h"
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
+#include "common/member_pick.h"
 #include "common/passwords.h"
 #include "formats/part_names.h"
 #include "input/random_access_file.h"
@@ -288,6 +289,12 @@ std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading readin
     opening.formats =
         info_zip || (directory && directory->read_from_the_start) ? "zip_streamable" : "zip";
     if (directory && !directory->read_from_the_start) {
+        if (input.pick != nullptr) {
+            // Only the picked members are inflated ahead.
+            std::erase_if(directory->members, [&](const ZipMember& member) {
+                return !input.pick->covers(member.name);
+            });
+        }
         if (directory->plain())
             return std::make_unique<PlainZipSource>(file, std::move(*directory), reading, input);
         opening.patch = directory->size_mend;

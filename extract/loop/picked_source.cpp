@@ -1,0 +1,18 @@
+#include "loop/picked_source.h"
+
+namespace ok {
+
+bool PickedSource::next(Member& member) {
+    while (_inner->next(member)) {
+        if (!_pick.covers(member.name)) continue;
+        member.name = _pick.landing_name(member.name);
+        // A hard link names the member it shares, which lands renamed too
+        // (the contents window picks a picked link's target with it).
+        if (member.kind == Member::Kind::hardlink && _pick.covers(member.link_target))
+            member.link_target = _pick.landing_name(member.link_target);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ok
