@@ -30,7 +30,7 @@ int hex_digit(char c) {
 std::string usage_line() {
     return std::string("usage: ") + APP_NAME +
            " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list "
-           "ARCHIVE] [archive]";
+           "ARCHIVE] [--contents ARCHIVE] [archive]";
 }
 
 UsageError usage_error(const std::string& what) {
@@ -47,6 +47,8 @@ std::string help_text() {
            "  --extract-to ARCHIVE    extract into a sub-folder named after the archive\n"
            "  --test ARCHIVE...       check every member of each archive, writing nothing\n"
            "  --list ARCHIVE          list the members of an archive\n"
+           "  --contents ARCHIVE      show what an archive holds in a window, to extract\n"
+           "                          some of it\n"
            "  --help                  show this text\n"
            "  --version               show the program's version\n\n"
            "Exit status: 0 when everything was done; 1 when an archive named is not a file;\n"
@@ -121,6 +123,9 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     std::string listed;
     auto* list =
         parser.add_option("--list", listed, "List the members of an archive")->type_name("ARCHIVE");
+    std::string shown;
+    auto* contents =
+        parser.add_option("--contents", shown, "Show what an archive holds")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
     auto* help = parser.add_flag("--help", args.help, "Show what the program takes");
     auto* version = parser.add_flag("--version", args.version, "Show the program's version");
@@ -131,15 +136,19 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     }
     // One thing at a time: a console operation goes with nothing else.
     const int operations = (test->count() > 0 ? 1 : 0) + (list->count() > 0 ? 1 : 0) +
+                           (contents->count() > 0 ? 1 : 0) +
                            (here->count() + to->count() > 0 ? 1 : 0) + (help->count() > 0 ? 1 : 0) +
                            (version->count() > 0 ? 1 : 0);
     if ((help->count() > 0 || version->count() > 0) && (operations > 1 || positional->count() > 0))
         return usage_error("--help and --version go alone");
     if (operations > 1)
-        return usage_error("--test, --list and the extraction options exclude each other");
-    if ((test->count() > 0 || list->count() > 0) && positional->count() > 0)
+        return usage_error(
+            "--test, --list, --contents and the extraction options exclude each other");
+    if ((test->count() > 0 || list->count() > 0 || contents->count() > 0) &&
+        positional->count() > 0)
         return usage_error("The following argument was not expected: " + archive);
     if (list->count() > 0) args.list = listed;
+    if (contents->count() > 0) args.contents = shown;
     if (positional->count() > 0) args.archive = archive;
     args.extract_here = read_option(here);
     args.extract_to = read_option(to);
@@ -170,6 +179,13 @@ LaunchPlan plan_launch(const CommandLine& args,
     if (args.list) {
         plan.kind = LaunchPlan::Kind::list;
         plan.archive = local_path_of(*args.list);
+        return plan;
+    }
+    if (args.contents) {
+        plan.archive = local_path_of(*args.contents);
+        plan.kind = !plan.archive.empty() && is_file(plan.archive)
+                        ? LaunchPlan::Kind::contents
+                        : LaunchPlan::Kind::archive_missing;
         return plan;
     }
     if (args.extract_here.present() || args.extract_to.present()) {

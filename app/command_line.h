@@ -24,10 +24,11 @@ struct CommandLine {
     std::optional<std::string> archive;  // the positional path
     ExtractOption extract_here;
     ExtractOption extract_to;
-    std::vector<std::string> test;    // --test ARCHIVE…
-    std::optional<std::string> list;  // --list ARCHIVE
-    bool help = false;                // --help
-    bool version = false;             // --version
+    std::vector<std::string> test;        // --test ARCHIVE…
+    std::optional<std::string> list;      // --list ARCHIVE
+    std::optional<std::string> contents;  // --contents ARCHIVE
+    bool help = false;                    // --help
+    bool version = false;                 // --version
 };
 
 // A usage error: the text to write to the error stream (usage line, then the error).
@@ -41,10 +42,19 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
 
 // What the start-up does with a parsed command line.
 struct LaunchPlan {
-    enum class Kind { main_window, silent_extraction, archive_missing, test, list, help, version };
+    enum class Kind {
+        main_window,
+        silent_extraction,
+        archive_missing,
+        test,
+        list,
+        contents,
+        help,
+        version
+    };
     Kind kind = Kind::main_window;
     std::string archive;  // main window: the preload, "" for none; missing: the archive asked for;
-                          // list: the archive
+                          // list, contents: the archive
     std::string mode;     // silent: MODE_HERE or MODE_SUBFOLDER (see api/archive_handler.h)
     // Silent: every archive asked for, in order, each with its destination.
     // One archive must exist; among several, a missing one is the queue's

@@ -53,4 +53,8 @@ bool QtDialogs::open_folder(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+bool QtDialogs::open_with_default_app(const QString& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
 }  // namespace ok

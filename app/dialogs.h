@@ -27,6 +27,9 @@ class Dialogs {
     // Shows the folder in the platform's file manager (an Explorer window on
     // Windows); false when none could be started.
     virtual bool open_folder(const QString& path) = 0;
+    // Opens the file with the desktop's application for its type; false
+    // when there is none.
+    virtual bool open_with_default_app(const QString& file) = 0;
     // Asks for the password of the archive `archive_name`; nullopt when
     // the user cancels.
     virtual std::optional<Secret> password(QWidget* parent, const QString& archive_name,
@@ -43,6 +46,7 @@ class QtDialogs : public Dialogs {
                       const QString& folder) override;
     QString choose_folder(QWidget* parent, const QString& title, const QString& folder) override;
     bool open_folder(const QString& path) override;
+    bool open_with_default_app(const QString& file) override;
     std::optional<Secret> password(QWidget* parent, const QString& archive_name,
                                    const PasswordRequest& request) override;
 };

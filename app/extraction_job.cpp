@@ -20,6 +20,20 @@ ExtractionJob::~ExtractionJob() {
 }
 
 bool ExtractionJob::start(const ExtractionTask& task) {
+    return _launch(task, [this](const ExtractionTask& started, std::stop_token stop) {
+        _extract(started, stop);
+    });
+}
+
+bool ExtractionJob::start_listing(const ExtractionTask& task,
+                                  std::function<void(const Member&)> each) {
+    return _launch(
+        task, [this, each = std::move(each)](const ExtractionTask& started, std::stop_token stop) {
+            list_archive(started.archive, each, stop, _passwords.get());
+        });
+}
+
+bool ExtractionJob::_launch(const ExtractionTask& task, Work work) {
     if (_running) return false;
     _running = true;
     // (The last one has ended: it posted its end last thing.)
@@ -28,9 +42,9 @@ bool ExtractionJob::start(const ExtractionTask& task) {
         _passwords = std::make_unique<Passwords>(
             [this](const PasswordRequest& request) { return _ask(request, _stop); });
     }
-    _thread = std::jthread([this, task](std::stop_token stop) {
+    _thread = std::jthread([this, task, work = std::move(work)](std::stop_token stop) {
         _stop = stop;
-        _work(task, stop);
+        _work(task, stop, work);
     });
     return true;
 }
@@ -70,10 +84,22 @@ void ExtractionJob::stop() {
     _running = false;  // (its end, posted, comes after)
 }
 
-void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
+void ExtractionJob::_extract(const ExtractionTask& task, const std::stop_token& stop) {
     const auto progress = [this](std::uint64_t done, std::uint64_t total, const std::string& name) {
         _relay.report(done, total, name);
     };
+    if (task.test_only) {
+        test_archive(task.archive, progress, stop, _passwords.get());
+        return;
+    }
+    ExtractionOptions options{stop, task.no_doubled_folder, _passwords.get()};
+    const std::optional<MemberPick> pick =
+        task.picked.empty() ? std::nullopt : std::optional<MemberPick>(task.picked);
+    if (pick) options.pick = &*pick;
+    extract_archive(task.archive, task.destination, progress, options);
+}
+
+void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, const Work& work) {
     enum class End { success, failure, stopped, skipped } end = End::success;
     QString reason;
     try {
@@ -83,8 +109,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop) {
             end = End::failure;
             reason = "Archive file not found.";
         } else {
-            extract_archive(task.archive, task.destination, progress,
-                            {stop, task.no_doubled_folder, _passwords.get()});
+            work(task, stop);
         }
     } catch (const ExtractionStopped&) {
         end = End::stopped;

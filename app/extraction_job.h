@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "common/passwords.h"
 #include "extraction_task.h"
 #include "progress_relay.h"
+#include "readers/member_source.h"
 
 namespace ok {
 
@@ -25,8 +27,11 @@ class ExtractionJob : public QObject {
     // Stops the extraction in hand and waits for its thread.
     ~ExtractionJob() override;
 
-    // Starts extracting `task`; false while another runs.
+    // Starts extracting (or testing) `task`; false while another runs.
     bool start(const ExtractionTask& task);
+    // Starts listing the archive of `task`: `each` gets every member, on
+    // the job's thread; the end is told as an extraction's.
+    bool start_listing(const ExtractionTask& task, std::function<void(const Member&)> each);
     // Asks the extraction in hand to stop and waits for it (within a piece
     // of data): what it was writing is taken back, complete members stay.
     // stopped() follows, unless it had ended already.
@@ -56,7 +61,11 @@ class ExtractionJob : public QObject {
     void password_wanted(const QString& archive_name, bool wrong, bool maybe_damaged);
 
   private:
-    void _work(const ExtractionTask& task, std::stop_token stop);
+    // The pass a task asks for, with the job's progress and passwords.
+    using Work = std::function<void(const ExtractionTask& task, std::stop_token stop)>;
+    bool _launch(const ExtractionTask& task, Work work);
+    void _extract(const ExtractionTask& task, const std::stop_token& stop);
+    void _work(const ExtractionTask& task, std::stop_token stop, const Work& work);
     // On the extraction's thread: asks through password_wanted() and waits
     // for the answer, or for a stop.
     std::optional<Secret> _ask(const PasswordRequest& request, const std::stop_token& stop);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ok {
 
@@ -14,6 +15,11 @@ struct ExtractionTask {
     // Which request it came with: 0 for the window's own, else the
     // number of a later instance's hand-over.
     int batch = 0;
+    // Only these members, as the contents window names them (see
+    // common/member_pick.h); empty: the whole archive.
+    std::vector<std::string> picked{};
+    // Checks the archive instead, writing nothing (`destination` unused).
+    bool test_only = false;
 
     bool operator==(const ExtractionTask&) const = default;
 };

@@ -23,9 +23,11 @@
 #include "console_commands.h"
 #include "console_output.h"
 #include "console_password.h"
+#include "contents_window.h"
 #include "dialogs.h"
 #include "instance_channel.h"
 #include "main_window.h"
+#include "private_temp_folder.h"
 #include "program_identity.h"
 #include "silent_progress_window.h"
 #include "termination_signals.h"
@@ -107,6 +109,8 @@ int main(int argc, char** argv) {
     ok::apply_appearance(application);
     ok::QtDialogs dialogs;
     ok::close_windows_on_termination_signals();
+    // Members opened from an archive by a run that ended without tidying up.
+    ok::PrivateTempFolder::sweep_leftovers();
 
     std::unique_ptr<QWidget> window;
     std::unique_ptr<ok::InstanceChannel> channel;
@@ -151,6 +155,10 @@ int main(int argc, char** argv) {
                                               ? plan.archive
                                               : absolute_jobs({{plan.archive, ""}})[0].archive,
                                           dialogs);
+            break;
+        case ok::LaunchPlan::Kind::contents:
+            window = std::make_unique<ok::ContentsWindow>(
+                QString::fromStdString(absolute_jobs({{plan.archive, ""}})[0].archive), dialogs);
             break;
         case ok::LaunchPlan::Kind::test:
         case ok::LaunchPlan::Kind::list:

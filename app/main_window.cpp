@@ -16,6 +16,7 @@
 
 #include "api/archive_handler.h"
 #include "appearance.h"
+#include "contents_window.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
 #include "extraction_queue.h"
@@ -179,6 +180,19 @@ void MainWindow::_mode_changed() {
     const QString archive = _archive_entry->text().trimmed();
     if (!archive.isEmpty() && (current == qt_text(MODE_SUBFOLDER) || current == qt_text(MODE_HERE)))
         _dest_entry->setText(guess(archive, current));
+}
+
+void MainWindow::_show_contents() {
+    const QString archive = _archive_entry->text().trimmed();
+    if (archive.isEmpty()) return;
+    if (!QFileInfo(archive).isFile()) {
+        _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
+        return;
+    }
+    // A window of its own, which lives on if this one closes first.
+    auto* contents = new ContentsWindow(QFileInfo(archive).absoluteFilePath(), _dialogs);
+    contents->setAttribute(Qt::WA_DeleteOnClose);
+    contents->show();
 }
 
 void MainWindow::_start_extract() {

@@ -15,6 +15,7 @@
 #include "slim_progress_bar.h"
 #include "toggle_switch.h"
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace ok {
@@ -52,6 +53,8 @@ class MainWindow : public QWidget {
     void _start_extract();
     void _open_dest_folder();
     void _toggle_context_menu();
+    // "Contents…": the chosen archive's contents window.
+    void _show_contents();
     // Posts the status text and its colour to the interface thread.
     void _set_status(const QString& message, const QColor& colour);
 
@@ -62,6 +65,7 @@ class MainWindow : public QWidget {
     QLineEdit* destination_entry() const { return _dest_entry; }
     QPushButton* extract_button() const { return _extract_btn; }
     QPushButton* open_button() const { return _open_btn; }
+    QPushButton* contents_button() const { return _contents_btn; }
     ToggleSwitch* context_menu_switch() const { return _menu_switch; }
     QString status_text() const { return _status_text; }
     QColor status_colour() const { return _status_colour; }
@@ -92,8 +96,9 @@ class MainWindow : public QWidget {
     void _build_body(QVBoxLayout* root);
     void _build_footer(QVBoxLayout* root);
     QWidget* _section_card(QVBoxLayout* parent, const QString& title, const QColor& accent);
+    // `row`, when given, is set to the row of the field and its button.
     QLineEdit* _path_row(QWidget* parent, const QString& label, const std::function<void()>& browse,
-                         const QString& placeholder = QString());
+                         const QString& placeholder = QString(), QHBoxLayout** row = nullptr);
 
     void _succeeded(const ExtractionTask& task);
     void _failed(const QString& reason);
@@ -121,6 +126,7 @@ class MainWindow : public QWidget {
     QString _running_name;     // the file name of the archive being extracted
     QPushButton* _extract_btn = nullptr;
     QPushButton* _open_btn = nullptr;
+    QPushButton* _contents_btn = nullptr;
     ToggleSwitch* _menu_switch = nullptr;
     // The one extraction at a time; owned, so that it never outlives the
     // window (stopped on the way out).

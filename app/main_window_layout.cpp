@@ -170,9 +170,22 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addSpacing(14);
 
     QWidget* archive_card = _section_card(body, "ARCHIVE", QColor(CLR_ACCENT));
+    QHBoxLayout* archive_row = nullptr;
     _archive_entry = _path_row(
         archive_card, "Select .szip  .zip  .7z  or  .rar  file", [this] { _browse_archive(); },
-        "Click Browse or drag an archive here");
+        "Click Browse or drag an archive here", &archive_row);
+    archive_row->addSpacing(8);
+    _contents_btn = new QPushButton(QString::fromUtf8("Contents…"), archive_card);
+    _contents_btn->setFixedSize(100, 36);
+    set_font(_contents_btn, 12);
+    _contents_btn->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
+    _contents_btn->setCursor(Qt::PointingHandCursor);
+    _contents_btn->setToolTip("See what the archive holds and extract only some of it");
+    _contents_btn->setEnabled(false);
+    connect(_contents_btn, &QPushButton::clicked, this, &MainWindow::_show_contents);
+    connect(_archive_entry, &QLineEdit::textChanged, _contents_btn,
+            [this](const QString& text) { _contents_btn->setEnabled(!text.trimmed().isEmpty()); });
+    archive_row->addWidget(_contents_btn);
 
     QWidget* dest_card = _section_card(body, "DESTINATION", QColor(CLR_ACCENT));
     _dest_entry = _path_row(
@@ -290,7 +303,8 @@ QWidget* MainWindow::_section_card(QVBoxLayout* parent, const QString& title,
 }
 
 QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
-                                 const std::function<void()>& browse, const QString& placeholder) {
+                                 const std::function<void()>& browse, const QString& placeholder,
+                                 QHBoxLayout** row_made) {
     auto* column = static_cast<QVBoxLayout*>(parent->layout());
     column->addWidget(label(text, 12, false, CLR_SUB, parent));
     column->addSpacing(4);
@@ -318,6 +332,7 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     _browse_buttons.push_back(button);
     row->addWidget(button);
     column->addLayout(row);
+    if (row_made != nullptr) *row_made = row;
     column->addSpacing(2);
     return entry;
 }

@@ -34,6 +34,7 @@ class QuietDialogs : public ok::Dialogs {
     }
     QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
     bool open_folder(const QString&) override { return true; }
+    bool open_with_default_app(const QString&) override { return true; }
     std::optional<ok::Secret> password(QWidget*, const QString&,
                                        const ok::PasswordRequest&) override {
         return std::nullopt;

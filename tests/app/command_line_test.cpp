@@ -181,7 +181,7 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
     EXPECT_TRUE(
         text.starts_with("usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to "
                          "[ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] "
-                         "[archive]\n"
+                         "[--contents ARCHIVE] [archive]\n"
                          "OmbrelKastavel: error: "))
         << text;
 }
@@ -197,7 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--test"}, std::vector<std::string>{"--list"},
                       std::vector<std::string>{"--list", "a.zip", "b.zip"},
                       std::vector<std::string>{"--test", "a.zip", "--extract-to", "b.zip"},
-                      std::vector<std::string>{"--list", "a.zip", "--test", "b.zip"}));
+                      std::vector<std::string>{"--list", "a.zip", "--test", "b.zip"},
+                      std::vector<std::string>{"--contents"},
+                      std::vector<std::string>{"--contents", "a.zip", "b.zip"},
+                      std::vector<std::string>{"--contents", "a.zip", "--extract-here"}));
 
 // The console operations take their archives as they are given, missing
 // or not: they say so themselves.
@@ -214,10 +217,23 @@ TEST(ConsoleLaunch, TakesTheArchivesInOrder) {
     const LaunchPlan list = plan_of({"--list", "a.zip"});
     EXPECT_EQ(list.kind, Kind::list);
     EXPECT_EQ(list.archive, "a.zip");
+    // The contents window wants an archive that is there.
+    const auto window_plan_of = [](std::vector<const char*> argv) {
+        argv.insert(argv.begin(), "OmbrelKastavel");
+        const auto parsed = _parse_args(static_cast<int>(argv.size()), argv.data());
+        EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed));
+        return plan_launch(std::get<CommandLine>(parsed),
+                           [](const std::string& path) { return path == "/in/a b.zip"; });
+    };
+    const LaunchPlan contents = window_plan_of({"--contents", "file:///in/a%20b.zip"});
+    EXPECT_EQ(contents.kind, Kind::contents);
+    EXPECT_EQ(contents.archive, "/in/a b.zip");
+    EXPECT_EQ(window_plan_of({"--contents", "gone.zip"}).kind, Kind::archive_missing);
     EXPECT_EQ(plan_of({"--help"}).kind, Kind::help);
     EXPECT_EQ(plan_of({"--version"}).kind, Kind::version);
     // The help names every option; the version is the program's.
-    for (const char* option : {"--extract-here", "--extract-to", "--test", "--list", "--version"})
+    for (const char* option :
+         {"--extract-here", "--extract-to", "--test", "--list", "--contents", "--version"})
         EXPECT_NE(help_text().find(option), std::string::npos) << option;
     EXPECT_THAT(version_text(),
                 ::testing::StartsWith(std::string("OmbrelKastavel ") + VERSION + "\n"));

@@ -37,6 +37,10 @@ class FakeDialogs : public Dialogs {
         opened_folders << path;
         return true;
     }
+    bool open_with_default_app(const QString& file) override {
+        opened_files << file;
+        return true;
+    }
 
     std::optional<Secret> password(QWidget*, const QString& archive_name,
                                    const PasswordRequest& request) override {
@@ -55,7 +59,8 @@ class FakeDialogs : public Dialogs {
     QString next_file;                  // what the open-file dialog returns ("" is cancel)
     QString next_folder;                // what the folder dialog returns
     QStringList opened_folders;
-    QStringList opened_in;  // the folder each file dialog opened in
+    QStringList opened_files;  // handed to their default application
+    QStringList opened_in;     // the folder each file dialog opened in
 };
 
 }  // namespace ok::testing

@@ -1,0 +1,445 @@
+#include "contents_window.h"
+
+#include <QCloseEvent>
+#include <QDrag>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <unordered_set>
+
+#include "appearance.h"
+#include "common/member_pick.h"
+#include "common/utf8_path.h"
+#include "dialogs.h"
+#include "extraction_queue.h"
+#include "palette.h"
+#include "program_identity.h"
+
+namespace ok {
+namespace {
+
+// How often members read so far are shown while an archive is read.
+constexpr int ARRIVAL_INTERVAL_MS = 100;
+// Typing pauses this long before the tree is narrowed.
+constexpr int FILTER_DELAY_MS = 150;
+// A drag's extraction shows its progress once it takes this long.
+constexpr int DRAG_PROGRESS_AFTER_MS = 400;
+
+// The window's size and columns, kept while the program runs (it keeps no
+// settings on disk).
+struct Remembered {
+    QByteArray geometry;
+    QByteArray columns;
+};
+Remembered& remembered() {
+    static Remembered kept;
+    return kept;
+}
+
+std::string utf8_of(const QString& text) { return text.toUtf8().toStdString(); }
+
+}  // namespace
+
+void ContentsView::startDrag(Qt::DropActions) {
+    if (drag_started) drag_started();
+}
+
+ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget* parent,
+                               const std::filesystem::path& temp_root)
+    : QWidget(parent), _archive(archive), _dialogs(dialogs), _temp(temp_root) {
+    _build();
+    connect(&_job, &ExtractionJob::progressed, this,
+            [this](double fraction, const QString& status) {
+                if (!_job.running()) return;
+                if (fraction >= 0.0) {
+                    _bar->setRange(0, 1000);
+                    _bar->setValue(static_cast<int>(fraction * 1000));
+                }
+                if (!_reading) _show_status(status.trimmed(), CLR_SUB);
+            });
+    connect(&_job, &ExtractionJob::succeeded, this,
+            [this](const ExtractionTask&) { _ended(End::success, {}); });
+    connect(&_job, &ExtractionJob::failed, this,
+            [this](const ExtractionTask&, const QString& reason) { _ended(End::failure, reason); });
+    connect(&_job, &ExtractionJob::stopped, this,
+            [this](const ExtractionTask&) { _ended(End::stopped, {}); });
+    connect(&_job, &ExtractionJob::skipped, this,
+            [this](const ExtractionTask&) { _ended(End::skipped, {}); });
+    connect(
+        &_job, &ExtractionJob::password_wanted, this,
+        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
+            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
+        });
+    _arrival_timer.setInterval(ARRIVAL_INTERVAL_MS);
+    connect(&_arrival_timer, &QTimer::timeout, this, &ContentsWindow::_take_arrived);
+    _filter_timer.setSingleShot(true);
+    _filter_timer.setInterval(FILTER_DELAY_MS);
+    connect(&_filter_timer, &QTimer::timeout, this, [this] {
+        _model.set_filter(_filter->text().trimmed());
+        // What matched is shown opened out, unless that is too much to draw.
+        if (!_filter->text().trimmed().isEmpty() && _model.tree().members() <= 20000)
+            _view->expandAll();
+    });
+    _start_reading();
+}
+
+ContentsWindow::~ContentsWindow() { _job.stop(); }
+
+QString ContentsWindow::_archive_name() const { return QFileInfo(_archive).fileName(); }
+
+void ContentsWindow::_build() {
+    setWindowTitle(_archive_name() + QString::fromUtf8(" – ") + APP_NAME);
+    set_window_icon_if_present(*this, ICON_FILE);
+    resize(760, 520);
+
+    auto* root = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    _filter = new QLineEdit(this);
+    _filter->setPlaceholderText("Filter by name");
+    _filter->setClearButtonEnabled(true);
+    _filter->setAccessibleName("Filter by name");
+    connect(_filter, &QLineEdit::textChanged, this, [this] { _filter_timer.start(); });
+    top->addWidget(_filter, 1);
+    _extract_button = new QPushButton(QString::fromUtf8("&Extract…"), this);
+    _extract_button->setToolTip("Extract the selected members (all of them when none is selected)");
+    connect(_extract_button, &QPushButton::clicked, this, &ContentsWindow::extract_picked);
+    top->addWidget(_extract_button);
+    _test_button = new QPushButton("&Test", this);
+    _test_button->setToolTip("Check every member of the archive, writing nothing");
+    connect(_test_button, &QPushButton::clicked, this, &ContentsWindow::test);
+    top->addWidget(_test_button);
+    root->addLayout(top);
+
+    _view = new ContentsView(this);
+    _view->setModel(&_model);
+    _view->setUniformRowHeights(true);  // (rows are laid out without asking each one)
+    _view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    _view->setDragEnabled(true);
+    _view->setDragDropMode(QAbstractItemView::DragOnly);
+    _view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    _view->setSortingEnabled(true);
+    _view->header()->setSectionResizeMode(QHeaderView::Interactive);
+    _view->setColumnWidth(ContentsModel::NAME, 280);
+    _view->setColumnWidth(ContentsModel::MODIFIED, 130);
+    _view->drag_started = [this] { _drag(); };
+    connect(_view, &QTreeView::activated, this, &ContentsWindow::open_member);
+    root->addWidget(_view, 1);
+
+    auto* bottom = new QHBoxLayout;
+    _status = new QLabel(this);
+    _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    bottom->addWidget(_status, 1);
+    _bar = new QProgressBar(this);
+    _bar->setTextVisible(false);
+    _bar->setMaximumWidth(200);
+    _bar->hide();
+    bottom->addWidget(_bar);
+    _cancel_button = new QPushButton("Cancel", this);
+    _cancel_button->hide();
+    connect(_cancel_button, &QPushButton::clicked, this, &ContentsWindow::cancel);
+    bottom->addWidget(_cancel_button);
+    root->addLayout(bottom);
+
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        _filter->setFocus();
+        _filter->selectAll();
+    });
+
+    if (!remembered().geometry.isEmpty()) restoreGeometry(remembered().geometry);
+    if (!remembered().columns.isEmpty()) _view->header()->restoreState(remembered().columns);
+}
+
+QString ContentsWindow::status_text() const { return _status->text(); }
+
+void ContentsWindow::_show_status(const QString& text, const char* colour) {
+    _status->setText(text);
+    _status->setStyleSheet(QString("color: %1;").arg(colour));
+}
+
+void ContentsWindow::_show_totals() {
+    const QLocale locale;
+    const std::size_t members = _model.tree().members();
+    _show_status(QString("%1 %2 · %3")
+                     .arg(locale.toString(static_cast<qulonglong>(members)),
+                          members == 1 ? "member" : "members",
+                          locale.formattedDataSize(static_cast<qint64>(_model.tree().total_size()),
+                                                   1, QLocale::DataSizeTraditionalFormat)),
+                 CLR_SUB);
+}
+
+void ContentsWindow::_set_busy(bool busy) {
+    _extract_button->setEnabled(!busy);
+    _test_button->setEnabled(!busy);
+    _bar->setVisible(busy);
+    _cancel_button->setVisible(busy);
+    if (busy) _bar->setRange(0, 0);  // (until a fraction comes)
+}
+
+void ContentsWindow::_run(const ExtractionTask& task, EndHandler on_end) {
+    _on_end = std::move(on_end);
+    _set_busy(true);
+    _job.start(task);
+}
+
+void ContentsWindow::_ended(End end, const QString& reason) {
+    _set_busy(false);
+    EndHandler handler = std::exchange(_on_end, {});
+    if (handler) handler(end, reason);
+}
+
+void ContentsWindow::_start_reading() {
+    _reading = true;
+    _show_status(QString::fromUtf8("Reading the archive…"), CLR_SUB);
+    _on_end = [this](End end, const QString& reason) {
+        _arrival_timer.stop();
+        _take_arrived();
+        _reading = false;
+        _show_totals();
+        if (end == End::failure) {
+            _show_status(naming_the_archive(_archive_name(), reason), CLR_ERROR);
+            _dialogs.error(this, "Cannot show the contents",
+                           naming_the_archive(_archive_name(), reason));
+        } else if (end == End::stopped) {
+            _show_status(_status->text() + QString::fromUtf8(" · reading stopped"), CLR_SUB);
+        } else if (end == End::skipped) {
+            _show_status("Not shown: no password was given for " + _archive_name(), CLR_SUB);
+        }
+        emit reading_ended();
+    };
+    _set_busy(true);
+    _arrival_timer.start();
+    ExtractionTask task;
+    task.archive = utf8_of(_archive);
+    _job.start_listing(task, [this](const Member& member) {
+        const std::lock_guard lock(_arrived_lock);
+        _arrived.push_back(member);
+    });
+}
+
+void ContentsWindow::_take_arrived() {
+    std::vector<Member> arrived;
+    {
+        const std::lock_guard lock(_arrived_lock);
+        arrived.swap(_arrived);
+    }
+    if (arrived.empty()) return;
+    for (const Member& member : arrived) _model.add(member);
+    _model.publish();
+    if (_reading) {
+        _show_status(QString::fromUtf8("Reading the archive… %1 members")
+                         .arg(QLocale().toString(static_cast<qulonglong>(_model.tree().members()))),
+                     CLR_SUB);
+    }
+}
+
+std::vector<std::string> ContentsWindow::picked() const {
+    const ContentsTree& tree = _model.tree();
+    std::vector<std::string> paths;
+    std::unordered_set<std::string> taken;
+    const auto take = [&](std::string path) {
+        if (taken.insert(path).second) paths.push_back(std::move(path));
+    };
+    // Hard links are searched for below picked folders too: the member a
+    // link shares must come with it.
+    std::vector<ContentsTree::Id> waiting;
+    for (const QModelIndex& index : _view->selectionModel()->selectedRows(ContentsModel::NAME)) {
+        const ContentsTree::Id id = _model.id_of(index);
+        take(tree.path_of(id));
+        waiting.push_back(id);
+    }
+    while (!waiting.empty()) {
+        const ContentsTree::Id id = waiting.back();
+        waiting.pop_back();
+        if (tree.node(id).kind == Member::Kind::hardlink) take(member_path(tree.link_target(id)));
+        if (tree.is_folder(id)) {
+            const std::vector<ContentsTree::Id>& below = tree.all_children(id);
+            waiting.insert(waiting.end(), below.begin(), below.end());
+        }
+    }
+    return paths;
+}
+
+void ContentsWindow::extract_picked() {
+    if (_job.running()) return;
+    const QString start = QFileInfo(_archive).absolutePath();
+    const QString folder = _dialogs.choose_folder(this, "Extract to", start);
+    if (folder.isEmpty()) return;
+    ExtractionTask task;
+    task.archive = utf8_of(_archive);
+    task.destination = utf8_of(folder);
+    task.picked = picked();
+    _run(task, [this, folder](End end, const QString& reason) {
+        if (end == End::success) {
+            _show_status(QString::fromUtf8("Done  →  ") + folder, CLR_SUCCESS);
+        } else if (end == End::failure) {
+            _show_status("Error: " + reason, CLR_ERROR);
+            _dialogs.error(this, "Extraction error", naming_the_archive(_archive_name(), reason));
+        } else if (end == End::stopped) {
+            _show_status("Stopped: the members written whole are kept.", CLR_SUB);
+        } else {
+            _show_status("Skipped: no password was given for " + _archive_name(), CLR_SUB);
+        }
+        emit action_ended();
+    });
+}
+
+void ContentsWindow::test() {
+    if (_job.running()) return;
+    ExtractionTask task;
+    task.archive = utf8_of(_archive);
+    task.test_only = true;
+    _run(task, [this](End end, const QString& reason) {
+        const QString name = QString::fromUtf8("'") + _archive_name() + QString::fromUtf8("'");
+        if (end == End::success) {
+            const QString text = name + " is whole: every member passed its check.";
+            _show_status(text, CLR_SUCCESS);
+            _dialogs.information(this, "Test", text);
+        } else if (end == End::failure) {
+            const QString text = naming_the_archive(_archive_name(), reason);
+            _show_status("Damaged: " + reason, CLR_ERROR);
+            _dialogs.error(this, "Test", text);
+        } else if (end == End::stopped) {
+            _show_status("Test stopped.", CLR_SUB);
+        } else {
+            _show_status("Not tested: no password was given for " + _archive_name(), CLR_SUB);
+        }
+        emit action_ended();
+    });
+}
+
+void ContentsWindow::open_member(const QModelIndex& index) {
+    if (_job.running() || !index.isValid()) return;
+    const ContentsTree::Id id = _model.id_of(index);
+    if (_model.tree().is_folder(id)) return;  // (a folder opens in the tree)
+    ExtractionTask task;
+    task.archive = utf8_of(_archive);
+    std::filesystem::path folder;
+    try {
+        folder = _temp.new_folder();
+    } catch (const std::filesystem::filesystem_error&) {
+        _dialogs.error(this, "Cannot open the member",
+                       "No private temporary folder could be made to open it in.");
+        return;
+    }
+    task.destination = utf8_from_path(folder);
+    task.picked = {_model.tree().path_of(id)};
+    const QString file = QString::fromStdString(
+        utf8_from_path(folder / path_from_utf8(std::string(_model.tree().node(id).name_view()))));
+    _run(task, [this, file](End end, const QString& reason) {
+        if (end == End::success) {
+            _show_totals();
+            if (!_dialogs.open_with_default_app(file)) {
+                _dialogs.error(this, "Cannot open the member",
+                               "No application was found to open '" + QFileInfo(file).fileName() +
+                                   "' from " + _archive_name() + ".");
+            }
+        } else if (end == End::failure) {
+            _show_status("Error: " + reason, CLR_ERROR);
+            _dialogs.error(this, "Cannot open the member",
+                           naming_the_archive(_archive_name(), reason));
+        } else {
+            _show_totals();
+        }
+        emit action_ended();
+    });
+}
+
+std::unique_ptr<QMimeData> ContentsWindow::drag_data() {
+    if (_job.running()) return nullptr;
+    const std::vector<std::string> paths = picked();
+    if (paths.empty()) return nullptr;
+    std::filesystem::path folder;
+    try {
+        folder = _temp.new_folder();
+    } catch (const std::filesystem::filesystem_error&) {
+        return nullptr;
+    }
+    ExtractionTask task;
+    task.archive = utf8_of(_archive);
+    task.destination = utf8_from_path(folder);
+    task.picked = paths;
+    QProgressDialog waiting(
+        QString::fromUtf8("Extracting from ") + _archive_name() + QString::fromUtf8("…"), "Cancel",
+        0, 0, this);
+    waiting.setWindowTitle(APP_NAME);
+    waiting.setMinimumDuration(DRAG_PROGRESS_AFTER_MS);
+    connect(&waiting, &QProgressDialog::canceled, this, &ContentsWindow::cancel);
+    QEventLoop loop;
+    End ended = End::stopped;
+    _run(task, [&](End end, const QString& reason) {
+        ended = end;
+        if (end == End::failure) {
+            _show_status("Error: " + reason, CLR_ERROR);
+            _dialogs.error(this, "Extraction error", naming_the_archive(_archive_name(), reason));
+        }
+        loop.quit();
+    });
+    loop.exec();
+    waiting.reset();
+    if (ended != End::success) return nullptr;
+    // What lands at the top of the folder: each picked item under its own
+    // name, once (a member below a picked folder comes with the folder).
+    const MemberPick pick(paths);
+    QList<QUrl> urls;
+    std::unordered_set<std::string> named;
+    for (const std::string& path : paths) {
+        const std::string landing = pick.landing_name(path);
+        const std::string top = landing.substr(0, landing.find('/'));
+        const std::filesystem::path made = folder / path_from_utf8(top);
+        std::error_code error;
+        if (named.insert(top).second &&
+            std::filesystem::exists(std::filesystem::symlink_status(made, error)))
+            urls.push_back(QUrl::fromLocalFile(QString::fromStdString(utf8_from_path(made))));
+    }
+    if (urls.isEmpty()) return nullptr;
+    auto mime = std::make_unique<QMimeData>();
+    mime->setUrls(urls);
+    _show_totals();
+    return mime;
+}
+
+void ContentsWindow::_drag() {
+    std::unique_ptr<QMimeData> mime = drag_data();
+    if (!mime) return;
+    auto* drag = new QDrag(_view);
+    drag->setMimeData(mime.release());
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+}
+
+void ContentsWindow::cancel() {
+    if (_job.running()) _job.stop();
+}
+
+void ContentsWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (_job.running()) {
+            cancel();
+            return;
+        }
+        if (!_filter->text().isEmpty()) {
+            _filter->clear();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContentsWindow::closeEvent(QCloseEvent* event) {
+    cancel();
+    remembered() = {saveGeometry(), _view->header()->saveState()};
+    QWidget::closeEvent(event);
+}
+
+}  // namespace ok
