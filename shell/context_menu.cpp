@@ -52,8 +52,8 @@ std::unique_ptr<RegistryKey> _open_or_create(Registry& registry, const std::stri
 std::string multi_select_model(const Verb& verb) {
     // Explorer hides a verb without this past 15 selected files, and starts
     // one process per file: the extractions take up to 100 (the program
-    // gathers them into one window); "Open with" shows for one file alone.
-    return verb.extra_argument.empty() ? "Single" : "Player";
+    // gathers them into one window); the window verbs show for one file alone.
+    return verb.many_files ? "Player" : "Single";
 }
 
 void install(const ContextMenuEnvironment& environment) {

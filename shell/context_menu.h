@@ -30,12 +30,14 @@ struct Verb {
     std::string key;
     std::string label;
     std::string extra_argument;  // "" for none
+    bool many_files;             // every selected archive to one command, or one archive alone
 };
 
-inline const std::array<Verb, 3> VERBS = {{
-    {"OmbrelKastavel.open", std::string("Open with ") + APP_DISPLAY, ""},
-    {"OmbrelKastavel.extract_here", "Extract here", "--extract-here"},
-    {"OmbrelKastavel.extract_to", "Extract to folder", "--extract-to"},
+inline const std::array<Verb, 4> VERBS = {{
+    {"OmbrelKastavel.open", std::string("Open with ") + APP_DISPLAY, "", false},
+    {"OmbrelKastavel.extract_here", "Extract here", "--extract-here", true},
+    {"OmbrelKastavel.extract_to", "Extract to folder", "--extract-to", true},
+    {"OmbrelKastavel.contents", "Show contents", "--contents", false},
 }};
 
 // What the registration works on: the registry, the program the verbs
@@ -52,7 +54,7 @@ std::string _exe_path();
 // The executable's first icon resource: exe followed by ",0".
 std::string _icon_path(const std::string& exe);
 // Explorer's MultiSelectModel of a verb: "Player" for the extractions,
-// "Single" for "Open with".
+// "Single" for "Open with" and "Show contents".
 std::string multi_select_model(const Verb& verb);
 
 // `"{exe}" {extra} "%1"`, or `"{exe}" "%1"` for a verb without an argument.

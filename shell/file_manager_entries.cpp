@@ -25,21 +25,18 @@ namespace fs = std::filesystem;
 namespace ok::shell {
 namespace {
 
-// The verbs as file managers show them: an id of ours, the label, the
-// program's argument before the files (none for "Open with"), and whether
-// every selected file goes to one command (the extractions, which take
-// several archives) or the verb shows for one file alone.
+// The verbs as file managers show them: an id of ours and the verb.
 struct LinuxVerb {
     const char* id;
     const Verb& verb;
-    bool many_files;
 
-    const char* path_code() const { return many_files ? " %F" : " %f"; }
+    const char* path_code() const { return verb.many_files ? " %F" : " %f"; }
 };
-const std::array<LinuxVerb, 3> LINUX_VERBS = {{
-    {"ombrelkastavel-open", VERBS[0], false},
-    {"ombrelkastavel-extract-here", VERBS[1], true},
-    {"ombrelkastavel-extract-to", VERBS[2], true},
+const std::array<LinuxVerb, 4> LINUX_VERBS = {{
+    {"ombrelkastavel-open", VERBS[0]},
+    {"ombrelkastavel-extract-here", VERBS[1]},
+    {"ombrelkastavel-extract-to", VERBS[2]},
+    {"ombrelkastavel-contents", VERBS[3]},
 }};
 
 // Every type of the format table, as shared-mime-info names them, each
@@ -142,7 +139,7 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
            key_file_value(icon_for(exe)) +
            "\n"
            "Selection=" +
-           std::string(verb.many_files ? "notnone" : "s") +
+           std::string(verb.verb.many_files ? "notnone" : "s") +
            "\n"
            "Mimetypes=" +
            mime_types() + "\n";
@@ -171,7 +168,7 @@ std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
            mime_types() +
            "\n"
            "SelectionCount=" +
-           std::string(verb.many_files ? ">0" : "=1") +
+           std::string(verb.verb.many_files ? ">0" : "=1") +
            "\n"
            "Exec=" +
            key_file_value(without_field_codes(shell_quoted(exe)) + arguments(verb.verb) +
@@ -187,7 +184,7 @@ std::vector<ThunarAction> thunar_actions(const std::string& exe) {
         actions.push_back(
             {verb.id, verb.verb.label,
              without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(),
-             icon_for(exe), thunar_patterns(), verb.many_files ? "" : "1-1"});
+             icon_for(exe), thunar_patterns(), verb.verb.many_files ? "" : "1-1"});
     }
     return actions;
 }

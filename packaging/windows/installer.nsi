@@ -67,7 +67,7 @@ Section "${APP}" SectionProgram
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "Right-click menu (Extract here, Extract to folder)" SectionVerbs
+Section "Right-click menu (Extract here, Extract to folder, Show contents)" SectionVerbs
     ; The program's own tool writes them, as the main window's switch does.
     nsExec::Exec '"$INSTDIR\${APP}-context-menu.exe" --install'
     Pop $0

@@ -77,6 +77,10 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
               "Player");
     EXPECT_EQ(store().value(SFA + "\\.7z\\shell\\OmbrelKastavel.open", "MultiSelectModel"),
               "Single");
+    EXPECT_EQ(store().value(SFA + "\\.iso\\shell\\OmbrelKastavel.contents", "MultiSelectModel"),
+              "Single");
+    EXPECT_EQ(store().value(SFA + "\\.iso\\shell\\OmbrelKastavel.contents\\command", ""),
+              "\"C:\\Tools\\OmbrelKastavel.exe\" --contents \"%1\"");
     EXPECT_EQ(store().value(SFA + "\\.rar\\shell\\OmbrelKastavel.extract_to\\command", ""),
               "\"C:\\Tools\\OmbrelKastavel.exe\" --extract-to \"%1\"");
     EXPECT_EQ(store().value(SFA + "\\.zip\\shell\\OmbrelKastavel.open", ""),

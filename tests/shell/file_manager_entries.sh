@@ -32,7 +32,7 @@ validate_desktop() {
     [ -z "$findings" ] || { echo "$findings" >&2; return 1; }
 }
 check "Dolphin service menu is a valid desktop file" validate_desktop "$XDG_DATA_HOME/kio/servicemenus/ombrelkastavel.desktop"
-for verb in open extract-here extract-to; do
+for verb in open extract-here extract-to contents; do
     check "FileManager-Actions $verb is a valid desktop file" \
         validate_desktop "$XDG_DATA_HOME/file-manager/actions/ombrelkastavel-$verb.desktop"
 done
@@ -63,6 +63,9 @@ for manager in dolphin thunar caja nemo; do
     QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
         "$manager" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" open "$archive" "$second" 2>/dev/null
     check "$manager: Open shows for one file alone" test $? -eq 3
+    QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
+        "$manager" "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" contents "$archive" "$second" 2>/dev/null
+    check "$manager: Show contents shows for one file alone" test $? -eq 3
 done
 QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_command.py" \
     thunar "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" extract-here "$archive" 2>/dev/null

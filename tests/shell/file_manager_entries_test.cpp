@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "context_menu.h"
 #include "temp_folder.h"
 #include "thunar_actions.h"
 
@@ -165,7 +166,7 @@ TEST_P(HostileThunarFiles, KeepTheUsersActionsAndStayWellFormed) {
         const std::string merged = read_bytes(uca_xml());
         EXPECT_EQ(uca_xml_problem(merged), std::nullopt) << merged;
         EXPECT_EQ(users_actions(merged), users) << merged;
-        EXPECT_EQ(our_actions(merged), 3u) << merged;
+        EXPECT_EQ(our_actions(merged), VERBS.size()) << merged;
     }
     uninstall_file_manager_entries(folders());
     const std::string rest = read_bytes(uca_xml());
@@ -184,7 +185,7 @@ TEST_F(FileManagerEntries, AThunarFileThatIsALinkIsWrittenThroughIt) {
     fs::create_symlink(kept, uca_xml());
     install_file_manager_entries(folders(), EXE);
     EXPECT_TRUE(fs::is_symlink(uca_xml()));
-    EXPECT_EQ(our_actions(read_bytes(kept)), 3u);
+    EXPECT_EQ(our_actions(read_bytes(kept)), VERBS.size());
     uninstall_file_manager_entries(folders());
     EXPECT_TRUE(fs::is_symlink(uca_xml()));
     EXPECT_EQ(actions_in(read_bytes(kept)), actions_in(USERS_UCA_XML));

@@ -43,6 +43,8 @@ for round in install upgrade; do
         "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.zip\shell\OmbrelKastavel.extract_to\command' /ve)' == *'Programs\\OmbrelKastavel\\OmbrelKastavel.exe\" --extract-to \"%1\"'* ]]"
     check "$round: the verbs of the new formats too" bash -c \
         "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.tgz\shell\OmbrelKastavel.extract_here\command' /ve)' == *'--extract-here'* ]]"
+    check "$round: Show contents, for one archive alone" bash -c \
+        "[[ '$(wine_reg_query 'HKCU\Software\Classes\SystemFileAssociations\.iso\shell\OmbrelKastavel.contents\command' /ve)' == *'OmbrelKastavel.exe\" --contents \"%1\"'* ]]"
     rm -rf "$work/sample"
     timeout 120 wine64 "$installed/OmbrelKastavel.exe" --extract-to "$(windows_path "$work/sample.szip")" >/dev/null 2>&1
     check "$round: the installed program extracts" test "$(cat "$work/sample/a.txt" 2>/dev/null)" = abc

@@ -32,6 +32,8 @@ std::wstring default_value(const wchar_t* path) {
 
 constexpr const wchar_t* EXTRACT_HERE =
     L"Software\\Classes\\SystemFileAssociations\\.zip\\shell\\OmbrelKastavel.extract_here\\command";
+constexpr const wchar_t* SHOW_CONTENTS =
+    L"Software\\Classes\\SystemFileAssociations\\.7z\\shell\\OmbrelKastavel.contents\\command";
 constexpr const wchar_t* FILE_TYPE = L"Software\\Classes\\OmbrelKastavel.szipfile";
 
 }  // namespace
@@ -52,6 +54,9 @@ class SwitchRegistryTest : public QObject {
         const std::wstring command = default_value(EXTRACT_HERE);
         QVERIFY2(command.find(L"OmbrelKastavel.exe\" --extract-here \"%1\"") != std::wstring::npos,
                  QString::fromStdWString(command).toUtf8().constData());
+        const std::wstring contents = default_value(SHOW_CONTENTS);
+        QVERIFY2(contents.find(L"OmbrelKastavel.exe\" --contents \"%1\"") != std::wstring::npos,
+                 QString::fromStdWString(contents).toUtf8().constData());
         QCOMPARE(dialogs.shown.last(),
                  QString("information|Context menu registered|Right-click menu installed for "
                          "every archive format this program reads."));
@@ -59,6 +64,7 @@ class SwitchRegistryTest : public QObject {
         window.context_menu_switch()->click();
         QVERIFY(!window.context_menu_switch()->isChecked());
         QVERIFY(!key_exists(EXTRACT_HERE));
+        QVERIFY(!key_exists(SHOW_CONTENTS));
         QVERIFY(!key_exists(FILE_TYPE));
         QCOMPARE(dialogs.shown.last(),
                  QString("information|Context menu removed|Right-click menu entries removed."));
