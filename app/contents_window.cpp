@@ -101,7 +101,7 @@ QString ContentsWindow::_archive_name() const { return QFileInfo(_archive).fileN
 void ContentsWindow::_build() {
     setWindowTitle(_archive_name() + QString::fromUtf8(" – ") + APP_NAME);
     set_window_icon_if_present(*this, ICON_FILE);
-    resize(760, 520);
+    resize(820, 540);
 
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "appearance.h"
+#include "archive_builder.h"
+#include "contents_window.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
 #include "main_window.h"
@@ -71,6 +74,34 @@ void write_sample(const std::filesystem::path& path) {
     }
 }
 
+// Bytes that do not compress, as photos' do not.
+std::string noise(std::size_t size, unsigned seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+// A website's files, for the contents window.
+void write_contents_sample(const std::filesystem::path& path) {
+    ok::testing::ArchiveBuilder zip(ok::testing::ArchiveBuilder::Format::zip);
+    const std::int64_t day = 86400;
+    const std::int64_t start = 1781000000;
+    zip.folder("Website 2026/", start)
+        .file("Website 2026/index.html", std::string(18000, 'h'), 0644, start + day)
+        .file("Website 2026/about.html", std::string(9400, 'h'), 0644, start + 2 * day)
+        .file("Website 2026/css/site.css", std::string(5200, 'c'), 0644, start + 3 * day);
+    for (int i = 1; i <= 9; ++i) {
+        zip.file("Website 2026/images/photo-" + std::to_string(i) + ".jpg",
+                 noise(static_cast<std::size_t>(180000 + i * 23000), static_cast<unsigned>(i)),
+                 0644, start + (4 + i) * day);
+    }
+    zip.file("Website 2026/scripts/app.js", std::string(31000, 'j'), 0644, start + 5 * day)
+        .symlink("Website 2026/latest.jpg", "images/photo-9.jpg")
+        .file("Website 2026/README.md", "# Website\n", 0644, start + 6 * day);
+    std::ofstream(path, std::ios::binary) << zip.bytes();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,6 +153,28 @@ int main(int argc, char** argv) {
             password.close();
         },
         Qt::SingleShotConnection);
+    // The contents window, a folder opened and two members picked.
+    const std::filesystem::path site = work / "Downloads" / "Website 2026.zip";
+    write_contents_sample(site);
+    ok::ContentsWindow contents(QString::fromStdString(site.string()), dialogs);
+    contents.show();
+    QObject::connect(&contents, &ok::ContentsWindow::reading_ended, &contents, [&] {
+        ok::ContentsModel& model = contents.model();
+        const QModelIndex top = model.index(0, 0);
+        contents.view().expand(top);
+        for (int row = 0; row < model.rowCount(top); ++row) {
+            const QModelIndex child = model.index(row, 0, top);
+            if (child.data().toString() == "images") contents.view().expand(child);
+            if (child.data().toString() == "index.html" || child.data().toString() == "about.html")
+                contents.view().selectionModel()->select(
+                    child, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        QTimer::singleShot(200, &contents, [&] {
+            if (!contents.grab().save(output.filePath("contents-window" + suffix + ".png")))
+                status = 1;
+            contents.close();
+        });
+    });
     const int result = application.exec();
     std::filesystem::remove_all(work);
     return result != 0 ? result : status;
