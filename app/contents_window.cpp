@@ -1,6 +1,7 @@
 #include "contents_window.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QDrag>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -128,6 +129,7 @@ void ContentsWindow::_build() {
     _view->setDragEnabled(true);
     _view->setDragDropMode(QAbstractItemView::DragOnly);
     _view->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    _view->header()->setSortIndicatorClearable(true);  // (a third click: the archive's order)
     _view->setSortingEnabled(true);
     _view->header()->setSectionResizeMode(QHeaderView::Interactive);
     _view->setColumnWidth(ContentsModel::NAME, 280);
@@ -273,7 +275,7 @@ std::vector<std::string> ContentsWindow::picked() const {
 
 void ContentsWindow::extract_picked() {
     if (_job.running()) return;
-    const QString start = QFileInfo(_archive).absolutePath();
+    const QString start = QDir::toNativeSeparators(QFileInfo(_archive).absolutePath());
     const QString folder = _dialogs.choose_folder(this, "Extract to", start);
     if (folder.isEmpty()) return;
     ExtractionTask task;

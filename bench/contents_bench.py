@@ -131,7 +131,7 @@ def main():
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--markdown")
     args = parser.parse_args()
-    work = os.path.join(args.work, "contents")
+    work = os.path.join(os.path.abspath(args.work), "contents")
     os.makedirs(work, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     lines = [f"# Contents window: showing and picking ({datetime.date.today()}, "
