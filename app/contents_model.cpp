@@ -99,14 +99,13 @@ QVariant ContentsModel::_display(const ContentsTree::Node& node, ContentsTree::I
     const QLocale locale;
     switch (column) {
         case NAME:
-            return text_of(node.name_view());
+            return text_of(_tree.name_of(id));
         case SIZE:
             if (node.size == ContentsTree::UNKNOWN) return {};
             return locale.formattedDataSize(static_cast<qint64>(node.size), 1,
                                             QLocale::DataSizeTraditionalFormat);
         case PACKED:
-            if (node.packed == ContentsTree::UNKNOWN || node.folder != ContentsTree::NONE)
-                return {};
+            if (node.packed == ContentsTree::UNKNOWN || node.folder) return {};
             return locale.formattedDataSize(static_cast<qint64>(node.packed), 1,
                                             QLocale::DataSizeTraditionalFormat);
         case MODIFIED:
@@ -136,7 +135,7 @@ QVariant ContentsModel::data(const QModelIndex& index, int role) const {
             return _display(node, id, index.column());
         case Qt::DecorationRole:
             if (index.column() != NAME) return {};
-            if (node.folder != ContentsTree::NONE) return _folder_icon;
+            if (node.folder) return _folder_icon;
             return node.kind == Member::Kind::symlink || node.kind == Member::Kind::hardlink
                        ? _link_icon
                        : _file_icon;

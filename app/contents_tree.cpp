@@ -8,8 +8,6 @@
 namespace ok {
 namespace {
 
-constexpr std::size_t ARENA_CHUNK = 1u << 20;
-
 int lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -48,37 +46,47 @@ int natural_compare(std::string_view a, std::string_view b) {
 
 ContentsTree::ContentsTree() {
     _nodes.emplace_back();  // the root
-    _nodes[ROOT].folder = 0;
+    _nodes[ROOT].folder = true;
+    _nodes[ROOT].more = 0;
     _folders.emplace_back();
     _grown_mark.push_back(false);
 }
 
-const char* ContentsTree::_keep(std::string_view text) {
+std::uint32_t ContentsTree::_keep(std::string_view text) {
+    constexpr std::size_t CHUNK = std::size_t{1} << CHUNK_BITS;
+    // A name longer than a chunk has one of its own.
     if (_arena.empty() || text.size() > _arena_size - _arena_used) {
-        _arena_size = std::max(ARENA_CHUNK, text.size());
+        _arena_size = std::max(CHUNK, text.size());
         _arena.push_back(std::make_unique<char[]>(_arena_size));
         _arena_used = 0;
     }
-    char* kept = _arena.back().get() + _arena_used;
-    std::memcpy(kept, text.data(), text.size());
+    std::memcpy(_arena.back().get() + _arena_used, text.data(), text.size());
+    const auto at = static_cast<std::uint32_t>((_arena.size() - 1) << CHUNK_BITS | _arena_used);
     _arena_used += text.size();
-    return kept;
+    return at;
+}
+
+std::string_view ContentsTree::name_of(Id id) const {
+    const Node& node = _nodes[id];
+    const char* chunk = _arena[node.name_at >> CHUNK_BITS].get();
+    return {chunk + (node.name_at & ((1u << CHUNK_BITS) - 1)), node.name_size};
 }
 
 ContentsTree::Id ContentsTree::_new_node(Id parent, std::string_view name, bool folder) {
     const Id id = static_cast<Id>(_nodes.size());
     Node node;
-    node.name = _keep(name);
+    node.name_at = _keep(name);
     node.name_size = static_cast<std::uint32_t>(name.size());
     node.parent = parent;
     if (folder) {
-        node.folder = static_cast<std::uint32_t>(_folders.size());
+        node.folder = true;
+        node.more = static_cast<std::uint32_t>(_folders.size());
         node.kind = Member::Kind::folder;
         _folders.emplace_back();
         _grown_mark.push_back(false);
     }
     _nodes.push_back(node);
-    const std::uint32_t parent_folder = _nodes[parent].folder;
+    const std::uint32_t parent_folder = _nodes[parent].more;
     _folders[parent_folder].all.push_back(id);
     if (!_grown_mark[parent_folder]) {
         _grown_mark[parent_folder] = true;
@@ -113,8 +121,8 @@ void ContentsTree::add(const Member& member) {
     node.packed = member.packed_size.value_or(UNKNOWN);
     node.modified = member.modified_seconds.value_or(INT64_MIN);
     if ((member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) &&
-        node.link == NONE) {
-        node.link = static_cast<std::uint32_t>(_link_targets.size());
+        !folder && node.more == NONE) {
+        node.more = static_cast<std::uint32_t>(_link_targets.size());
         _link_targets.push_back(member.link_target);
     }
     if (folder) return;
@@ -129,20 +137,21 @@ void ContentsTree::add(const Member& member) {
 }
 
 const std::vector<ContentsTree::Id>& ContentsTree::shown_children(Id folder) const {
-    return _folders[_nodes[folder].folder].shown;
+    return _folders[_nodes[folder].more].shown;
 }
 
 const std::vector<ContentsTree::Id>& ContentsTree::all_children(Id folder) const {
-    return _folders[_nodes[folder].folder].all;
+    return _folders[_nodes[folder].more].all;
 }
 
 std::string ContentsTree::link_target(Id id) const {
-    return _nodes[id].link == NONE ? std::string() : _link_targets[_nodes[id].link];
+    const Node& node = _nodes[id];
+    return node.folder || node.more == NONE ? std::string() : _link_targets[node.more];
 }
 
 std::string ContentsTree::path_of(Id id) const {
     std::vector<std::string_view> steps;
-    for (Id at = id; at != ROOT; at = _nodes[at].parent) steps.push_back(_nodes[at].name_view());
+    for (Id at = id; at != ROOT; at = _nodes[at].parent) steps.push_back(name_of(at));
     std::string path;
     for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
         if (!path.empty()) path += '/';
@@ -152,7 +161,7 @@ std::string ContentsTree::path_of(Id id) const {
 }
 
 std::vector<ContentsTree::Id> ContentsTree::take_grown_folders() {
-    for (const Id folder : _grown) _grown_mark[_nodes[folder].folder] = false;
+    for (const Id folder : _grown) _grown_mark[_nodes[folder].more] = false;
     return std::exchange(_grown, {});
 }
 
@@ -162,7 +171,7 @@ void ContentsTree::_number_rows(const Folder& folder) {
 }
 
 std::size_t ContentsTree::show_new_children(Id folder_id) {
-    Folder& folder = _folders[_nodes[folder_id].folder];
+    Folder& folder = _folders[_nodes[folder_id].more];
     const std::size_t before = folder.shown.size();
     // A new folder's own children come into view with it.
     std::vector<Id> coming(folder.all.begin() + static_cast<std::ptrdiff_t>(before),
@@ -173,7 +182,7 @@ std::size_t ContentsTree::show_new_children(Id folder_id) {
         const Id id = coming.back();
         coming.pop_back();
         if (!is_folder(id)) continue;
-        Folder& inner = _folders[_nodes[id].folder];
+        Folder& inner = _folders[_nodes[id].more];
         inner.shown = inner.all;
         _number_rows(inner);
         coming.insert(coming.end(), inner.all.begin(), inner.all.end());
@@ -187,10 +196,10 @@ std::vector<bool> ContentsTree::_kept(const QString& filter) const {
     // or lies below a matching folder, one pass up keeps the folders above.
     std::vector<bool> below_match(_nodes.size(), false);
     for (Id id = 1; id < _nodes.size(); ++id) {
-        const Node& node = _nodes[id];
-        below_match[id] =
-            below_match[node.parent] ||
-            QString::fromUtf8(node.name, node.name_size).contains(filter, Qt::CaseInsensitive);
+        const std::string_view name = name_of(id);
+        below_match[id] = below_match[_nodes[id].parent] ||
+                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                              .contains(filter, Qt::CaseInsensitive);
     }
     std::vector<bool> kept = below_match;
     for (Id id = static_cast<Id>(_nodes.size()) - 1; id > ROOT; --id)
@@ -218,15 +227,14 @@ void ContentsTree::_sort(std::vector<Id>& children, SortKey key, bool descending
     std::stable_sort(children.begin(), children.end(), [&](Id a, Id b) {
         const Node& x = _nodes[a];
         const Node& y = _nodes[b];
-        const bool x_folder = x.folder != NONE;
-        if (x_folder != (y.folder != NONE)) return x_folder;  // folders first, either way
+        if (x.folder != y.folder) return x.folder;  // folders first, either way
         int order = 0;
         if (key != SortKey::name) {
             const std::int64_t vx = value(x);
             const std::int64_t vy = value(y);
             order = vx < vy ? -1 : vx > vy ? 1 : 0;
         }
-        if (order == 0) order = natural_compare(x.name_view(), y.name_view());
+        if (order == 0) order = natural_compare(name_of(a), name_of(b));
         return descending ? order > 0 : order < 0;
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,21 +28,21 @@ class ContentsTree {
 
     enum class SortKey { archive_order, name, size, packed, modified };
 
+    // 48 bytes: a million members take 48 MB here, their names apart.
+    // (The fields are in the order that leaves no gaps.)
     struct Node {
-        const char* name = nullptr;
-        std::uint32_t name_size = 0;
-        Id parent = ROOT;
-        std::uint32_t row = 0;         // among its parent's shown children
-        std::uint32_t folder = NONE;   // its children's lists, when a folder
-        std::uint32_t link = NONE;     // its target in _link_targets, when a link
         std::uint64_t size = UNKNOWN;  // a folder: what is below it
         std::uint64_t packed = UNKNOWN;
         std::int64_t modified = INT64_MIN;
-        Member::Kind kind = Member::Kind::file;
+        std::uint32_t name_at = 0;  // in the arena: chunk << CHUNK_BITS | offset
+        std::uint32_t name_size = 0;
+        Id parent = ROOT;
+        std::uint32_t row = 0;      // among its parent's shown children
+        std::uint32_t more = NONE;  // a folder: its children's lists; a link: its target
+        Member::Kind kind : 8 = Member::Kind::file;
         bool encrypted = false;
         bool listed = false;  // the archive names it (not only a folder on a path)
-
-        std::string_view name_view() const { return {name, name_size}; }
+        bool folder = false;
     };
 
     ContentsTree();
@@ -50,7 +51,8 @@ class ContentsTree {
     void add(const Member& member);
 
     const Node& node(Id id) const { return _nodes[id]; }
-    bool is_folder(Id id) const { return _nodes[id].folder != NONE; }
+    bool is_folder(Id id) const { return _nodes[id].folder; }
+    std::string_view name_of(Id id) const;
     const std::vector<Id>& shown_children(Id folder) const;
     const std::vector<Id>& all_children(Id folder) const;
     std::string link_target(Id id) const;
@@ -74,6 +76,7 @@ class ContentsTree {
     std::vector<Id> take_grown_folders();
 
   private:
+    static constexpr unsigned CHUNK_BITS = 20;  // 1 MiB chunks, up to 4096 of them
     struct Folder {
         std::vector<Id> all;
         std::vector<Id> shown;
@@ -81,12 +84,13 @@ class ContentsTree {
 
     Id _child_folder(Id parent, std::string_view name);
     Id _new_node(Id parent, std::string_view name, bool folder);
-    const char* _keep(std::string_view text);
+    std::uint32_t _keep(std::string_view text);
     std::vector<bool> _kept(const QString& filter) const;
     void _sort(std::vector<Id>& children, SortKey key, bool descending) const;
     void _number_rows(const Folder& folder);
 
-    std::vector<Node> _nodes;
+    // (A deque grows without moving what it holds: no moment with two copies.)
+    std::deque<Node> _nodes;
     std::vector<Folder> _folders;
     std::vector<std::string> _link_targets;
     std::unordered_map<std::string, Id> _folder_ids;  // parent id bytes + name → folder

@@ -95,7 +95,10 @@ ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget
     _start_reading();
 }
 
-ContentsWindow::~ContentsWindow() { _job.stop(); }
+ContentsWindow::~ContentsWindow() {
+    _stopping = true;
+    _job.stop();
+}
 
 QString ContentsWindow::_archive_name() const { return QFileInfo(_archive).fileName(); }
 
@@ -224,10 +227,22 @@ void ContentsWindow::_start_reading() {
     _arrival_timer.start();
     ExtractionTask task;
     task.archive = utf8_of(_archive);
-    _job.start_listing(task, [this](const Member& member) {
-        const std::lock_guard lock(_arrived_lock);
-        _arrived.push_back(member);
-    });
+    _stopping = false;
+    _job.start_listing(task, [this](const Member& member) { _arrive(member); });
+}
+
+void ContentsWindow::_arrive(const Member& member) {
+    std::unique_lock lock(_arrived_lock);
+    _arrived.push_back(member);
+    if (_arrived.size() < MOST_ARRIVED) return;
+    if (!_drain_posted) {
+        _drain_posted = true;
+        QMetaObject::invokeMethod(this, &ContentsWindow::_take_arrived, Qt::QueuedConnection);
+    }
+    // (A stop is asked for from the interface thread, which then no longer
+    // takes members: the wait ends by itself.)
+    while (_arrived.size() >= MOST_ARRIVED && !_stopping)
+        _taken.wait_for(lock, std::chrono::milliseconds(20));
 }
 
 void ContentsWindow::_take_arrived() {
@@ -235,7 +250,9 @@ void ContentsWindow::_take_arrived() {
     {
         const std::lock_guard lock(_arrived_lock);
         arrived.swap(_arrived);
+        _drain_posted = false;
     }
+    _taken.notify_all();
     if (arrived.empty()) return;
     for (const Member& member : arrived) _model.add(member);
     _model.publish();
@@ -338,7 +355,7 @@ void ContentsWindow::open_member(const QModelIndex& index) {
     task.destination = utf8_from_path(folder);
     task.picked = {_model.tree().path_of(id)};
     const QString file = QString::fromStdString(
-        utf8_from_path(folder / path_from_utf8(std::string(_model.tree().node(id).name_view()))));
+        utf8_from_path(folder / path_from_utf8(std::string(_model.tree().name_of(id)))));
     _run(task, [this, file](End end, const QString& reason) {
         if (end == End::success) {
             _show_totals();
@@ -421,6 +438,7 @@ void ContentsWindow::_drag() {
 }
 
 void ContentsWindow::cancel() {
+    _stopping = true;
     if (_job.running()) _job.stop();
 }
 

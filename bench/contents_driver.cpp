@@ -63,7 +63,8 @@ int show(const QString& archive) {
     QSignalSpy read(&window, &ok::ContentsWindow::reading_ended);
     window.show();
     if (!read.wait(600000)) return 1;
-    window.view().expandToDepth(0);
+    // The first folder opened, as a user does first.
+    window.view().expand(window.model().index(0, 0));
     window.grab();  // (drawn once, as a user sees it)
     std::printf("%.3f %zu %ld\n", static_cast<double>(clock.nsecsElapsed()) / 1e9,
                 window.model().tree().members(), peak_rss_kib());

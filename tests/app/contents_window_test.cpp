@@ -77,7 +77,7 @@ class ContentsWindowTest : public QObject {
             QModelIndex found;
             for (int row = 0; row < model.rowCount(at); ++row) {
                 const QModelIndex child = model.index(row, 0, at);
-                if (model.tree().node(model.id_of(child)).name_view() == step) found = child;
+                if (model.tree().name_of(model.id_of(child)) == step) found = child;
             }
             if (!found.isValid()) return {};
             at = found;

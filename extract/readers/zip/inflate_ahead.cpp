@@ -108,7 +108,7 @@ class InflateAhead::PackedReader {
     std::unique_ptr<ZipDecryption> _decryption;
 };
 
-InflateAhead::InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
+InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& members,
                            std::stop_token stop, std::size_t first, std::vector<Secret> passwords)
     : _file(file),
       _members(members),

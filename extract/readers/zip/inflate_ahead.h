@@ -50,9 +50,8 @@ class InflateAhead {
     // From member `first` on. Encrypted members are decrypted with the
     // first of `passwords` (as bytes) that passes their check. `stop` ends
     // the work between pieces, as the object's end does.
-    InflateAhead(const RandomAccessFile& file, const std::vector<ZipMember>& members,
-                 std::stop_token stop = {}, std::size_t first = 0,
-                 std::vector<Secret> passwords = {});
+    InflateAhead(const RandomAccessFile& file, const ZipMembers& members, std::stop_token stop = {},
+                 std::size_t first = 0, std::vector<Secret> passwords = {});
     InflateAhead(const InflateAhead&) = delete;
     InflateAhead& operator=(const InflateAhead&) = delete;
 
@@ -73,7 +72,7 @@ class InflateAhead {
     class PackedReader;
 
     const RandomAccessFile& _file;
-    const std::vector<ZipMember>& _members;
+    const ZipMembers& _members;
     const std::vector<Secret> _passwords;
     const std::size_t _first;
     std::size_t _taking;  // the member the writer takes pieces of

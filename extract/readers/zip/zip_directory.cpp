@@ -109,7 +109,7 @@ class DirectoryWindow {
     std::uint64_t _window_at = 0;
 };
 
-// Reads the record at `at` into `member`, its name as stored in raw_name,
+// Reads the record at `at` into `member`, its name as stored,
 // and the Info-ZIP Unicode path into `unicode_name` when it matches that
 // name; false when the record does not add up.
 bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shift,
@@ -137,7 +137,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.size = u32(entry + 24);
     std::uint64_t local_offset = u32(entry + 42);
     std::uint64_t disk = u16(entry + 34);
-    member.raw_name.assign(reinterpret_cast<const char*>(entry + ENTRY_RECORD), name_length);
+    member.name.assign(reinterpret_cast<const char*>(entry + ENTRY_RECORD), name_length);
 
     bool sizes_known = true;
     bool aes_known = false;
@@ -161,7 +161,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
             } else if (id == WINZIP_AES_EXTRA && size >= 7 && data[2] == 'A' && data[3] == 'E' &&
                        data[4] >= 1 && data[4] <= 3 && member.method == WINZIP_AES_METHOD) {
                 member.aes_without_crc = u16(data) == 2;
-                member.aes_key_size = 8u + 8u * data[4];
+                member.aes_key_size = static_cast<std::uint8_t>(8u + 8u * data[4]);
                 member.method = u16(data + 5);
                 aes_known = true;
             } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
@@ -169,8 +169,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
             } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
                 // Valid only for the stored name it was written with.
                 const std::string_view unicode(reinterpret_cast<const char*>(data + 5), size - 5);
-                if (libdeflate_crc32(0, member.raw_name.data(), member.raw_name.size()) ==
-                        u32(data + 1) &&
+                if (libdeflate_crc32(0, member.name.data(), member.name.size()) == u32(data + 1) &&
                     is_valid_utf8(unicode))
                     unicode_name = std::string(unicode);
             }
@@ -183,7 +182,7 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     const std::int64_t real_offset = static_cast<std::int64_t>(local_offset) + shift;
     if (real_offset < 0) return false;
     member.local_header_offset = static_cast<std::uint64_t>(real_offset);
-    member.folder = member.raw_name.ends_with('/') || member.raw_name.ends_with('\\') ||
+    member.folder = member.name.ends_with('/') || member.name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
     member.modified_seconds =
@@ -215,30 +214,30 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
 // Gives every member its UTF-8 name: the Unicode path where one matched,
 // the stored name where it is valid UTF-8 (names flagged as UTF-8 that are
 // not are legacy names too), else the stored name read in the one code page
-// chosen for all legacy names of the archive. raw_name is kept only where it
-// differs from the name.
-void decode_names(std::vector<ZipMember>& members,
+// chosen for all legacy names of the archive. The stored name is kept in
+// `stored_names` where it differs from the name.
+void decode_names(ZipMembers& members,
                   std::vector<std::pair<std::size_t, std::string>>& unicode_names,
-                  CodePage& legacy_code_page) {
+                  CodePage& legacy_code_page,
+                  std::unordered_map<std::uint64_t, std::string>& stored_names) {
     std::vector<bool> has_unicode(members.size(), false);
     for (const auto& [index, name] : unicode_names) has_unicode[index] = true;
     std::vector<std::string> legacy_names;
     for (std::size_t i = 0; i < members.size(); ++i)
-        if (!has_unicode[i] && !is_valid_utf8(members[i].raw_name))
-            legacy_names.push_back(members[i].raw_name);
+        if (!has_unicode[i] && !is_valid_utf8(members[i].name))
+            legacy_names.push_back(members[i].name);
     const LegacyNameDecoder decoder(legacy_names);
     legacy_code_page = decoder.code_page();
     legacy_names = {};
-    for (auto& [index, name] : unicode_names) members[index].name = std::move(name);
+    const auto named = [&](ZipMember& member, std::string name) {
+        if (name == member.name) return;
+        stored_names[member.local_header_offset] = std::exchange(member.name, std::move(name));
+    };
+    for (auto& [index, name] : unicode_names) named(members[index], std::move(name));
     for (std::size_t i = 0; i < members.size(); ++i) {
         ZipMember& member = members[i];
-        if (has_unicode[i]) continue;
-        if (is_valid_utf8(member.raw_name)) {
-            member.name = std::move(member.raw_name);
-            member.raw_name.clear();
-        } else {
-            member.name = decoder.decode(member.raw_name);
-        }
+        if (!has_unicode[i] && !is_valid_utf8(member.name))
+            named(member, decoder.decode(member.name));
     }
 }
 
@@ -247,18 +246,20 @@ void decode_names(std::vector<ZipMember>& members,
 // of it (a "ZIP bomb"). Each member's local header and data must stand
 // apart, as Info-ZIP's unzip requires; the data of a member is at least its
 // compressed size after its fixed local header.
-void refuse_overlapping_members(const std::vector<ZipMember>& members) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>>
-        spans;  // where each starts, where its data ends at least
-    spans.reserve(members.size());
-    for (const ZipMember& member : members)
-        spans.emplace_back(
-            member.local_header_offset,
-            member.local_header_offset + LOCAL_RECORD +
-                std::min<std::uint64_t>(member.compressed_size, std::uint64_t{1} << 62));
-    std::sort(spans.begin(), spans.end());
-    for (std::size_t i = 1; i < spans.size(); ++i) {
-        if (spans[i].first < spans[i - 1].second) {
+void refuse_overlapping_members(const ZipMembers& members) {
+    // (By place, as indices: half what the spans themselves would take.)
+    std::vector<std::uint32_t> order(members.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return members[a].local_header_offset < members[b].local_header_offset;
+    });
+    // Where each member's data ends at least.
+    const auto end_of = [&](const ZipMember& member) {
+        return member.local_header_offset + LOCAL_RECORD +
+               std::min<std::uint64_t>(member.compressed_size, std::uint64_t{1} << 62);
+    };
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        if (members[order[i]].local_header_offset < end_of(members[order[i - 1]])) {
             throw ExtractionError(
                 "The archive's members overlap: several of them point at the same stored data, as "
                 "in an archive "
@@ -305,12 +306,12 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
     if (!place) return std::nullopt;
     // No record is smaller than its fixed part: a count beyond that is a lie.
     const std::uint64_t span = place->limit - place->offset;
-    if (place->count > span / ENTRY_RECORD) return std::nullopt;
+    if (place->count > span / ENTRY_RECORD || place->count > UINT32_MAX) return std::nullopt;
 
     // The stated offsets moved by the shift the directory's place showed;
     // else as stated, for an end record whose own offset alone is off.
     ZipDirectory result;
-    std::vector<ZipMember>& members = result.members;
+    ZipMembers& members = result.members;
     members.resize(static_cast<std::size_t>(place->count));
     std::vector<std::pair<std::size_t, std::string>> unicode_names;  // few archives have any
     std::uint64_t at = 0;
@@ -346,7 +347,7 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
             mend.bytes += static_cast<char>((at >> (8 * i)) & 0xFF);
         result.size_mend = std::move(mend);
     }
-    decode_names(members, unicode_names, result.legacy_code_page);
+    decode_names(members, unicode_names, result.legacy_code_page, result.stored_names);
     return result;
 }
 

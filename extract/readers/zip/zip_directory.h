@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "readers/libarchive/file_callbacks.h"
@@ -13,25 +15,25 @@ namespace ok {
 class RandomAccessFile;
 
 // How a member's data is encrypted (see zip_encryption.h).
-enum class ZipCipher { none, traditional, aes };
+enum class ZipCipher : std::uint8_t { none, traditional, aes };
 
-// One member as the ZIP central directory describes it.
+// One member as the ZIP central directory describes it. (A directory may
+// hold millions: the fields are in the order that leaves no gaps.)
 struct ZipMember {
-    std::string name;          // decoded to UTF-8
-    std::string raw_name;      // as stored, when that differs from name (else empty)
-    std::uint16_t method = 0;  // an AES member's: the method under the encryption
-    std::uint32_t crc32 = 0;
+    std::string name;  // decoded to UTF-8 (see ZipDirectory::stored_names)
     std::uint64_t compressed_size = 0;
     std::uint64_t size = 0;
     std::uint64_t local_header_offset = 0;  // where it really is, past any stub before the archive
-    unsigned permissions = 0;               // rwx bits when a Unix zipper stored them, else 0
     std::int64_t modified_seconds = 0;
+    std::uint32_t crc32 = 0;
+    unsigned permissions = 0;  // rwx bits when a Unix zipper stored them, else 0
+    std::uint16_t method = 0;  // an AES member's: the method under the encryption
     bool folder = false;
     bool symlink = false;  // a Unix symbolic link, its target as its data
     ZipCipher cipher = ZipCipher::none;
-    unsigned aes_key_size = 0;     // bytes: 16, 24 or 32
-    bool aes_without_crc = false;  // AE-2: no CRC-32 stored, the authentication code alone
-    std::uint8_t check_byte = 0;   // traditional: what its header's last byte decrypts to
+    std::uint8_t aes_key_size = 0;  // bytes: 16, 24 or 32
+    bool aes_without_crc = false;   // AE-2: no CRC-32 stored, the authentication code alone
+    std::uint8_t check_byte = 0;    // traditional: what its header's last byte decrypts to
     // The fast path can take it: not encrypted or encrypted in one of the
     // two ways above, stored, deflated or
     // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes
@@ -42,8 +44,17 @@ struct ZipMember {
 // Longer than any path a system takes; a longer "target" goes to libarchive.
 constexpr std::uint64_t MOST_LINK_TARGET = 64u << 10;
 
+// (A deque: a listing hands its members out from the front and lets go of
+// them, so a directory of millions does not stay whole beside what is made
+// of it.)
+using ZipMembers = std::deque<ZipMember>;
+
 struct ZipDirectory {
-    std::vector<ZipMember> members;               // in the directory's order
+    ZipMembers members;  // in the directory's order
+    // The names as stored, where they differ from the decoded ones (a
+    // legacy code page, an Info-ZIP Unicode path), by their members' local
+    // header offsets: few archives have any.
+    std::unordered_map<std::uint64_t, std::string> stored_names;
     CodePage legacy_code_page = CodePage::cp437;  // of the names without the UTF-8 flag
     // The end record's directory size put right, when it was wrong: what
     // libarchive must read in its place to find the directory we found.

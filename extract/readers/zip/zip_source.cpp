@@ -41,14 +41,24 @@ class PlainZipSource final : public MemberSource {
           _directory(std::move(directory)),
           _stop(input.stop),
           _passwords(input.passwords),
-          _archive(input.path) {
-        if (reading == Reading::data) _start_ahead(0);
+          _archive(input.path),
+          _names_only(reading == Reading::names),
+          _total(_directory.members.size()) {
+        if (!_names_only) _start_ahead(0);
     }
 
     bool next(Member& member) override {
         _finish_current();
-        if (_next >= _directory.members.size()) return false;
-        _current = &_directory.members[_next++];
+        if (_next >= _total) return false;
+        if (_names_only) {
+            // Listed once: what the pass made of it is all it needs.
+            _listed = std::move(_directory.members.front());
+            _directory.members.pop_front();
+            _current = &_listed;
+            ++_next;
+        } else {
+            _current = &_directory.members[_next++];
+        }
         _state = State{};
         const ZipMember& zip = *_current;
         member = Member{};
@@ -107,9 +117,7 @@ class PlainZipSource final : public MemberSource {
         return true;
     }
 
-    ReadProgress progress() const override {
-        return {_next > 0 ? _next - 1 : 0, _directory.members.size(), true};
-    }
+    ReadProgress progress() const override { return {_next > 0 ? _next - 1 : 0, _total, true}; }
 
     bool decodes_on_the_calling_thread() const override { return false; }
 
@@ -240,7 +248,10 @@ class PlainZipSource final : public MemberSource {
     Passwords* _passwords;
     std::filesystem::path _archive;
     std::optional<InflateAhead> _ahead;
+    bool _names_only;
+    std::size_t _total;  // members in the directory
     std::size_t _next = 0;
+    ZipMember _listed;  // the member in hand, when listing
     const ZipMember* _current = nullptr;
     State _state;
     InflateAhead::Piece _held;
@@ -256,7 +267,9 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
     });
     std::vector<LibarchiveSource::KnownName> names;
     for (const ZipMember* member : members) {
-        const std::string& raw = member->raw_name.empty() ? member->name : member->raw_name;
+        const auto stored = directory.stored_names.find(member->local_header_offset);
+        const std::string& raw =
+            stored == directory.stored_names.end() ? member->name : stored->second;
         names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32,
                          member->symlink});
     }
