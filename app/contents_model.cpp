@@ -151,8 +151,14 @@ QVariant ContentsModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void ContentsModel::publish() {
+void ContentsModel::publish(bool last) {
     if (_arranged()) {
+        // (Sorting a large tree again for every few members would make the
+        // reading take as many times longer.)
+        constexpr qint64 REARRANGE_EVERY_MS = 1000;
+        if (!last && _since_rearranged.isValid() &&
+            _since_rearranged.elapsed() < REARRANGE_EVERY_MS)
+            return;
         if (!_tree.take_grown_folders().empty()) _rearrange();
         return;
     }
@@ -198,6 +204,7 @@ void ContentsModel::_rearrange() {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
+    _since_rearranged.start();
 }
 
 }  // namespace ok

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
 #include <vector>
@@ -22,8 +23,9 @@ class ContentsModel : public QAbstractItemModel {
     // Takes members in; they appear at the next publish().
     void add(const Member& member) { _tree.add(member); }
     // Shows what was added since the last call: appended in the archive's
-    // order, or, while sorted or filtered, by sorting and filtering again.
-    void publish();
+    // order, or, while sorted or filtered, by sorting and filtering again,
+    // at most once a second unless `last` (the reading has ended).
+    void publish(bool last = false);
     // Narrows the tree to names containing `text` (any case).
     void set_filter(const QString& text);
 
@@ -54,6 +56,7 @@ class ContentsModel : public QAbstractItemModel {
 
     ContentsTree _tree;
     QString _filter;
+    QElapsedTimer _since_rearranged;
     ContentsTree::SortKey _sort_key = ContentsTree::SortKey::archive_order;
     bool _descending = false;
     QIcon _folder_icon;

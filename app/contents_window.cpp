@@ -209,8 +209,8 @@ void ContentsWindow::_start_reading() {
     _show_status(QString::fromUtf8("Reading the archive…"), CLR_SUB);
     _on_end = [this](End end, const QString& reason) {
         _arrival_timer.stop();
-        _take_arrived();
         _reading = false;
+        _take_arrived();
         _show_totals();
         if (end == End::failure) {
             _show_status(naming_the_archive(_archive_name(), reason), CLR_ERROR);
@@ -253,9 +253,8 @@ void ContentsWindow::_take_arrived() {
         _drain_posted = false;
     }
     _taken.notify_all();
-    if (arrived.empty()) return;
     for (const Member& member : arrived) _model.add(member);
-    _model.publish();
+    _model.publish(!_reading);
     if (_reading) {
         _show_status(QString::fromUtf8("Reading the archive… %1 members")
                          .arg(QLocale().toString(static_cast<qulonglong>(_model.tree().members()))),
