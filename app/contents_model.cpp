@@ -118,7 +118,7 @@ QVariant ContentsModel::_display(const ContentsTree::Node& node, ContentsTree::I
             if (node.kind == Member::Kind::hardlink)
                 notes << QStringLiteral("Hard link → ") + text_of(_tree.link_target(id));
             if (node.kind == Member::Kind::other) notes << QStringLiteral("Special file");
-            if (node.encrypted) notes << QStringLiteral("Password-protected");
+            if (node.encrypted && !node.folder) notes << QStringLiteral("Password-protected");
             return notes.join(QStringLiteral(" · "));
         }
         default:

@@ -253,6 +253,7 @@ void ContentsWindow::_take_arrived() {
         _drain_posted = false;
     }
     _taken.notify_all();
+    if (arrived.empty() && _reading) return;
     for (const Member& member : arrived) _model.add(member);
     _model.publish(!_reading);
     if (_reading) {

@@ -60,7 +60,7 @@ class PasswordAttempts {
     // The password in use failed: by its check value, or (`data`) by what
     // it decrypted to, which damage would do too.
     void refuse(bool data);
-    // The password in use decrypted a member whole.
+    // The password in use decrypted a member whole, or the headers.
     void worked();
     // A new opening of the archive holds no password yet.
     void forget_current() { _current.reset(); }

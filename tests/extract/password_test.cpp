@@ -200,6 +200,11 @@ TEST(Passwords, a_wrong_password_past_the_check_is_asked_again) {
     ASSERT_EQ(user.asked.size(), 2u);
     EXPECT_TRUE(user.asked[1].wrong);
     EXPECT_TRUE(user.asked[1].maybe_damaged);
+    // Names that decrypted prove the password: what follows in the run
+    // (the contents window's test or extraction) does not ask again.
+    EXPECT_NO_THROW(
+        test_archive(utf8_from_path(FIXTURES / "aes256_headers.7z"), {}, {}, &passwords));
+    EXPECT_EQ(user.asked.size(), 2u);
 }
 
 TEST(Passwords, testing_an_archive_asks_too) {

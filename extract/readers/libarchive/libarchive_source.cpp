@@ -249,6 +249,9 @@ void LibarchiveSource::_open_file() {
         try {
             _open(open_file_for_libarchive(_archive, _file, _opening.patch, _opening.block_size,
                                            &_delivered, &_reading_failure));
+            // Headers that decrypted passed their checksum: the password
+            // is right, and is tried first on what comes next.
+            if (_attempts.has_current()) _attempts.worked();
             return;
         } catch (const ExtractionError& failure) {
             // An encrypted header that does not decrypt: its password is
