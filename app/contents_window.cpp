@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -162,6 +163,13 @@ void ContentsWindow::_build() {
         _filter->selectAll();
     });
 
+    // Within the screen, however small or scaled (2x on 1280 × 900 leaves
+    // 640 × 450); the tree scrolls.
+    if (const QScreen* where = screen()) {
+        constexpr int SCREEN_MARGIN = 48;  // the title bar and a little room
+        resize(size().boundedTo(where->availableGeometry().size() -
+                                QSize(SCREEN_MARGIN, SCREEN_MARGIN)));
+    }
     if (!remembered().geometry.isEmpty()) restoreGeometry(remembered().geometry);
     if (!remembered().columns.isEmpty()) _view->header()->restoreState(remembered().columns);
 }
