@@ -90,6 +90,7 @@ def show_rows(driver, archive, rounds, env):
         out = subprocess.run([driver, "show", archive], check=True, capture_output=True,
                              text=True, env=env).stdout.split()
         rows.setdefault("contents window", []).append((float(out[0]), int(out[2])))
+        rows.setdefault("contents window, filter \"7\" once shown", []).append((float(out[3]), int(out[2])))
         for name, command in (("7zz l", ["7zz", "l", archive]), ("bsdtar -tf", ["bsdtar", "-tf", archive]),
                               ("unzip -l", ["unzip", "-l", archive])):
             rows.setdefault(name, []).append(timed(command))

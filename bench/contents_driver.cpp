@@ -1,6 +1,7 @@
 // contents_driver show ARCHIVE: opens the contents window on ARCHIVE (as
 // --contents does, offscreen), waits until every member is read and the
-// tree drawn, and prints "seconds members peak_rss_kib".
+// tree drawn, and prints "seconds members peak_rss_kib filter_seconds", the
+// last being how long narrowing the tree to a name takes once it is shown.
 // contents_driver pick ARCHIVE MEMBER DEST: extracts the one member as the
 // window's "Extract…" does and prints "seconds bytes_read" (what the
 // process read of files, from /proc/self/io).
@@ -66,8 +67,12 @@ int show(const QString& archive) {
     // The first folder opened, as a user does first.
     window.view().expand(window.model().index(0, 0));
     window.grab();  // (drawn once, as a user sees it)
-    std::printf("%.3f %zu %ld\n", static_cast<double>(clock.nsecsElapsed()) / 1e9,
-                window.model().tree().members(), peak_rss_kib());
+    const double shown = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    const long peak = peak_rss_kib();
+    clock.restart();
+    window.model().set_filter("7");
+    const double filtered = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    std::printf("%.3f %zu %ld %.3f\n", shown, window.model().tree().members(), peak, filtered);
     return 0;
 }
 
