@@ -78,11 +78,7 @@ ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget
             [this](const ExtractionTask&) { _ended(End::stopped, {}); });
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask&) { _ended(End::skipped, {}); });
-    connect(
-        &_job, &ExtractionJob::password_wanted, this,
-        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
-            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
-        });
+    _job.ask_passwords_with(_dialogs, this);
     _arrival_timer.setInterval(ARRIVAL_INTERVAL_MS);
     connect(&_arrival_timer, &QTimer::timeout, this, &ContentsWindow::_take_arrived);
     _filter_timer.setSingleShot(true);

@@ -1,6 +1,7 @@
 #include "extraction_job.h"
 
 #include <QMetaObject>
+#include <QWidget>
 #include <exception>
 #include <filesystem>
 
@@ -47,6 +48,13 @@ bool ExtractionJob::_launch(const ExtractionTask& task, Work work) {
         _work(task, stop, work);
     });
     return true;
+}
+
+void ExtractionJob::ask_passwords_with(Dialogs& dialogs, QWidget* window) {
+    connect(this, &ExtractionJob::password_wanted, window,
+            [this, &dialogs, window](const QString& archive_name, bool wrong, bool maybe_damaged) {
+                give_password(dialogs.password(window, archive_name, {{}, wrong, maybe_damaged}));
+            });
 }
 
 void ExtractionJob::forget_passwords() {

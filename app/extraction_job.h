@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "common/passwords.h"
+#include "dialogs.h"
 #include "extraction_task.h"
 #include "progress_relay.h"
 #include "readers/member_source.h"
@@ -41,6 +42,8 @@ class ExtractionJob : public QObject {
     // The answer to password_wanted(): the password, or nullopt when the
     // user gave none (the archive is then skipped).
     void give_password(std::optional<Secret> password);
+    // Answers password_wanted() with the dialog of `dialogs`, over `window`.
+    void ask_passwords_with(Dialogs& dialogs, QWidget* window);
     // The passwords that worked are tried on every archive this job
     // extracts until the run ends: then they are wiped.
     void forget_passwords();

@@ -110,11 +110,7 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
         _show_status("Skipped: no password was given for " + _running_name, QColor(CLR_SUB));
         _ended();
     });
-    connect(
-        &_job, &ExtractionJob::password_wanted, this,
-        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
-            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
-        });
+    _job.ask_passwords_with(_dialogs, this);
     // (A stop is the window's own doing: cancel() tells of it.)
     setWindowTitle(APP_NAME);
     resize(660, 640);

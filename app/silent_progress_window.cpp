@@ -55,11 +55,7 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
         [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt, true); });
-    connect(
-        &_job, &ExtractionJob::password_wanted, this,
-        [this](const QString& archive_name, bool wrong, bool maybe_damaged) {
-            _job.give_password(_dialogs.password(this, archive_name, {{}, wrong, maybe_damaged}));
-        });
+    _job.ask_passwords_with(_dialogs, this);
     // (A stop comes from cancel() or closing, which account for it.)
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);

@@ -19,27 +19,9 @@
 #include "api/archive_handler.h"
 #include "contents_window.h"
 #include "dialogs.h"
+#include "quiet_dialogs.h"
 
 namespace {
-
-class NoDialogs : public ok::Dialogs {
-  public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    QString open_file(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool open_folder(const QString&) override { return true; }
-    bool open_with_default_app(const QString&) override { return true; }
-    std::optional<ok::Secret> password(QWidget*, const QString&,
-                                       const ok::PasswordRequest&) override {
-        return std::nullopt;
-    }
-};
 
 long peak_rss_kib() {
     rusage usage{};
@@ -57,7 +39,7 @@ unsigned long long bytes_read() {
 }
 
 int show(const QString& archive) {
-    NoDialogs dialogs;
+    ok::testing::QuietDialogs dialogs;
     QElapsedTimer clock;
     clock.start();
     ok::ContentsWindow window(archive, dialogs);

@@ -20,29 +20,10 @@
 #include "dialogs.h"
 #include "main_window.h"
 #include "password_dialog.h"
+#include "quiet_dialogs.h"
 #include "silent_progress_window.h"
 
 namespace {
-
-// Dialogs that never block: a screenshot run must not wait for a click.
-class QuietDialogs : public ok::Dialogs {
-  public:
-    void information(QWidget*, const QString&, const QString&) override {}
-    void warning(QWidget*, const QString&, const QString&) override {}
-    void error(QWidget*, const QString&, const QString& text) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    QString open_file(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString choose_folder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool open_folder(const QString&) override { return true; }
-    bool open_with_default_app(const QString&) override { return true; }
-    std::optional<ok::Secret> password(QWidget*, const QString&,
-                                       const ok::PasswordRequest&) override {
-        return std::nullopt;
-    }
-};
 
 // Shows the switch on without touching any registry.
 class ShownAsInstalled : public ok::ContextMenuControl {
@@ -120,7 +101,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path archive = work / "Downloads" / "holiday-photos.szip";
     write_sample(archive);
 
-    QuietDialogs dialogs;
+    ok::testing::QuietDialogs dialogs;
     ShownAsInstalled context_menu;
     ok::MainWindow main_window(QString::fromStdString(archive.string()), dialogs, context_menu);
     main_window.show();
