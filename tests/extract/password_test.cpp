@@ -16,6 +16,7 @@
 #include "common/passwords.h"
 #include "common/utf8_path.h"
 #include "input/random_access_file.h"
+#include "raw_zip_builder.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/zip/zip_directory.h"
 #include "readers/zip/zip_encryption.h"
@@ -205,6 +206,48 @@ TEST(Passwords, a_wrong_password_past_the_check_is_asked_again) {
     EXPECT_NO_THROW(
         test_archive(utf8_from_path(FIXTURES / "aes256_headers.7z"), {}, {}, &passwords));
     EXPECT_EQ(user.asked.size(), 2u);
+}
+
+// A member too large to decode whole is decrypted on a thread of its own,
+// ahead of the one that inflates it: the data still comes out exactly, and
+// a byte changed in its middle still fails it before it is put in place.
+TEST(Passwords, a_large_member_decrypted_ahead_is_exact_and_still_checked) {
+    std::string data(5u << 20, '\0');
+    std::uint32_t noise = 1;
+    for (char& c : data) {
+        noise = noise * 1664525u + 1013904223u;
+        c = static_cast<char>(noise >> 24);
+    }
+    using Cipher = testing::RawZipBuilder::Cipher;
+    for (const Cipher cipher : {Cipher::traditional, Cipher::aes256}) {
+        SCOPED_TRACE(cipher == Cipher::aes256 ? "AES-256" : "traditional");
+        const std::string archive =
+            testing::RawZipBuilder().file("big.bin", data).encrypted_with("secret", cipher).bytes();
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "good.zip", archive);
+        {
+            ScriptedUser user{{"secret"}, {}};
+            Passwords passwords(user.prompt());
+            ASSERT_EQ(extract_with(temp / "good.zip", temp / "good", passwords).failure, "");
+            EXPECT_TRUE(testing::read_bytes(temp / "good" / "big.bin") == data);
+        }
+        std::string damaged = archive;
+        damaged[damaged.size() / 2] ^= 0x01;
+        testing::write_bytes(temp / "damaged.zip", damaged);
+        ScriptedUser user{{"secret"}, {}};
+        Passwords passwords(user.prompt());
+        const Outcome run = extract_with(temp / "damaged.zip", temp / "damaged", passwords);
+        if (cipher == Cipher::aes256) {
+            EXPECT_THAT(run.failure, HasSubstr("authentication code does not match"));
+        } else {
+            // Nothing tells a damaged byte from a wrong password that
+            // passed the check: asked again, then cancelled.
+            EXPECT_EQ(run.kind, ExtractionError::Kind::password_not_given);
+            ASSERT_EQ(user.asked.size(), 2u);
+            EXPECT_TRUE(user.asked[1].maybe_damaged);
+        }
+        EXPECT_THAT(tree_of(temp / "damaged"), ElementsAre());
+    }
 }
 
 TEST(Passwords, testing_an_archive_asks_too) {

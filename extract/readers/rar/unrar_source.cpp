@@ -20,6 +20,7 @@
 #include <unrar/dll.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <cwchar>
 #include <deque>
@@ -44,8 +45,17 @@ std::mutex& library_mutex() {
     return mutex;
 }
 
-// How much decoded data waits for the writer at most.
-constexpr std::size_t MOST_QUEUED = 8u << 20;
+// How much decoded data waits for the writer at most: this much in the
+// queue, and as much again taken from it by the loop.
+constexpr std::size_t MOST_QUEUED = 4u << 20;
+// Waking the other thread costs more than a small member's whole work, so
+// each side is woken only once there is a batch for it: the loop once this
+// much or this many events wait (or at once for an end or a failure, and
+// within WAKE_AT_LATEST in any case), the library's thread once the loop
+// has taken what was queued.
+constexpr std::size_t WAKE_BYTES = 1u << 20;
+constexpr std::size_t WAKE_EVENTS = 64;
+constexpr std::chrono::milliseconds WAKE_AT_LATEST{1};
 
 // What links are in RAR 5 (and a RAR 4 Unix link).
 enum Redirection : unsigned {
@@ -263,6 +273,8 @@ class UnrarSource final : public MemberSource {
         std::deque<Event> events;
         std::size_t queued = 0;  // bytes the events hold (each counted as a header at least)
         bool quit = false;
+        bool taker_waits = false;
+        bool putter_waits = false;
     };
 
     static std::size_t weight(const Event& event) {
@@ -275,12 +287,8 @@ class UnrarSource final : public MemberSource {
     void _open(std::size_t skip = 0) {
         for (;;) {
             _start_library(skip);
-            {
-                std::unique_lock lock(_shared.mutex);
-                _shared.changed.wait(lock, [&] { return !_shared.events.empty(); });
-                const Event& first = _shared.events.front();
-                if (first.kind == Event::Kind::header || first.code == ERAR_END_ARCHIVE) return;
-            }
+            const Event& first = _front();
+            if (first.kind == Event::Kind::header || first.code == ERAR_END_ARCHIVE) return;
             const int code = _pop().code;
             if (_attempts.not_given()) throw password_not_given();
             const bool password_failed = _attempts.has_current() &&
@@ -294,6 +302,7 @@ class UnrarSource final : public MemberSource {
     void _start_library(std::size_t skip) {
         _stop_library();
         _shared.events.clear();
+        _taken.clear();
         _shared.queued = 0;
         _shared.quit = false;
         _attempts.forget_current();
@@ -319,23 +328,51 @@ class UnrarSource final : public MemberSource {
     // library is to stop (a stop, or the source going away).
     bool _push(Event event) {
         if (_opening.stop.stop_requested()) return false;
+        const bool urgent = event.kind == Event::Kind::headers_end ||
+                            (event.kind == Event::Kind::data_end && event.code != ERAR_SUCCESS);
         std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
+        if (!_shared.quit && _shared.queued >= MOST_QUEUED) {
+            _shared.putter_waits = true;
+            _shared.changed.wait(lock,
+                                 [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
+            _shared.putter_waits = false;
+        }
         if (_shared.quit) return false;
         _shared.queued += weight(event);
         _shared.events.push_back(std::move(event));
-        _shared.changed.notify_all();
+        const bool wake = _shared.taker_waits && (urgent || _shared.queued >= WAKE_BYTES ||
+                                                  _shared.events.size() >= WAKE_EVENTS);
+        lock.unlock();
+        if (wake) _shared.changed.notify_all();
         return true;
     }
 
+    // Waits until an event is queued (`lock` holding the shared mutex).
+    void _wait_for_event(std::unique_lock<std::mutex>& lock) {
+        if (!_shared.events.empty()) return;
+        _shared.taker_waits = true;
+        while (_shared.events.empty()) _shared.changed.wait_for(lock, WAKE_AT_LATEST);
+        _shared.taker_waits = false;
+    }
+
+    // The next event, left in place. The loop takes every event queued at
+    // once, which frees their room in the queue: one lock a batch.
+    Event& _front() {
+        if (_taken.empty()) {
+            std::unique_lock lock(_shared.mutex);
+            _wait_for_event(lock);
+            _taken.swap(_shared.events);
+            _shared.queued = 0;
+            const bool wake = _shared.putter_waits;
+            lock.unlock();
+            if (wake) _shared.changed.notify_all();
+        }
+        return _taken.front();
+    }
+
     Event _pop() {
-        std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return !_shared.events.empty(); });
-        Event event = std::move(_shared.events.front());
-        _shared.events.pop_front();
-        _shared.queued -= weight(event);
-        lock.unlock();
-        _shared.changed.notify_all();
+        Event event = std::move(_front());
+        _taken.pop_front();
         return event;
     }
 
@@ -648,6 +685,7 @@ class UnrarSource final : public MemberSource {
     std::uint64_t _total = 0;
     bool _solid = false;
     Shared _shared;
+    std::deque<Event> _taken;  // by the loop, from the queue, not yet handed on
     std::thread _library;
 
     Header _header;

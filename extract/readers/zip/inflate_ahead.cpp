@@ -3,6 +3,8 @@
 #include <libdeflate.h>
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 
 #include "codecs/deflate64.h"
 #include "codecs/piece_inflater.h"
@@ -53,23 +55,78 @@ auto telling_a_wrong_password(const ZipMember& member, Work&& work) {
 
 // A member's packed data read in order from where it starts, decrypted when
 // it is encrypted; the authentication code is checked as its last byte is
-// read, before anything made of it is handed on.
+// read, before anything made of it is handed on. An encrypted member large
+// enough to matter is read and decrypted on a thread of its own, a few
+// chunks ahead: decryption costs about as much as inflating, and one large
+// member would otherwise keep both on one core.
 class InflateAhead::PackedReader {
   public:
     PackedReader(const RandomAccessFile& file, const ZipMember& member,
-                 const std::vector<Secret>& passwords)
+                 const std::vector<Secret>& passwords, std::stop_token stop)
         : _file(file), _member(member), _offset(zip_data_offset(file, member)) {
         const std::size_t header_size = zip_encryption_header_size(member);
         _left = member.compressed_size - header_size - zip_encryption_trailer_size(member);
+        _untaken = _left;
         if (member.cipher == ZipCipher::none) return;
         unsigned char header[64];
         if (!_file.read_at(_offset, header, header_size)) fail(member, "the archive is cut short.");
         _decryption = unlock(member, header, passwords);
         _offset += header_size;
+        if (_left > DECRYPT_AHEAD_FROM) {
+            _ahead = std::make_unique<PipeThread<Chunk>>(
+                PipeThread<Chunk>::Side::puts, DECRYPT_AHEAD_BUDGET,
+                DECRYPT_AHEAD_BUDGET / READ_CHUNK, std::move(stop),
+                [this](Pipe<Chunk>& pipe) { _decrypt_ahead(pipe); });
+        }
+    }
+
+    // The next bytes, valid until the next call; empty at the end.
+    std::span<const unsigned char> next() {
+        if (_ahead) {
+            std::optional<Chunk> chunk = _ahead->pipe().take();
+            _chunk = chunk ? std::move(*chunk) : Chunk();
+        } else {
+            _chunk.resize(READ_CHUNK);
+            _chunk.resize(_read(_chunk.data(), _chunk.size()));
+        }
+        _untaken -= _chunk.size();
+        return _chunk;
     }
 
     // Up to `size` of the next bytes; 0 at the end.
     std::size_t read(unsigned char* buffer, std::size_t size) {
+        if (!_ahead) {
+            const std::size_t now = _read(buffer, size);
+            _untaken -= now;
+            return now;
+        }
+        if (_used == _chunk.size()) {
+            next();
+            _used = 0;
+        }
+        const std::size_t now = std::min(size, _chunk.size() - _used);
+        std::memcpy(buffer, _chunk.data() + _used, now);
+        _used += now;
+        return now;
+    }
+
+    bool at_end() const { return _untaken == 0; }
+
+    // The rest of the data, which the decoder did not need, still passes
+    // through the authentication code.
+    void finish() {
+        if (!_decryption) return;
+        while (!next().empty()) {
+        }
+    }
+
+  private:
+    using Chunk = std::vector<unsigned char>;
+    // Below this much, a thread costs more than it saves.
+    static constexpr std::uint64_t DECRYPT_AHEAD_FROM = 2 * READ_CHUNK;
+    static constexpr std::size_t DECRYPT_AHEAD_BUDGET = 4 * READ_CHUNK;
+
+    std::size_t _read(unsigned char* buffer, std::size_t size) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_left, size));
         if (want == 0) return 0;
         if (!_file.read_at(_offset, buffer, want)) fail(_member, "the archive is cut short.");
@@ -82,17 +139,15 @@ class InflateAhead::PackedReader {
         return want;
     }
 
-    std::uint64_t left() const { return _left; }
-
-    // The rest of the data, which the decoder did not need, still passes
-    // through the authentication code.
-    void finish() {
-        if (!_decryption || _left == 0) return;
-        std::vector<unsigned char> rest(READ_CHUNK);
-        while (_left > 0) read(rest.data(), rest.size());
+    void _decrypt_ahead(Pipe<Chunk>& pipe) {
+        while (_left > 0) {
+            Chunk chunk(READ_CHUNK);
+            chunk.resize(_read(chunk.data(), chunk.size()));
+            const std::size_t bytes = chunk.size();
+            if (!pipe.put(std::move(chunk), bytes)) return;  // the reader has gone
+        }
     }
 
-  private:
     void _check_trailer() {
         const std::size_t size = zip_encryption_trailer_size(_member);
         unsigned char trailer[16] = {};
@@ -104,8 +159,13 @@ class InflateAhead::PackedReader {
     const RandomAccessFile& _file;
     const ZipMember& _member;
     std::uint64_t _offset;
-    std::uint64_t _left = 0;
+    std::uint64_t _left = 0;     // not yet read from the file
+    std::uint64_t _untaken = 0;  // not yet handed out
     std::unique_ptr<ZipDecryption> _decryption;
+    Chunk _chunk;
+    std::size_t _used = 0;  // of _chunk, by read()
+    // Last, so that its thread ends first: it uses all of the above.
+    std::unique_ptr<PipeThread<Chunk>> _ahead;
 };
 
 InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& members,
@@ -114,6 +174,7 @@ InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& membe
       _members(members),
       _passwords(std::move(passwords)),
       _first(first),
+      _stop(stop),
       _taking(first) {
     for (std::size_t i = 0; i < LANES; ++i) {
         _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES,
@@ -206,8 +267,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
         const std::size_t bytes = piece.data.size();
         return lane.put(std::move(piece), bytes);
     };
-    PackedReader reader(_file, member, _passwords);
-    std::vector<unsigned char> packed(READ_CHUNK);
+    PackedReader reader(_file, member, _passwords, _stop);
     std::vector<char> out(PIECE);
     std::size_t filled = 0;
     std::uint64_t produced = 0;
@@ -215,10 +275,11 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
     if (!inflater.ready()) fail(member, "out of memory.");
     bool finished = false;
     while (!finished) {
-        const std::size_t want = reader.read(packed.data(), packed.size());
+        const std::span<const unsigned char> packed = reader.next();
+        const std::size_t want = packed.size();
         if (member.method == 0) {
-            out.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(want));
-            finished = reader.left() == 0;
+            out.assign(packed.begin(), packed.end());
+            finished = reader.at_end();
             if (!give_piece(std::move(out), finished)) return false;
             out = std::vector<char>();
             continue;
@@ -257,7 +318,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
 
 // Deflate64 members come in pieces from our own inflater, whatever their size.
 bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member) {
-    PackedReader reader(_file, member, _passwords);
+    PackedReader reader(_file, member, _passwords, _stop);
     std::uint64_t produced = 0;
     std::exception_ptr read_failure;
     bool writer_gone = false;

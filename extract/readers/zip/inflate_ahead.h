@@ -75,6 +75,7 @@ class InflateAhead {
     const ZipMembers& _members;
     const std::vector<Secret> _passwords;
     const std::size_t _first;
+    const std::stop_token _stop;
     std::size_t _taking;  // the member the writer takes pieces of
     // Last, so that they end first: their threads read all of the above.
     std::unique_ptr<Lane> _lanes[LANES];
