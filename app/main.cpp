@@ -17,6 +17,7 @@
 #include <shellapi.h>
 #endif
 
+#include "api/memory_reuse.h"
 #include "appearance.h"
 #include "command_line.h"
 #include "common/utf8_path.h"
@@ -74,6 +75,7 @@ std::vector<ok::ExtractionTask> absolute_jobs(std::vector<ok::ExtractionTask> jo
 }  // namespace
 
 int main(int argc, char** argv) {
+    ok::keep_freed_memory_for_reuse();
     const std::vector<std::string> arguments = utf8_arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());

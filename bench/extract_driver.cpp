@@ -13,8 +13,10 @@
 #include <string>
 
 #include "api/archive_handler.h"
+#include "api/memory_reuse.h"
 
 int main(int argc, char** argv) {
+    ok::keep_freed_memory_for_reuse();
     const bool password_on_stdin = argc == 4 && std::string(argv[3]) == "--password-on-stdin";
     if (argc != 3 && !password_on_stdin) {
         std::fprintf(stderr, "usage: extract_driver ARCHIVE DEST [--password-on-stdin]\n");

@@ -25,6 +25,38 @@ std::optional<std::uint64_t> next_header(std::uint64_t at, std::uint64_t header,
     return next;
 }
 
+// The file read a window at a time: a header and the one after it, when
+// the data between them is small, come from one read.
+class HeaderWindow {
+  public:
+    explicit HeaderWindow(const RandomAccessFile& file) : _file(file) {}
+
+    std::uint64_t size() const { return _file.size(); }
+
+    bool read_at(std::uint64_t at, void* out, std::size_t size) {
+        if (size > WINDOW) return _file.read_at(at, out, size);
+        if (at < _start || at - _start > _filled || size > _filled - (at - _start)) {
+            if (at >= _file.size()) return false;
+            _filled = static_cast<std::size_t>(std::min<std::uint64_t>(WINDOW, _file.size() - at));
+            _start = at;
+            if (!_file.read_at(at, _window, _filled)) {
+                _filled = 0;
+                return false;
+            }
+            if (size > _filled) return false;
+        }
+        std::memcpy(out, _window + (at - _start), size);
+        return true;
+    }
+
+  private:
+    static constexpr std::size_t WINDOW = 4096;
+    const RandomAccessFile& _file;
+    std::uint64_t _start = 0;
+    std::size_t _filled = 0;
+    unsigned char _window[WINDOW];
+};
+
 std::uint32_t u32(const unsigned char* p) {
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
@@ -32,7 +64,7 @@ std::uint32_t u32(const unsigned char* p) {
 
 // RAR4: 7-byte block headers (CRC, type, flags, size), then the data the
 // ADD_SIZE field counts.
-std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
+std::optional<RarVolumeHeaders> walk_rar4(HeaderWindow& file, bool whole) {
     constexpr unsigned char MAIN = 0x73, FILE = 0x74, END = 0x7B;
     constexpr unsigned MAIN_VOLUME = 0x0001, MAIN_ENCRYPTED = 0x0080;
     constexpr unsigned LONG_BLOCK = 0x8000, FILE_SPLIT_AFTER = 0x0002, FILE_LARGE = 0x0100,
@@ -59,6 +91,7 @@ std::optional<RarVolumeHeaders> walk_rar4(const RandomAccessFile& file) {
         if (type == MAIN) {
             if (flags & MAIN_ENCRYPTED) return std::nullopt;
             headers.volume = (flags & MAIN_VOLUME) != 0;
+            if (!whole) return headers;
         } else if (type == FILE) {
             last_split_after = (flags & FILE_SPLIT_AFTER) != 0;
             // The name follows the fixed fields (and the high size words of a large file).
@@ -109,9 +142,8 @@ class VintReader {
 // The name in the RAR5 file header at `at`: after the common fields, the
 // file's flags, size, attributes, optional time and CRC, compression and
 // host, then the name's length and the name (UTF-8).
-std::optional<std::string> rar5_file_name(const RandomAccessFile& file, std::uint64_t at,
-                                          std::size_t body, std::uint64_t header_size,
-                                          std::uint64_t flags) {
+std::optional<std::string> rar5_file_name(HeaderWindow& file, std::uint64_t at, std::size_t body,
+                                          std::uint64_t header_size, std::uint64_t flags) {
     constexpr std::uint64_t HAS_EXTRA = 0x0001, HAS_DATA = 0x0002, HAS_TIME = 0x0002,
                             HAS_CRC = 0x0004;
     std::string header(static_cast<std::size_t>(header_size) + body, '\0');
@@ -136,7 +168,7 @@ std::optional<std::string> rar5_file_name(const RandomAccessFile& file, std::uin
     return header.substr(name_at, static_cast<std::size_t>(*length));
 }
 
-std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
+std::optional<RarVolumeHeaders> walk_rar5(HeaderWindow& file, bool whole) {
     constexpr std::uint64_t MAIN = 1, FILE = 2, ENCRYPTION = 4, END = 5;
     constexpr std::uint64_t HAS_EXTRA = 0x0001, HAS_DATA = 0x0002, SPLIT_AFTER = 0x0010;
     constexpr std::uint64_t MAIN_VOLUME = 0x0001, END_NOT_LAST = 0x0001;
@@ -168,7 +200,10 @@ std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
         if (*type == MAIN || *type == END) {
             const std::optional<std::uint64_t> own_flags = fields.next();
             if (!own_flags) return std::nullopt;
-            if (*type == MAIN) headers.volume = (*own_flags & MAIN_VOLUME) != 0;
+            if (*type == MAIN) {
+                headers.volume = (*own_flags & MAIN_VOLUME) != 0;
+                if (!whole) return headers;
+            }
             if (*type == END) {
                 headers.more_follow = (*own_flags & END_NOT_LAST) != 0;
                 return headers;
@@ -191,16 +226,18 @@ std::optional<RarVolumeHeaders> walk_rar5(const RandomAccessFile& file) {
 
 }  // namespace
 
-std::optional<RarVolumeHeaders> read_rar_volume_headers(const std::filesystem::path& path) {
+std::optional<RarVolumeHeaders> read_rar_volume_headers(const std::filesystem::path& path,
+                                                        RarHeaderWalk walk) {
     try {
-        const RandomAccessFile file(path);
+        const RandomAccessFile whole_file(path);
+        HeaderWindow file(whole_file);
         unsigned char signature[sizeof RAR5_SIGNATURE] = {};
         if (!file.read_at(0, signature, sizeof RAR4_SIGNATURE)) return std::nullopt;
         if (std::memcmp(signature, RAR4_SIGNATURE, sizeof RAR4_SIGNATURE) == 0)
-            return walk_rar4(file);
+            return walk_rar4(file, walk == RarHeaderWalk::whole);
         if (!file.read_at(0, signature, sizeof RAR5_SIGNATURE)) return std::nullopt;
         if (std::memcmp(signature, RAR5_SIGNATURE, sizeof RAR5_SIGNATURE) == 0)
-            return walk_rar5(file);
+            return walk_rar5(file, walk == RarHeaderWalk::whole);
         return std::nullopt;
     } catch (const ExtractionError&) {
         return std::nullopt;  // unreadable: libarchive says why

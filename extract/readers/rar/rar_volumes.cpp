@@ -52,7 +52,8 @@ bool is_file(const fs::path& path) {
 
 std::vector<fs::path> rar_volume_set(const fs::path& any_volume) {
     const std::optional<VolumeNaming> naming = naming_of(utf8_from_path(any_volume.filename()));
-    const std::optional<RarVolumeHeaders> own = read_rar_volume_headers(any_volume);
+    const std::optional<RarVolumeHeaders> own =
+        read_rar_volume_headers(any_volume, RarHeaderWalk::main_only);
     if (!naming || !own || !own->volume) return {any_volume};
 
     const fs::path folder = any_volume.parent_path();

@@ -56,6 +56,8 @@ constexpr std::size_t MOST_QUEUED = 4u << 20;
 constexpr std::size_t WAKE_BYTES = 1u << 20;
 constexpr std::size_t WAKE_EVENTS = 64;
 constexpr std::chrono::milliseconds WAKE_AT_LATEST{1};
+constexpr std::size_t MOST_SPARE = 4;
+constexpr std::size_t MOST_SPARE_BYTES = 2u << 20;
 
 // What links are in RAR 5 (and a RAR 4 Unix link).
 enum Redirection : unsigned {
@@ -216,6 +218,9 @@ class UnrarSource final : public MemberSource {
         if (_data_over) return false;
         Event event = _pop();
         if (event.kind == Event::Kind::piece) {
+            if (_held.capacity() > 0 && _held.capacity() <= MOST_SPARE_BYTES &&
+                _returned.size() < MOST_SPARE)
+                _returned.push_back(std::move(_held));
             _held = std::move(event.bytes);
             _delivered += _held.size();
             piece.data = _held.data();
@@ -275,6 +280,9 @@ class UnrarSource final : public MemberSource {
         bool quit = false;
         bool taker_waits = false;
         bool putter_waits = false;
+        // Buffers of pieces the loop is done with, for the next pieces:
+        // fresh memory for every piece costs a page fault each 4 KiB.
+        std::vector<std::vector<char>> spare;
     };
 
     static std::size_t weight(const Event& event) {
@@ -363,6 +371,9 @@ class UnrarSource final : public MemberSource {
             _wait_for_event(lock);
             _taken.swap(_shared.events);
             _shared.queued = 0;
+            for (std::vector<char>& buffer : _returned)
+                if (_shared.spare.size() < MOST_SPARE) _shared.spare.push_back(std::move(buffer));
+            _returned.clear();
             const bool wake = _shared.putter_waits;
             lock.unlock();
             if (wake) _shared.changed.notify_all();
@@ -514,6 +525,13 @@ class UnrarSource final : public MemberSource {
     bool _queue(const char* data, std::size_t size) {
         Event piece;
         piece.kind = Event::Kind::piece;
+        {
+            const std::lock_guard lock(_shared.mutex);
+            if (!_shared.spare.empty()) {
+                piece.bytes = std::move(_shared.spare.back());
+                _shared.spare.pop_back();
+            }
+        }
         piece.bytes.assign(data, data + size);
         return _push(std::move(piece));
     }
@@ -685,7 +703,8 @@ class UnrarSource final : public MemberSource {
     std::uint64_t _total = 0;
     bool _solid = false;
     Shared _shared;
-    std::deque<Event> _taken;  // by the loop, from the queue, not yet handed on
+    std::vector<std::vector<char>> _returned;  // buffers done with, for _shared.spare
+    std::deque<Event> _taken;                  // by the loop, from the queue, not yet handed on
     std::thread _library;
 
     Header _header;
