@@ -89,6 +89,13 @@ def prepare_encrypted(corpora, archives):
     """The few large files in ZIPs encrypted each way and in a 7z with
     AES-256, beside the plain ones."""
     source = os.path.join(corpora, "few-large")
+    # The AES archive's unencrypted twin: the same files by the same tool
+    # with the same settings (zip's own few-large.zip deflates otherwise).
+    twin = os.path.join(archives, "few-large.7zz.zip")
+    if not os.path.exists(twin):
+        print("packing few-large as a ZIP by 7zz ...", file=sys.stderr)
+        run(["7zz", "a", "-bd", "-bso0", "-tzip", twin + ".part", "."], cwd=source)
+        os.rename(twin + ".part", twin)
     aes = os.path.join(archives, "few-large.aes256.zip")
     if not os.path.exists(aes):
         print("packing few-large with AES-256 ...", file=sys.stderr)
@@ -134,7 +141,7 @@ def tar_tools(archive, extension):
 
 def encrypted_tools(archive, plain, args):
     """Ours with the password piped in (as a script would), beside ours on the
-    same files unencrypted, which the ratio is to, and the peers."""
+    same archive unencrypted, which the ratio is to, and the peers."""
     tools = [("ours", lambda out: ["bash", "-c", f"printf '%s\\n' '{PASSWORD}' | "
                                    f"'{args.driver}' '{archive}' '{out}' --password-on-stdin"], 0.0),
              ("ours, unencrypted", lambda out: [args.driver, plain, out], 0.0),
@@ -151,7 +158,9 @@ def tools_for(archive, corpus_dir, args):
     """(name, command builder taking the output folder, seconds to subtract)."""
     extension = extension_of(archive)
     if extension in ENCRYPTED:
-        return encrypted_tools(archive, archive[:-len(extension)] + extension[extension.rindex("."):], args)
+        plain = archive[:-len(extension)] + (".7zz.zip" if extension == ".aes256.zip" else
+                                             extension[extension.rindex("."):])
+        return encrypted_tools(archive, plain, args)
     tools = [("ours", lambda out: [args.driver, archive, out], 0.0)]
     if extension in GNU_TAR:
         return tools + tar_tools(archive, extension)
@@ -264,7 +273,8 @@ def main():
              "\"window start-up only\" is the same on an empty archive: Qt's start and end, no extraction.",
              "\"over an earlier extraction\": every file replaces one of the same name, safely (see the README).",
              "Encrypted ZIPs (`.aes256.zip` by `7zz -mem=AES256`, `.zipcrypto.zip` by `zip -P`) and 7z (`.aes256.7z` by",
-             "`7zz -p -mhe=on`): ratio to ours on the same files unencrypted (`few-large.zip`, `few-large.7z`); ours reads",
+             "`7zz -p -mhe=on`): ratio to ours on the same archive unencrypted, made by the same tool with the same",
+             "settings (`few-large.7zz.zip` by `7zz -tzip`, `few-large.zip` by `zip`, `few-large.7z`); ours reads",
              "the password from standard input.",
              "RAR (`.rar`: stored RAR5 written by `bench/rar5_pack.py`, nothing here compresses RAR): ratio to `unrar x`",
              "of Debian's `unrar-nonfree` 6.2.6, built from its source package.",

@@ -86,11 +86,11 @@ class InflateAhead::PackedReader {
             std::optional<Chunk> chunk = _ahead->pipe().take();
             _chunk = chunk ? std::move(*chunk) : Chunk();
         } else {
-            _chunk.resize(READ_CHUNK);
-            _chunk.resize(_read(_chunk.data(), _chunk.size()));
+            if (!_chunk.bytes) _chunk = Chunk::of(READ_CHUNK);
+            _chunk.size = _read(_chunk.bytes.get(), READ_CHUNK);
         }
-        _untaken -= _chunk.size();
-        return _chunk;
+        _untaken -= _chunk.size;
+        return {_chunk.bytes.get(), _chunk.size};
     }
 
     // Up to `size` of the next bytes; 0 at the end.
@@ -100,12 +100,12 @@ class InflateAhead::PackedReader {
             _untaken -= now;
             return now;
         }
-        if (_used == _chunk.size()) {
+        if (_used == _chunk.size) {
             next();
             _used = 0;
         }
-        const std::size_t now = std::min(size, _chunk.size() - _used);
-        std::memcpy(buffer, _chunk.data() + _used, now);
+        const std::size_t now = std::min(size, _chunk.size - _used);
+        std::memcpy(buffer, _chunk.bytes.get() + _used, now);
         _used += now;
         return now;
     }
@@ -121,7 +121,14 @@ class InflateAhead::PackedReader {
     }
 
   private:
-    using Chunk = std::vector<unsigned char>;
+    // (Not a vector, which would clear every byte before it is read over.)
+    struct Chunk {
+        std::unique_ptr<unsigned char[]> bytes;
+        std::size_t size = 0;
+        static Chunk of(std::size_t room) {
+            return {std::make_unique_for_overwrite<unsigned char[]>(room), 0};
+        }
+    };
     // Below this much, a thread costs more than it saves.
     static constexpr std::uint64_t DECRYPT_AHEAD_FROM = 2 * READ_CHUNK;
     static constexpr std::size_t DECRYPT_AHEAD_BUDGET = 4 * READ_CHUNK;
@@ -141,9 +148,9 @@ class InflateAhead::PackedReader {
 
     void _decrypt_ahead(Pipe<Chunk>& pipe) {
         while (_left > 0) {
-            Chunk chunk(READ_CHUNK);
-            chunk.resize(_read(chunk.data(), chunk.size()));
-            const std::size_t bytes = chunk.size();
+            Chunk chunk = Chunk::of(READ_CHUNK);
+            chunk.size = _read(chunk.bytes.get(), READ_CHUNK);
+            const std::size_t bytes = chunk.size;
             if (!pipe.put(std::move(chunk), bytes)) return;  // the reader has gone
         }
     }

@@ -111,21 +111,22 @@ class AesDecryption final : public ZipDecryption {
         for (; i < size; ++i) data[i] ^= stream[i];
     }
 
+    // The next STREAM bytes of key stream: the counter blocks (a 64-bit
+    // little-endian count, then zeros) encrypted in one call.
     void _next_stream() {
-        std::array<unsigned char, STREAM> counters;
         for (std::size_t block = 0; block < STREAM; block += AesEncryption::BLOCK) {
             ++_counter;
             std::uint64_t value = _counter;
             for (std::size_t i = 0; i < 8; ++i, value >>= 8)
-                counters[block + i] = static_cast<unsigned char>(value);
-            std::memset(counters.data() + block + 8, 0, 8);
+                _counters[block + i] = static_cast<unsigned char>(value);
         }
-        _aes.encrypt_blocks(counters.data(), _stream.data(), STREAM);
+        _aes.encrypt_blocks(_counters.data(), _stream.data(), STREAM);
         _used = 0;
     }
 
     AesEncryption _aes;
     HmacSha1 _hmac;
+    std::array<unsigned char, STREAM> _counters{};  // (the high halves stay zero)
     std::array<unsigned char, STREAM> _stream{};
     std::size_t _used = STREAM;
     std::uint64_t _counter = 0;
