@@ -4,6 +4,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "crypto/primitives.h"
 #include "readers/zip/code_page.h"
 #include "readers/zip/zip_directory.h"
@@ -77,11 +81,13 @@ class AesDecryption final : public ZipDecryption {
     AesDecryption(const unsigned char* keys, std::size_t key_size)
         : _aes(keys, key_size), _hmac(keys + key_size, key_size) {}
 
+    // The code is over the encrypted bytes: each stretch is hashed, then
+    // decrypted, while it is still in the processor's cache.
     void decrypt(unsigned char* data, std::size_t size) override {
-        _hmac.update(data, size);
         for (std::size_t done = 0; done < size;) {
             if (_used == _stream.size()) _next_stream();
             const std::size_t now = std::min(size - done, _stream.size() - _used);
+            _hmac.update(data + done, now);
             xor_into(data + done, _stream.data() + _used, now);
             _used += now;
             done += now;
@@ -97,9 +103,17 @@ class AesDecryption final : public ZipDecryption {
   private:
     static constexpr std::size_t STREAM = 16384;
 
-    // Eight bytes at a time: a byte loop would take as long as the AES.
+    // Sixteen bytes at a time where the processor has SSE2 (every x86-64),
+    // else eight: a byte loop would take longer than the AES.
     static void xor_into(unsigned char* data, const unsigned char* stream, std::size_t size) {
         std::size_t i = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        for (; i + 16 <= size; i += 16) {
+            const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            const __m128i key = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stream + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(data + i), _mm_xor_si128(word, key));
+        }
+#endif
         for (; i + 8 <= size; i += 8) {
             std::uint64_t word = 0;
             std::uint64_t key = 0;
