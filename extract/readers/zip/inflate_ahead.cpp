@@ -115,7 +115,7 @@ class InflateAhead::PackedReader {
     // The rest of the data, which the decoder did not need, still passes
     // through the authentication code.
     void finish() {
-        if (!_decryption) return;
+        if (!_decryption || at_end()) return;
         while (!next().empty()) {
         }
     }
