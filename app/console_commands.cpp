@@ -4,14 +4,12 @@
 #include <exception>
 
 #include "api/archive_handler.h"
-#include "common/utf8_path.h"
+#include "common/extraction_error.h"
 
 namespace ok {
 namespace {
 
-std::string file_name_of(const std::string& archive) {
-    return utf8_from_path(path_from_utf8(archive).filename());
-}
+std::string file_name_of(const std::string& archive) { return escaped_file_name(archive); }
 
 std::string local_time(std::int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);

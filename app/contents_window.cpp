@@ -21,6 +21,7 @@
 #include <unordered_set>
 
 #include "appearance.h"
+#include "common/extraction_error.h"
 #include "common/member_pick.h"
 #include "common/utf8_path.h"
 #include "dialogs.h"
@@ -97,7 +98,9 @@ ContentsWindow::~ContentsWindow() {
     _job.stop();
 }
 
-QString ContentsWindow::_archive_name() const { return QFileInfo(_archive).fileName(); }
+QString ContentsWindow::_archive_name() const {
+    return QString::fromStdString(escaped_file_name(_archive.toStdString()));
+}
 
 void ContentsWindow::_build() {
     setWindowTitle(_archive_name() + QString::fromUtf8(" – ") + APP_NAME);
@@ -365,7 +368,8 @@ void ContentsWindow::open_member(const QModelIndex& index) {
             _show_totals();
             if (!_dialogs.open_with_default_app(file)) {
                 _dialogs.error(this, "Cannot open the member",
-                               "No application was found to open '" + QFileInfo(file).fileName() +
+                               "No application was found to open '" +
+                                   QString::fromStdString(escaped_file_name(file.toStdString())) +
                                    "' from " + _archive_name() + ".");
             }
         } else if (end == End::failure) {

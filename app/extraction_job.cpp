@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "api/archive_handler.h"
+#include "common/extraction_error.h"
 #include "common/utf8_path.h"
 
 namespace ok {
@@ -76,7 +77,7 @@ std::optional<Secret> ExtractionJob::_ask(const PasswordRequest& request,
         const std::lock_guard lock(_answer_mutex);
         _answer.reset();
     }
-    emit password_wanted(QString::fromStdString(utf8_from_path(request.archive.filename())),
+    emit password_wanted(QString::fromStdString(escaped_file_name(utf8_from_path(request.archive))),
                          request.wrong, request.maybe_damaged);
     std::unique_lock lock(_answer_mutex);
     if (!_answered.wait(lock, stop, [this] { return _answer.has_value(); }))

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/utf8_path.h"
+#include "common/extraction_error.h"
 
 namespace ok {
 
 QString file_name_of(const std::string& archive) {
-    return QString::fromStdString(utf8_from_path(path_from_utf8(archive).filename()));
+    return QString::fromStdString(escaped_file_name(archive));
 }
 
 ExtractionQueue::ExtractionQueue(std::vector<ExtractionTask> tasks) { add(std::move(tasks)); }

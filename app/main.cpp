@@ -20,6 +20,7 @@
 #include "api/memory_reuse.h"
 #include "appearance.h"
 #include "command_line.h"
+#include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "console_commands.h"
 #include "console_output.h"
@@ -75,6 +76,7 @@ std::vector<ok::ExtractionTask> absolute_jobs(std::vector<ok::ExtractionTask> jo
 }  // namespace
 
 int main(int argc, char** argv) {
+    ok::keep_standard_descriptors_taken();
     ok::keep_freed_memory_for_reuse();
     const std::vector<std::string> arguments = utf8_arguments(argc, argv);
     std::vector<const char*> pointers;
@@ -122,7 +124,8 @@ int main(int argc, char** argv) {
             dialogs.error(nullptr, ok::APP_NAME,
                           QString::fromUtf8("Archive file not found.") +
                               (plan.archive.empty() ? QString()
-                                                    : "\n" + QString::fromStdString(plan.archive)));
+                                                    : "\n" + QString::fromStdString(
+                                                                 ok::escaped_name(plan.archive))));
             return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {
             const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);

@@ -55,15 +55,19 @@ if(WIN32)
   set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)
 endif()
 
-# RARLAB's UnRAR, which reads every RAR.
-if(NOT EXISTS "${OK_DEPS_PREFIX}/lib/libunrar.a")
-  message(FATAL_ERROR "No UnRAR in ${OK_DEPS_PREFIX}: run scripts/build-deps ${ok_deps_target} first.")
+# RARLAB's UnRAR, which reads every RAR (the fuzz targets' own build of it
+# elsewhere).
+if(NOT OK_UNRAR_PREFIX)
+  set(OK_UNRAR_PREFIX "${OK_DEPS_PREFIX}")
+endif()
+if(NOT EXISTS "${OK_UNRAR_PREFIX}/lib/libunrar.a")
+  message(FATAL_ERROR "No UnRAR in ${OK_UNRAR_PREFIX}: run scripts/build-deps ${ok_deps_target} first.")
 endif()
 add_library(UnRAR::UnRAR STATIC IMPORTED)
 set_target_properties(UnRAR::UnRAR PROPERTIES
-    IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libunrar.a"
-    INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include")
-set(OK_UNRAR_LICENSE "${OK_DEPS_PREFIX}/share/unrar/license.txt")
+    IMPORTED_LOCATION "${OK_UNRAR_PREFIX}/lib/libunrar.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${OK_UNRAR_PREFIX}/include")
+set(OK_UNRAR_LICENSE "${OK_UNRAR_PREFIX}/share/unrar/license.txt")
 if(WIN32)
   set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES powrprof shlwapi ole32 oleaut32 wbemuuid crypt32)
 else()

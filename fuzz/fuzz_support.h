@@ -55,6 +55,11 @@ inline const fs::path& work_folder() {
     return folder;
 }
 
+// Where extract_and_check() saves its input.
+inline fs::path saved_input(const std::string& extension) {
+    return work_folder() / "sandbox" / ("in" + extension);
+}
+
 // Extracts `data`, saved as "in<extension>" inside a sandbox folder, into
 // sandbox/out, and checks: the only failure is an ExtractionError with a
 // text; nothing but the archive and out/ appears in the sandbox; no link
@@ -66,7 +71,7 @@ inline std::uintmax_t extract_and_check(const std::uint8_t* data, std::size_t si
     const fs::path sandbox = work_folder() / "sandbox";
     fs::remove_all(sandbox);
     fs::create_directories(sandbox);
-    const fs::path archive = sandbox / ("in" + extension);
+    const fs::path archive = saved_input(extension);
     {
         std::ofstream out(archive, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

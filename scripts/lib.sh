@@ -42,9 +42,14 @@ build_preset() {
     [ "$preset" = windows ] && target=windows
     local deps
     deps=$("$OK_ROOT/scripts/build-deps" "$target" | tail -n 1) || return 1
+    local own=()
+    # (The fuzz targets see inside UnRAR too: theirs is instrumented.)
+    if [ "$preset" = fuzz ]; then
+        own=(-DOK_UNRAR_PREFIX="$("$OK_ROOT/scripts/build-deps" fuzz | tail -n 1)") || return 1
+    fi
     cd "$OK_ROOT" || return 1
-    if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ]; then
-        cmake --preset "$preset" -DOK_DEPS_PREFIX="$deps" "$@" >/dev/null || return 1
+    if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ] || [ ${#own[@]} -gt 0 ]; then
+        cmake --preset "$preset" -DOK_DEPS_PREFIX="$deps" "${own[@]}" "$@" >/dev/null || return 1
     fi
     local targets=()
     # shellcheck disable=SC2206

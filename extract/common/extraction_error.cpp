@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <iterator>
 
+#include "common/utf8_path.h"
+
 namespace ok {
 namespace {
 
@@ -12,22 +14,34 @@ std::string hex_escape(const char* format, unsigned value) {
     return text;
 }
 
-// The length of the UTF-8 sequence at `at` when it is a C1 control or a
-// bidirectional formatting character (U+202A–U+202E, U+2066–U+2069), with
-// its code point; 0 otherwise.
+// Characters that print nothing or move the text around them: C1
+// controls, the bidirectional marks, embeddings, overrides and isolates,
+// the zero-width ones (and the byte-order mark), and the line and paragraph
+// separators some readers break a line at.
+bool is_invisible(unsigned code_point) {
+    return (code_point >= 0x80 && code_point <= 0x9F) || code_point == 0x061C ||
+           (code_point >= 0x200B && code_point <= 0x200F) ||
+           (code_point >= 0x2028 && code_point <= 0x202E) ||
+           (code_point >= 0x2060 && code_point <= 0x2064) ||
+           (code_point >= 0x2066 && code_point <= 0x206F) || code_point == 0xFEFF;
+}
+
+// The length of the UTF-8 sequence at `at` when it encodes an invisible
+// character (above), with its code point; 0 otherwise.
 std::size_t invisible_at(std::string_view text, std::size_t at, unsigned& code_point) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    if (at + 1 < text.size() && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) {
-        code_point = byte(1);
-        return 2;
+    const unsigned lead = byte(0);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : (lead & 0xF0) == 0xE0 ? 3 : 0;
+    if (length == 0 || at + length > text.size()) return 0;
+    unsigned value = lead & (length == 2 ? 0x1Fu : 0x0Fu);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (byte(i) & 0x3Fu);
     }
-    if (at + 2 < text.size() && byte(0) == 0xE2) {
-        code_point = 0x2000u | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
-        if ((byte(1) == 0x80 && code_point >= 0x202A && code_point <= 0x202E) ||
-            (byte(1) == 0x81 && code_point >= 0x2066 && code_point <= 0x2069))
-            return 3;
-    }
-    return 0;
+    if (length == 3 && value < 0x800) return 0;  // (an overlong form is not that character)
+    if (!is_invisible(value)) return 0;
+    code_point = value;
+    return length;
 }
 
 }  // namespace
@@ -58,6 +72,10 @@ std::string escaped_name(std::string_view name) {
         ++at;
     }
     return shown;
+}
+
+std::string escaped_file_name(std::string_view path) {
+    return escaped_name(utf8_from_path(path_from_utf8(path).filename()));
 }
 
 ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {

@@ -43,6 +43,10 @@ std::string shown_name(std::string_view name);
 // The same without the quotes.
 std::string escaped_name(std::string_view name);
 
+// The file name of `path` (UTF-8), escaped as a name from an archive is:
+// an archive's own name came from outside too.
+std::string escaped_file_name(std::string_view path);
+
 // A number of bytes as a user reads it: "512 bytes", "957 MiB", "1.0 TiB".
 std::string shown_size(std::uint64_t bytes);
 

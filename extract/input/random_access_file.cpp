@@ -38,8 +38,11 @@ void RandomAccessFile::_open(const std::filesystem::path& path) {
     part.descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
     if (part.descriptor < 0) {
-        throw ExtractionError("Cannot open the archive '" + utf8_from_path(path) +
-                              "': " + std::generic_category().message(errno));
+        const char* why = errno == EACCES || errno == EPERM ? "you are not allowed to read it."
+                          : errno == ENOENT                 ? "it is not there."
+                                                            : "the system refused to open it.";
+        throw ExtractionError("Cannot open the archive " +
+                              shown_name(utf8_from_path(path.filename())) + ": " + why);
     }
     std::error_code error;
     part.start = _size;

@@ -21,16 +21,22 @@ std::string upper_ascii(std::string_view text) {
     return result;
 }
 
-// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 open a device on Windows whatever
-// extension follows them (and blanks before the extension do not help).
+// CON, PRN, AUX, NUL, COM0-9 and LPT0-9 open a device on Windows whatever
+// extension follows them (and blanks before the extension do not help), and
+// so do COM and LPT with a superscript digit (¹, ², ³, which Windows counts
+// as digits there) and the console's own CONIN$ and CONOUT$. (CLOCK$ was a
+// device of DOS only: Windows makes a file of that name.)
 bool is_reserved_device_name(std::string_view component) {
     std::string base(component.substr(0, component.find('.')));
     while (!base.empty() && base.back() == ' ') base.pop_back();
     base = upper_ascii(base);
-    static constexpr std::array<std::string_view, 4> plain = {"CON", "PRN", "AUX", "NUL"};
+    static constexpr std::array<std::string_view, 6> plain = {"CON", "PRN",    "AUX",
+                                                              "NUL", "CONIN$", "CONOUT$"};
     if (std::find(plain.begin(), plain.end(), base) != plain.end()) return true;
-    return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
-           base[3] >= '1' && base[3] <= '9';
+    if (!base.starts_with("COM") && !base.starts_with("LPT")) return false;
+    const std::string_view digit = std::string_view(base).substr(3);
+    return (digit.size() == 1 && digit[0] >= '0' && digit[0] <= '9') || digit == "\xC2\xB9" ||
+           digit == "\xC2\xB2" || digit == "\xC2\xB3";
 }
 
 std::string windows_refusal(std::string_view component) {
@@ -68,7 +74,13 @@ std::string prefix_refusal(std::string_view name) {
     if (name.size() >= 2 && is_separator(name[0]) && is_separator(name[1]))
         return "it is a network path";
     if (is_separator(name[0])) return "it is an absolute path";
-    if (name.size() >= 2 && is_ascii_letter(name[0]) && name[1] == ':') return "it names a drive";
+    if (name.size() >= 2 && is_ascii_letter(name[0]) && name[1] == ':') {
+        // "f::$DATA", "f:Zone.Identifier:$DATA": a stream of the file "f".
+        const std::string_view rest = name.substr(2, name.find_first_of("/\\", 2) - 2);
+        if (rest.find(':') != std::string_view::npos)
+            return "it contains ':', which Windows reads as a data stream";
+        return "it names a drive";
+    }
     if (name.find('\0') != std::string_view::npos) return "it contains a NUL character";
     return {};
 }

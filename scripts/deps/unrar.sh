@@ -20,6 +20,15 @@ dep_build_linux() {
     _unrar_install "$src" "$prefix"
 }
 
+# For the fuzz targets: instrumented as they are (coverage for the fuzzer,
+# AddressSanitizer), so that the fuzzer sees inside the library too.
+dep_build_fuzz() {
+    local src=$1 prefix=$2
+    make -C "$src" -j "$JOBS" static-lib CXX=clang++ \
+        CXXFLAGS="-O1 -g -fPIC -fsanitize=address,fuzzer-no-link -fno-omit-frame-pointer" >/dev/null
+    _unrar_install "$src" "$prefix"
+}
+
 dep_build_windows() {
     local src=$1 prefix=$2
     # (Its Windows code asks for Windows XP's API and more on its own.)

@@ -1,9 +1,16 @@
 // What our RAR reader adds to UnRAR's: a bound on the memory a member's
-// dictionary takes.
+// dictionary takes, and a hand-off between the library's thread and the
+// loop that always ends.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stop_token>
+#include <thread>
+
+#include "common/member_pick.h"
+#include "common/passwords.h"
 #include "extraction_sandbox.h"
 #include "rar5_builder.h"
 
@@ -28,6 +35,48 @@ TEST_F(RarReader, DictionariesAboveTheBoundAreRefusedInSolidStreamsOnly) {
     const auto within = testing::Rar5Builder().solid_with_dictionary(13).file("a.txt", "1").bytes();
     EXPECT_EQ(extract(within, ".rar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "1");
+}
+
+// The library stays at a member whose data failed. A pass that passes over
+// that member (a pick of another) goes on past it; before, it waited for a
+// header that never came.
+TEST_F(RarReader, APassGoesOnPastAFailedMemberItPassesOver) {
+    std::string bytes = testing::Rar5Builder()
+                            .file("a.txt", "data to damage")
+                            .file("b.txt", "fine")
+                            .file("c.txt", "also fine")
+                            .bytes();
+    bytes[bytes.find("data to damage")] = 'D';
+    const MemberPick pick({"b.txt", "c.txt"});
+    options.pick = &pick;
+    EXPECT_EQ(extract(bytes, ".rar"), "");
+    EXPECT_EQ(testing::read_bytes(dest / "b.txt"), "fine");
+    EXPECT_EQ(testing::read_bytes(dest / "c.txt"), "also fine");
+    EXPECT_FALSE(std::filesystem::exists(dest / "a.txt"));
+}
+
+// A stop asked while the loop waits for the library's thread (here from the
+// password question, which the library asks from inside its own call) ends
+// the extraction; before, the library's thread ended quietly and the loop
+// waited for ever.
+TEST_F(RarReader, AStopWhileTheLoopWaitsForTheLibraryEndsThePass) {
+    const std::filesystem::path encrypted =
+        std::filesystem::path(OK_TEST_ARCHIVES) / "test_read_format_rar5_encrypted.rar";
+    if (!std::filesystem::exists(encrypted))
+        GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
+    std::stop_source stop;
+    Passwords passwords([&](const PasswordRequest&) -> std::optional<Secret> {
+        // (by then the loop waits for the member's data)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop.request_stop();
+        std::string password = "password";
+        return Secret::taken_from(password);
+    });
+    options.passwords = &passwords;
+    options.stop = stop.get_token();
+    EXPECT_THROW(extract_file(encrypted), ExtractionStopped);
+    // (a.txt, before the first encrypted member, stays whole)
+    EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"a.txt"});
 }
 
 }  // namespace

@@ -33,6 +33,13 @@ class Rar5Builder {
         return *this;
     }
 
+    // Members marked compressed with `method` (1 to 5; their data is then
+    // whatever file() was given, to be decoded as such).
+    Rar5Builder& method(unsigned method) {
+        _method = method;
+        return *this;
+    }
+
     std::string bytes() const {
         std::string out("Rar!\x1A\x07\x01\x00", 8);
         out += header(1, 0, vint(_solid ? 0x0004 : 0));  // main archive header: solid or not
@@ -116,7 +123,8 @@ class Rar5Builder {
     // Compression information: version 0, stored, the solid flag and the
     // dictionary's size.
     std::uint64_t compression_info() const {
-        return (_solid ? 0x0040u : 0u) | (std::uint64_t{_dictionary_power} << 10);
+        return (_solid ? 0x0040u : 0u) | (std::uint64_t{_method} << 7) |
+               (std::uint64_t{_dictionary_power} << 10);
     }
 
     static std::string file_header(const Member& member, std::size_t unpacked_size,
@@ -146,6 +154,7 @@ class Rar5Builder {
     std::vector<Member> _members;
     bool _solid = false;
     unsigned _dictionary_power = 0;
+    unsigned _method = 0;
 };
 
 }  // namespace ok::testing

@@ -175,6 +175,19 @@ struct Header {
     bool solid_archive = false;
 };
 
+bool is_plain_file(const Header& header) {
+    return header.redirection == NO_LINK && (header.flags & RHDF_DIRECTORY) == 0;
+}
+
+// The memory a file's dictionary takes; outside a solid stream, no more
+// than the file's own size (see our patch to the library).
+std::uint64_t dictionary_needed(const Header& header) {
+    std::uint64_t needed = header.dictionary;
+    if (!header.solid_archive)
+        while (needed > (std::uint64_t{1} << 18) && needed / 2 >= header.size) needed /= 2;
+    return needed;
+}
+
 class UnrarSource final : public MemberSource {
   public:
     explicit UnrarSource(const UnrarOpening& opening)
@@ -201,7 +214,9 @@ class UnrarSource final : public MemberSource {
 
     bool next(Member& member) override {
         if (_end_seen) return false;
-        _finish_member();
+        // The library stays at a member whose data failed; a pass that
+        // passed over it goes on past it, where each member stands alone.
+        if (!_finish_member() && !_solid) _reopen_after(_member_index);
         std::optional<Header> header = _take_header();
         if (!header) return false;
         _header = std::move(*header);
@@ -231,6 +246,7 @@ class UnrarSource final : public MemberSource {
         }
         _data_over = true;
         _packed_done += _header.packed;
+        if (event.code == STOPPED) throw ExtractionStopped();
         if (event.code != ERAR_SUCCESS) throw _member_failure(event.code);
         if (_member.encrypted) _attempts.worked();
         return false;
@@ -250,12 +266,8 @@ class UnrarSource final : public MemberSource {
     bool retry_member() override {
         if (!_member.encrypted || !_attempts.has_current() || _attempts.not_given()) return false;
         _attempts.refuse(_last_failure_was_data);
-        const std::size_t current = _member_index;
-        const std::uint64_t packed_done = _packed_done;
         // The library skips the members before this one itself.
-        _open(current - 1);
-        _member_index = current - 1;
-        _packed_done = packed_done;
+        _reopen_after(_member_index - 1);
         Member again;
         if (!next(again))
             throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
@@ -269,6 +281,9 @@ class UnrarSource final : public MemberSource {
         Header header;
         std::vector<char> bytes;
         int code = ERAR_SUCCESS;
+        // (an end of our own: the library stays at the member before, which
+        // failed with `code`)
+        bool stayed = false;
     };
 
     // What the library's thread and ours share.
@@ -278,12 +293,21 @@ class UnrarSource final : public MemberSource {
         std::deque<Event> events;
         std::size_t queued = 0;  // bytes the events hold (each counted as a header at least)
         bool quit = false;
+        // The library's thread will queue nothing more: it has ended, or
+        // it stays at a member that failed (with that failure's code) or
+        // that it refused to decode, until it is told to quit.
+        bool silent = false;
+        int silent_code = ERAR_SUCCESS;
         bool taker_waits = false;
         bool putter_waits = false;
         // Buffers of pieces the loop is done with, for the next pieces:
         // fresh memory for every piece costs a page fault each 4 KiB.
         std::vector<std::vector<char>> spare;
     };
+
+    // Codes of our own beside the library's, for what the loop is told
+    // when the library's thread has nothing more to say.
+    static constexpr int STOPPED = -1000;
 
     static std::size_t weight(const Event& event) {
         return std::max<std::size_t>(event.bytes.size(), 256);
@@ -298,6 +322,7 @@ class UnrarSource final : public MemberSource {
             const Event& first = _front();
             if (first.kind == Event::Kind::header || first.code == ERAR_END_ARCHIVE) return;
             const int code = _pop().code;
+            if (code == STOPPED) throw ExtractionStopped();
             if (_attempts.not_given()) throw password_not_given();
             const bool password_failed = _attempts.has_current() &&
                                          (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
@@ -313,13 +338,18 @@ class UnrarSource final : public MemberSource {
         _taken.clear();
         _shared.queued = 0;
         _shared.quit = false;
+        _shared.silent = false;
+        _shared.silent_code = ERAR_SUCCESS;
         _attempts.forget_current();
         _missing_volume.clear();
         _member_index = 0;
         _packed_done = 0;
         _data_over = true;
         _end_seen = false;
-        _library = std::thread([this, skip] { _run_library(skip); });
+        _library = std::thread([this, skip] {
+            _run_library(skip);
+            _fall_silent(ERAR_SUCCESS);
+        });
     }
 
     void _stop_library() {
@@ -355,12 +385,41 @@ class UnrarSource final : public MemberSource {
         return true;
     }
 
-    // Waits until an event is queued (`lock` holding the shared mutex).
+    // Waits until an event is queued (`lock` holding the shared mutex), the
+    // library's thread has fallen silent or a stop is asked for; in the
+    // last two cases, an end of our own is queued in its place.
     void _wait_for_event(std::unique_lock<std::mutex>& lock) {
         if (!_shared.events.empty()) return;
         _shared.taker_waits = true;
-        while (_shared.events.empty()) _shared.changed.wait_for(lock, WAKE_AT_LATEST);
+        while (_shared.events.empty() && !_shared.silent && !_opening.stop.stop_requested())
+            _shared.changed.wait_for(lock, WAKE_AT_LATEST);
         _shared.taker_waits = false;
+        if (!_shared.events.empty()) return;
+        Event end;
+        end.kind = Event::Kind::headers_end;
+        end.stayed = _shared.silent_code != ERAR_SUCCESS;
+        end.code = _opening.stop.stop_requested() ? STOPPED
+                   : end.stayed                   ? _shared.silent_code
+                                : ERAR_BAD_DATA;  // (it ended without telling the archive's end)
+        _shared.events.push_back(std::move(end));
+    }
+
+    // Tells the loop that the library's thread queues nothing more.
+    void _fall_silent(int code) {
+        {
+            const std::lock_guard lock(_shared.mutex);
+            if (_shared.silent) return;
+            _shared.silent = true;
+            _shared.silent_code = code;
+        }
+        _shared.changed.notify_all();
+    }
+
+    // Keeps the library's thread where it is until it is told to quit.
+    void _stay(int code) {
+        _fall_silent(code);
+        std::unique_lock lock(_shared.mutex);
+        _shared.changed.wait(lock, [&] { return _shared.quit; });
     }
 
     // The next event, left in place. The loop takes every event queued at
@@ -433,9 +492,20 @@ class UnrarSource final : public MemberSource {
             }
             Event event;
             event.header = _header_of(data, target.data());
-            event.header.tested = index >= skip && _wanted(event.header);
+            // A window above the bound is never asked of the library: the
+            // loop refuses the member from its header, and the library
+            // stays before it (skipping it in a solid stream decodes it too).
+            const bool refused = is_plain_file(event.header) &&
+                                 dictionary_needed(event.header) > MOST_RAR_DICTIONARY;
+            event.header.tested = index >= skip && _wanted(event.header) && !refused;
             const bool tested = event.header.tested;
+            _given_size = event.header.size;
+            _given = 0;
             if (index >= skip && !_push(std::move(event))) break;
+            if (refused) {
+                _stay(ERAR_NO_MEMORY);
+                break;
+            }
             int processed = ERAR_SUCCESS;
             {
                 const std::lock_guard library(library_mutex());
@@ -450,8 +520,7 @@ class UnrarSource final : public MemberSource {
                 // opens the archive again with another password (and asking
                 // for one now would be for a member the loop never reaches).
                 if (processed != ERAR_SUCCESS) {
-                    std::unique_lock lock(_shared.mutex);
-                    _shared.changed.wait(lock, [&] { return _shared.quit; });
+                    _stay(processed);
                     break;
                 }
             } else if (processed != ERAR_SUCCESS) {
@@ -523,6 +592,12 @@ class UnrarSource final : public MemberSource {
     }
 
     bool _queue(const char* data, std::size_t size) {
+        // Nothing past the member's own size is its data: on Windows the
+        // library tests the stream records that follow a file (NTFS
+        // alternate data streams) through the same callback.
+        size = static_cast<std::size_t>(std::min<std::uint64_t>(size, _given_size - _given));
+        _given += size;
+        if (size == 0) return true;
         Event piece;
         piece.kind = Event::Kind::piece;
         {
@@ -537,15 +612,25 @@ class UnrarSource final : public MemberSource {
     }
 
     // The current member is done with: what is left of its data is read
-    // to its end.
-    void _finish_member() {
+    // to its end. False when that data failed.
+    bool _finish_member() {
+        if (_data_over) return true;
         Piece rest;
         try {
             while (read(rest)) {
             }
         } catch (const ExtractionError&) {
-            // (its failure was told, or the loop moved on past it)
+            return false;  // (the loop moved on past it)
         }
+        return true;
+    }
+
+    // Starts the library again after the first `members`, where it was.
+    void _reopen_after(std::size_t members) {
+        const std::uint64_t packed_done = _packed_done;
+        _open(members);
+        _member_index = members;
+        _packed_done = packed_done;
     }
 
     std::optional<Header> _take_header() {
@@ -555,7 +640,11 @@ class UnrarSource final : public MemberSource {
             _end_seen = true;
             return std::nullopt;
         }
+        if (event.code == STOPPED) throw ExtractionStopped();
         if (_attempts.not_given()) throw password_not_given();
+        // (the member before failed, and the pass passed over it: its
+        // failure is what ends the pass)
+        if (event.stayed) throw _member_failure(event.code);
         throw _archive_failure(event.code, _member.name);
     }
 
@@ -603,12 +692,7 @@ class UnrarSource final : public MemberSource {
         member.size = header.size;
         if ((header.flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0)
             member.packed_size = header.packed;
-        // The memory its dictionary takes; outside a solid stream, no more
-        // than the member's own size (see our patch to the library).
-        std::uint64_t needed = header.dictionary;
-        if (!header.solid_archive)
-            while (needed > (std::uint64_t{1} << 18) && needed / 2 >= header.size) needed /= 2;
-        if (needed > MOST_RAR_DICTIONARY)
+        if (const std::uint64_t needed = dictionary_needed(header); needed > MOST_RAR_DICTIONARY)
             throw ExtractionError(cannot_extract(
                 member.name, "it was compressed with a dictionary of " +
                                  std::to_string(needed >> 20) +
@@ -706,6 +790,10 @@ class UnrarSource final : public MemberSource {
     std::vector<std::vector<char>> _returned;  // buffers done with, for _shared.spare
     std::deque<Event> _taken;                  // by the loop, from the queue, not yet handed on
     std::thread _library;
+    // (the library's thread's own: the size of the member it tests, and how
+    // much of its data it has queued)
+    std::uint64_t _given_size = 0;
+    std::uint64_t _given = 0;
 
     Header _header;
     Member _member;
