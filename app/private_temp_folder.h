@@ -4,13 +4,15 @@
 
 namespace ok {
 
-// A folder of this process's own below the system's temporary folder
-// (only its owner may enter it), for members opened or dragged out of an
-// archive. Removed with the object; one a process left behind (it ended
-// without) is removed at the next start by sweep_leftovers().
+// A folder of this process's own, for members opened or dragged out of an
+// archive, inside a place of the user's own: `$XDG_RUNTIME_DIR`, else a
+// folder of the user's below the temporary folder (on Windows the user's
+// temporary folder itself). Only its owner may enter either, from the
+// moment it is made. Removed with the object; one a process left behind (it
+// ended without) is removed at the next start by sweep_leftovers().
 class PrivateTempFolder {
   public:
-    // Below `root`; the system's temporary folder when empty.
+    // Inside `root` (tests); the user's own place above when empty.
     explicit PrivateTempFolder(std::filesystem::path root = {});
     ~PrivateTempFolder();
     PrivateTempFolder(const PrivateTempFolder&) = delete;
@@ -21,8 +23,9 @@ class PrivateTempFolder {
     std::filesystem::path new_folder();
     const std::filesystem::path& path() const { return _path; }
 
-    // Removes the folders of processes that have ended below `root`
-    // (the system's temporary folder when empty).
+    // Removes the folders of processes that have ended from the user's
+    // place in `root` (as above when empty): only folders that are this
+    // user's own, not links, and nothing that anything inside leads to.
     static void sweep_leftovers(std::filesystem::path root = {});
 
   private:

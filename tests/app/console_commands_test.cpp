@@ -14,6 +14,7 @@
 
 #include "archive_builder.h"
 #include "common/utf8_path.h"
+#include "rar5_builder.h"
 #include "temp_folder.h"
 
 namespace ok {
@@ -135,6 +136,59 @@ TEST_F(ConsoleCommands, ListGivesALineAMemberThenTheTotal) {
     EXPECT_EQ(list_members(utf8_from_path(temp / "gone.tar"), missing_out, missing_err, is_file),
               STATUS_MISSING);
     EXPECT_EQ(missing_err.str(), "gone.tar: Archive file not found.\n");
+}
+
+// Characters that print nothing, move the text around them or break the
+// line, in a member's name and in the archive's own (a downloaded file's
+// name came from outside too), are shown escaped in every line: a raw CR
+// could make "FAILED" read "OK", a raw escape retitle the terminal.
+TEST_F(ConsoleCommands, InvisibleCharactersAreEscapedInEveryLine) {
+    // (U+0085, U+061C, U+200B-U+200F, U+2028, U+2029, U+202E, U+2060, U+FEFF)
+    const std::string invisible =
+        "\xC2\x85\xD8\x9C\xE2\x80\x8B\xE2\x80\x8C\xE2\x80\x8D\xE2\x80\x8E\xE2\x80\x8F"
+        "\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xAE\xE2\x81\xA0\xEF\xBB\xBF";
+    const std::string shown_invisible =
+        "\\x85\\u061C\\u200B\\u200C\\u200D\\u200E\\u200F\\u2028\\u2029\\u202E\\u2060\\uFEFF";
+#ifdef _WIN32
+    // (Windows allows no control character in a file name.)
+    const std::string archive_stem = "x" + invisible + "gpj";
+    const std::string shown_stem = "x" + shown_invisible + "gpj";
+#else
+    const std::string archive_stem = "x\x1B]0;T\a\r" + invisible + "gpj";
+    const std::string shown_stem = "x\\x1B]0;T\\x07\\r" + shown_invisible + "gpj";
+#endif
+    const std::string member = "a" + invisible + "\x1B[2J\r.txt";
+    const std::string shown_member = "a" + shown_invisible + "\\x1B[2J\\r.txt";
+    const auto made_by = [&](ArchiveBuilder::Format format) {
+        return ArchiveBuilder(format).file(member, "x").bytes();
+    };
+    const std::vector<std::pair<std::string, std::string>> formats = {
+        {".zip", made_by(ArchiveBuilder::Format::zip)},
+        {".7z", made_by(ArchiveBuilder::Format::seven_zip)},
+        {".tar", made_by(ArchiveBuilder::Format::tar_pax)},
+        {".cpio", made_by(ArchiveBuilder::Format::cpio)},
+        {".rar", testing::Rar5Builder().file(member, "x").bytes()},
+    };
+    for (const auto& [extension, bytes] : formats) {
+        SCOPED_TRACE(extension);
+        const std::string path = archive(archive_stem + extension, bytes);
+        std::ostringstream listed;
+        std::ostringstream listing_err;
+        EXPECT_EQ(list_members(path, listed, listing_err, is_file), STATUS_WHOLE);
+        EXPECT_THAT(listed.str(), ::testing::HasSubstr("\t" + shown_member + "\n"));
+        std::ostringstream tested;
+        EXPECT_EQ(test_archives({path}, tested, is_file), STATUS_WHOLE);
+        EXPECT_EQ(tested.str(), "OK  " + shown_stem + extension + "\n");
+        std::ostringstream missing_err;
+        list_members(path + ".gone", listed, missing_err, is_file);
+        EXPECT_EQ(missing_err.str(), shown_stem + extension + ".gone: Archive file not found.\n");
+        for (const std::string& text : {listed.str(), tested.str(), missing_err.str()}) {
+            EXPECT_EQ(text.find_first_of("\x1B\a\r"), std::string::npos);
+            for (const std::string_view raw :
+                 {"\xE2\x80", "\xE2\x81", "\xEF\xBB", "\xC2\x85", "\xD8\x9C"})
+                EXPECT_EQ(text.find(raw), std::string::npos) << raw;
+        }
+    }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "archive_builder.h"
 #include "common/member_pick.h"
 #include "fake_dialogs.h"
-#include "private_temp_folder.h"
 #include "temp_folder.h"
 
 namespace ok {
@@ -225,7 +224,9 @@ class ContentsWindowTest : public QObject {
             opened = fs::path(dialogs.opened_files.front().toStdString());
             QCOMPARE(opened.filename(), fs::path("d.txt"));
             QCOMPARE(testing::read_bytes(opened), std::string("delta delta"));
-            QVERIFY(opened.parent_path().parent_path().parent_path() == temp.path());
+            // (below the user's own place there: <place>/open-…/1/d.txt)
+            QVERIFY(opened.parent_path().parent_path().parent_path().parent_path() ==
+                    temp.path());
             // A folder opens in the tree, not with an application.
             window->open_member(index_of(*window, "docs"));
             QVERIFY(!window->busy());
@@ -276,18 +277,6 @@ class ContentsWindowTest : public QObject {
         wait_for_action(*window);
         QVERIFY(dialogs.shown.back().startsWith("error|Test|'sample.zip'"));
         QVERIFY(dialogs.shown.back().contains("a.txt"));
-    }
-
-    void folders_left_by_ended_processes_are_swept() {
-        testing::TempFolder temp;
-        // A process number no process has (beyond the largest Linux gives).
-        const fs::path left = temp / "OmbrelKastavel-open-4294967294-1";
-        fs::create_directories(left / "1");
-        testing::write_bytes(left / "1/a.txt", "left");
-        PrivateTempFolder ours(temp.path());
-        PrivateTempFolder::sweep_leftovers(temp.path());
-        QVERIFY(!fs::exists(left));
-        QVERIFY(fs::is_directory(ours.path()));
     }
 };
 

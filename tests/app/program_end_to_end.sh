@@ -79,6 +79,17 @@ env -u DISPLAY -u QT_QPA_PLATFORM "$program" --help >"$work/help.txt" 2>/dev/nul
 check "--help exits 0" test $? -eq 0
 check "--help names the options" grep -q -- '--extract-to ARCHIVE' "$work/help.txt"
 
+# --test started with its standard input closed (as a service may start
+# it): the archive must not take descriptor 0 and be read as the passwords
+# typed (this one's comment holds a line that is its password).
+printf 'secret text\n' >"$work/plain.txt"
+(cd "$work" && zip -q -P secret locked.zip plain.txt && printf '\nsecret\n' | zip -q -z locked.zip)
+env -u DISPLAY -u QT_QPA_PLATFORM "$program" --test "$work/locked.zip" <&- >"$work/closed.txt" 2>/dev/null
+status=$?
+check "--test with standard input closed: status 3 (got $status)" test "$status" -eq 3
+check "...no password was given, none read from the archive" \
+    grep -q "^FAILED  locked.zip: .*no password was given" "$work/closed.txt"
+
 # A usage error: status 2, the usage line on stderr, no window at all (no
 # display either, so a window would abort the program).
 env -u DISPLAY -u QT_QPA_PLATFORM "$program" -h 2>"$work/usage.txt" >/dev/null
