@@ -225,8 +225,7 @@ class ContentsWindowTest : public QObject {
             QCOMPARE(opened.filename(), fs::path("d.txt"));
             QCOMPARE(testing::read_bytes(opened), std::string("delta delta"));
             // (below the user's own place there: <place>/open-…/1/d.txt)
-            QVERIFY(opened.parent_path().parent_path().parent_path().parent_path() ==
-                    temp.path());
+            QVERIFY(opened.parent_path().parent_path().parent_path().parent_path() == temp.path());
             // A folder opens in the tree, not with an application.
             window->open_member(index_of(*window, "docs"));
             QVERIFY(!window->busy());
