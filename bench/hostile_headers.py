@@ -69,6 +69,16 @@ def seven_zip_huge_dictionary(prop_byte=37):
     return seven_zip(packed, header)
 
 
+def seven_zip_encrypted_header(cycles_power):
+    """A header encrypted with 7-Zip's AES alone (as 7-Zip encrypts a small one) whose key takes
+    2^cycles_power rounds of SHA-256 to make; what it decrypts to is noise, so any password fails."""
+    iv = bytes(range(16))
+    props = bytes([0x40 | cycles_power, 0x0F]) + iv  # an IV of 16 bytes, no salt
+    coder = number(1) + bytes([0x20 | 4]) + b"\x06\xF1\x07\x01" + number(len(props)) + props
+    packed = bytes((i * 151 + 7) & 0xFF for i in range(32))
+    return seven_zip(packed, b"\x17" + streams_info([len(packed)], coder, len(packed)))
+
+
 # ZIP --------------------------------------------------------------------
 
 def zip_local(name, data, method=0, size=None, crc=None):

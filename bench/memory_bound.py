@@ -5,6 +5,10 @@ baseline (an empty archive), with the bound each must keep.
 
     memory_bound.py DRIVER WORK_FOLDER
 
+The rows marked "--test" run the program beside DRIVER as `--test`, with a
+password on its standard input (the key-derivation rows: 7-Zip derives a
+key with 2^n rounds of SHA-256, and reads no archive above 2^24).
+
 Lying sizes may cost no more than a few tens of MB beyond the baseline;
 archives that really list a million members stay under 256 MiB in all; no
 run takes more than a few seconds, but those that write a million entries,
@@ -100,7 +104,8 @@ def cases():
         (".lz dictionary 512 MiB, two members", ".lz", hostile.lzip_dictionary(29, 2), lying, True, "refused"),
         (".lz dictionary 512 MiB for 6 KB", ".lz", hostile.lzip_dictionary(29), lying, True, "extracted"),
         (".zst window 2 GiB (zstd --long=31)", ".zst", hostile.zstd_window(31), lying, True, "refused"),
-    ]
+    ] + [(f"--test .7z header key of 2^{power} rounds, a 100-character password", ".7z",
+          hostile.seven_zip_encrypted_header(power), lying, True, "refused") for power in (19, 24, 25, 30, 63)]
 
 
 def limit_address_space():
@@ -108,13 +113,23 @@ def limit_address_space():
     resource.setrlimit(resource.RLIMIT_AS, (ADDRESS_SPACE, ADDRESS_SPACE))
 
 
-def run(driver, archive, dest):
-    """Peak memory in MiB, seconds, exit status and the failure's text."""
+def run(driver, archive, dest, label):
+    """Peak memory in MiB, seconds, exit status (1 for a refusal) and the failure's text."""
+    if label.startswith("--test"):
+        program = os.path.join(os.path.dirname(driver), "OmbrelKastavel")
+        command, given = [program, "--test", archive], "p" * 100 + "\n"
+    else:
+        command, given = [driver, archive, dest], ""
     started = time.monotonic()
-    result = subprocess.run(["/usr/bin/time", "-f", "%M", driver, archive, dest], capture_output=True, text=True,
-                            preexec_fn=limit_address_space)
+    result = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, capture_output=True, text=True,
+                            input=given, preexec_fn=limit_address_space)
     seconds = time.monotonic() - started
     lines = result.stderr.strip().splitlines()
+    if label.startswith("--test"):
+        # (its verdict is a line of the standard output; 3 is a refusal)
+        said = result.stdout.strip().splitlines()
+        status = {0: 0, 3: 1}.get(result.returncode, result.returncode)
+        return int(lines[-1]) / 1024.0, seconds, status, (said[0].split(": ", 1)[-1] if said else "")
     return int(lines[-1]) / 1024.0, seconds, result.returncode, (lines[0] if len(lines) > 1 else "")
 
 
@@ -129,7 +144,7 @@ def main():
         archive = os.path.join(work, "case" + extension)
         with open(archive, "wb") as out:
             out.write(data)
-        peak, seconds, status, message = run(driver, archive, os.path.join(work, "out"))
+        peak, seconds, status, message = run(driver, archive, os.path.join(work, "out"), label)
         shutil.rmtree(os.path.join(work, "out"), ignore_errors=True)
         baseline = peak if baseline is None else baseline
         measured = peak - baseline if from_baseline else peak

@@ -115,6 +115,8 @@ const PasswordCase PASSWORD_CASES[] = {
     {"aes256_copy.7z", {"Secret", "secret"}, false, 2},
     {"aes256_arm64.7z", {"secret"}, false, 1},
     {"utf8_password.7z", {"pässwörd"}, false, 1},
+    // A small header 7-Zip encrypts with AES alone, no coder after it.
+    {"aes256_small_headers.7z", {"wrong", "secret"}, false, 2},
 };
 
 TEST_P(EncryptedArchive, opens_with_the_right_password_asking_again_after_a_wrong_one) {
@@ -269,6 +271,24 @@ TEST(Passwords, listing_asks_for_encrypted_names) {
     ASSERT_EQ(user.asked.size(), 2u);
     EXPECT_TRUE(user.asked[1].wrong);
     EXPECT_TRUE(user.asked[1].maybe_damaged);
+}
+
+// A key that would take more rounds of hashing than 7-Zip itself reads
+// (2^25 here, 2^63 at most) is refused before anything is asked: no
+// password could be tried within a bounded time.
+TEST(Passwords, a_seven_zip_key_beyond_two_to_the_twenty_four_rounds_is_refused_unasked) {
+    ScriptedUser user{{"secret"}, {}};
+    Passwords passwords(user.prompt());
+    std::string failure;
+    try {
+        test_archive(utf8_from_path(FIXTURES / "key_rounds_2_25.7z"), {}, {}, &passwords);
+    } catch (const ExtractionError& error) {
+        failure = error.what();
+    }
+    EXPECT_EQ(failure,
+              "The archive cannot be read: its key takes 2^25 rounds of hashing to make from the "
+              "password, more than 7-Zip itself makes or reads (2^24).");
+    EXPECT_TRUE(user.asked.empty());
 }
 
 // 7z's pack stream decrypts whole blocks of 16 bytes: reads of any size,

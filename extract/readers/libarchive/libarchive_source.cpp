@@ -335,7 +335,9 @@ bool LibarchiveSource::_read_header() {
         status = archive_read_next_header(_archive, &entry);
     if (status == ARCHIVE_EOF) return false;
     if (status < ARCHIVE_WARN) {
-        if (archive_read_has_encrypted_entries(_archive) > 0 && !_reading_failure)
+        // (A refusal of ours, such as a key too costly to make, says why.)
+        if (archive_read_has_encrypted_entries(_archive) > 0 && !_reading_failure &&
+            !refused_by_us(_archive))
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
         std::rethrow_exception(_failure(_member.name));
     }

@@ -56,10 +56,12 @@ std::string lower(std::string_view text) {
 
 }  // namespace
 
+bool refused_by_us(archive* handle) { return archive_errno(handle) == REFUSED_BY_US; }
+
 LibarchiveWords words_for(archive* handle, std::string_view without_reason) {
     const char* text = archive_error_string(handle);
     if (text == nullptr || *text == '\0') return {std::string(without_reason)};
-    if (archive_errno(handle) == REFUSED_BY_US) {
+    if (refused_by_us(handle)) {
         // (Whole sentences, though some of the patches' end without a stop.)
         std::string refusal = text;
         if (refusal.back() != '.') refusal += '.';

@@ -25,4 +25,7 @@ struct LibarchiveWords {
 // gave none or none we know. The refusals of our own patches stand as they are.
 LibarchiveWords words_for(archive* handle, std::string_view without_reason);
 
+// Whether libarchive's last error on `handle` is a refusal of our patches.
+bool refused_by_us(archive* handle);
+
 }  // namespace ok
