@@ -35,8 +35,8 @@ std::string file_name_of(const std::string& archive_path) {
     return utf8_from_path(path_from_utf8(archive_path).filename());
 }
 
-// The archive's web mark (of its strictest part), for every file it gives;
-// Windows alone has them.
+// The archive's web mark (the strictest of its parts' or volumes'), for
+// every file it gives; Windows alone has them.
 std::optional<ZoneMark> zone_mark_of(const std::vector<std::filesystem::path>& parts) {
     std::optional<ZoneMark> mark;
 #ifdef _WIN32
@@ -119,7 +119,8 @@ void extract_archive(const std::string& src, const std::string& dest,
             open_source(src, Reading::data, options.stop, input, options.passwords, options.pick);
         DiskSink::Options writing;
         writing.destination = long_path_form(path_from_utf8(dest));
-        writing.zone_mark = zone_mark_of(input.parts);
+        const std::vector<std::filesystem::path> files = source->files();
+        writing.zone_mark = zone_mark_of(files.empty() ? input.parts : files);
         writing.no_doubled_folder = options.no_doubled_folder && options.pick == nullptr;
         writing.write_behind = source->decodes_on_the_calling_thread();
         DiskSink sink(std::move(writing));

@@ -32,6 +32,7 @@ RandomAccessFile::RandomAccessFile(const std::vector<std::filesystem::path>& par
 
 void RandomAccessFile::_open(const std::filesystem::path& path) {
     Part part;
+    part.path = path;
 #ifdef _WIN32
     part.descriptor = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
 #else
@@ -64,6 +65,12 @@ void RandomAccessFile::_close_all() {
         part.descriptor = -1;
     }
     _parts.clear();
+}
+
+std::vector<std::filesystem::path> RandomAccessFile::paths() const {
+    std::vector<std::filesystem::path> paths;
+    for (const Part& part : _parts) paths.push_back(part.path);
+    return paths;
 }
 
 std::vector<std::uint64_t> RandomAccessFile::part_starts() const {

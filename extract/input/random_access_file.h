@@ -24,6 +24,8 @@ class RandomAccessFile {
 
     // Where each part starts, in the parts' order.
     std::vector<std::uint64_t> part_starts() const;
+    // The files it reads, in order.
+    std::vector<std::filesystem::path> paths() const;
 
     // Reads exactly `size` bytes at `offset`; false when the file ends first.
     // Throws ExtractionError on a read error.
@@ -44,6 +46,7 @@ class RandomAccessFile {
 
   private:
     struct Part {
+        std::filesystem::path path;
         int descriptor = -1;
         std::uint64_t start = 0;
         std::uint64_t size = 0;

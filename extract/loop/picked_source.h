@@ -26,6 +26,7 @@ class PickedSource final : public MemberSource {
     bool decodes_on_the_calling_thread() const override {
         return _inner->decodes_on_the_calling_thread();
     }
+    std::vector<std::filesystem::path> files() const override { return _inner->files(); }
 
   private:
     std::unique_ptr<MemberSource> _inner;

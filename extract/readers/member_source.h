@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 // What every format's reader is: a source of members. The extraction loop
 // (loop/extraction_loop.h) takes members and their data from one and hands
 // them to a sink that writes, tests or lists them; no reader writes.
@@ -101,6 +102,11 @@ class MemberSource {
     // source that decodes ahead on threads of its own, or copies stored
     // data, says no.
     virtual bool decodes_on_the_calling_thread() const { return true; }
+
+    // The files the archive is read from, where the source found more than
+    // the one named (a set's volumes or parts): each may carry its own web
+    // mark. Empty when it reads the file named alone.
+    virtual std::vector<std::filesystem::path> files() const { return {}; }
 };
 
 }  // namespace ok

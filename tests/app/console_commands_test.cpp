@@ -39,8 +39,9 @@ void in_utc() {
 class ConsoleCommands : public ::testing::Test {
   protected:
     std::string archive(const std::string& name, const std::string& bytes) {
-        testing::write_bytes(temp / name, bytes);
-        return utf8_from_path(temp / name);
+        const fs::path path = temp.path() / path_from_utf8(name);
+        testing::write_bytes(path, bytes);
+        return utf8_from_path(path);
     }
     testing::TempFolder temp;
 };
@@ -166,7 +167,10 @@ TEST_F(ConsoleCommands, InvisibleCharactersAreEscapedInEveryLine) {
         {".zip", made_by(ArchiveBuilder::Format::zip)},
         {".7z", made_by(ArchiveBuilder::Format::seven_zip)},
         {".tar", made_by(ArchiveBuilder::Format::tar_pax)},
+#ifndef _WIN32
+        // (libarchive's cpio writer on Windows takes names in the ANSI code page)
         {".cpio", made_by(ArchiveBuilder::Format::cpio)},
+#endif
         {".rar", testing::Rar5Builder().file(member, "x").bytes()},
     };
     for (const auto& [extension, bytes] : formats) {

@@ -15,6 +15,7 @@
 #include "crc32.h"
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
+#include "info_zip_split.h"
 #include "rar5_builder.h"
 #include "raw_zip_builder.h"
 
@@ -319,37 +320,14 @@ TEST_F(OtherFormats, SplitSetsReadAsOneArchiveFromAnyPart) {
 
 TEST_F(OtherFormats, InfoZipSplitArchivesReadFromAnyPart) {
     // Info-ZIP's layout: the parts' offsets count from each part, and the
-    // last part (.zip) holds the directory. Made here by cutting one
-    // archive of stored members at a member boundary and rewriting the
-    // directory's disk numbers and offsets as zip -s writes them.
+    // last part (.zip) holds the directory (see info_zip_split.h).
     const std::string first(5000, 'a');
     const std::string second(7000, 'b');
     const std::string zip = ArchiveBuilder(Format::zip, "zip:compression=store")
                                 .file("a.bin", first)
                                 .file("b.bin", second)
                                 .bytes();
-    const std::size_t cut = zip.find(std::string("PK\x03\x04", 4), 4);  // b.bin's local header
-    const std::size_t directory = zip.find(std::string("PK\x01\x02", 4));
-    std::string part1 = zip.substr(0, cut);
-    std::string last = zip.substr(cut);
-    const auto put16 = [](std::string& bytes, std::size_t at, std::uint32_t value) {
-        bytes[at] = static_cast<char>(value & 0xFF);
-        bytes[at + 1] = static_cast<char>(value >> 8);
-    };
-    const auto put32 = [&](std::string& bytes, std::size_t at, std::uint32_t value) {
-        put16(bytes, at, value & 0xFFFF);
-        put16(bytes, at + 2, value >> 16);
-    };
-    // Records: a.bin on disk 0 at 0, b.bin on disk 1 at 0; the directory on disk 1.
-    const std::size_t second_record = last.find(std::string("PK\x01\x02", 4), directory - cut + 4);
-    put16(last, second_record + 34, 1);
-    put32(last, second_record + 42, 0);
-    const std::size_t end = last.rfind(std::string("PK\x05\x06", 4));
-    put16(last, end + 4, 1);  // this disk
-    put16(last, end + 6, 1);  // the directory's disk
-    put16(last, end + 8, 1);  // records on this disk
-    put32(last, end + 16,
-          static_cast<std::uint32_t>(directory - cut));  // the directory's offset on it
+    const auto [part1, last] = testing::info_zip_split(zip);
     // Any letter case, the parts' own included (a set copied through a
     // system that folds case).
     const std::pair<const char*, const char*> namings[] = {{"site.z01", "site.zip"},

@@ -12,6 +12,7 @@
 #include "common/member_pick.h"
 #include "common/passwords.h"
 #include "extraction_sandbox.h"
+#include "rar4_builder.h"
 #include "rar5_builder.h"
 
 namespace ok {
@@ -35,6 +36,37 @@ TEST_F(RarReader, DictionariesAboveTheBoundAreRefusedInSolidStreamsOnly) {
     const auto within = testing::Rar5Builder().solid_with_dictionary(13).file("a.txt", "1").bytes();
     EXPECT_EQ(extract(within, ".rar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "1");
+}
+
+// A file followed by an NTFS stream record, in either RAR version: the
+// stream's data never reaches the file (the Windows library tests streams
+// through the same callback as files), whatever the stream is named.
+TEST_F(RarReader, AStreamRecordsDataNeverReachesTheFileBeforeIt) {
+    const std::string script = "@echo hello world\r\n";
+    const std::string payload = "@start calc.exe\r\n";
+    for (const std::string stream : {":x", "::$DATA", ":Zone.Identifier:$DATA"}) {
+        const std::pair<const char*, std::string> archives[] = {
+            {"rar5", testing::Rar5Builder()
+                         .file("setup.cmd", script)
+                         .stream(stream, payload)
+                         .file("after.txt", "after")
+                         .bytes()},
+            {"rar4", testing::Rar4Builder()
+                         .file("setup.cmd", script)
+                         .stream(stream, payload)
+                         .file("after.txt", "after")
+                         .bytes()},
+        };
+        for (const auto& [version, bytes] : archives) {
+            SCOPED_TRACE(std::string(version) + " " + stream);
+            std::filesystem::remove_all(dest);
+            EXPECT_EQ(extract(bytes, ".rar"), "");
+            EXPECT_EQ(testing::read_bytes(dest / "setup.cmd"), script);
+            EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "after");
+            EXPECT_EQ(testing::files_below(dest),
+                      (std::vector<std::string>{"after.txt", "setup.cmd"}));
+        }
+    }
 }
 
 // The library stays at a member whose data failed. A pass that passes over

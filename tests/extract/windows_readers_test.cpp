@@ -19,6 +19,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "extraction_sandbox.h"
+#include "info_zip_split.h"
 #include "progress_recorder.h"
 #include "rar5_builder.h"
 #include "szip_builder.h"
@@ -268,19 +269,56 @@ TEST(LongPathForm, TakesEveryFolderToTheLongFormAndBack) {
               L"\\\\?\\" + fs::absolute(L"out").native());
 }
 
-// A split set is as marked as its most marked part.
-TEST(WindowsZoneMark, ASplitSetTakesItsStrictestPartsMark) {
-    testing::TempFolder temp;
-    const std::string whole = ArchiveBuilder(ArchiveBuilder::Format::seven_zip)
-                                  .file("a.txt", std::string(3000, 'a'))
-                                  .bytes();
-    const std::size_t half = whole.size() / 2;
-    testing::write_bytes(temp / "set.7z.001", whole.substr(0, half));
-    testing::write_bytes(temp / "set.7z.002", whole.substr(half));
-    write_zone_mark(temp / "set.7z.001", {3, "", "https://example.org/set.7z.001"});
-    write_zone_mark(temp / "set.7z.002", {4, "", ""});
-    extract_archive(utf8_from_path(temp / "set.7z.001"), utf8_from_path(temp / "out"));
-    EXPECT_EQ(read_zone_mark(temp / "out" / "a.txt"), (ZoneMark{4, "", ""}));
+// A set is as marked as its most marked part, whichever part carries the
+// mark and whichever part is opened: pieces, RAR volumes of both namings,
+// an Info-ZIP split set.
+TEST(WindowsZoneMark, EveryKindOfSetTakesItsStrictestPartsMark) {
+    struct SetCase {
+        const char* label;
+        std::vector<std::pair<std::string, std::string>> parts;  // name, bytes
+    };
+    const std::string seven_zip = ArchiveBuilder(ArchiveBuilder::Format::seven_zip)
+                                      .file("a.txt", std::string(3000, 'a'))
+                                      .bytes();
+    const std::size_t half = seven_zip.size() / 2;
+    const std::vector<std::string> volumes = testing::Rar5Builder()
+                                                 .file("first.txt", "one")
+                                                 .file("a.txt", std::string(3000, 'a'))
+                                                 .volumes(3);
+    const auto [z01, zip] =
+        testing::info_zip_split(ArchiveBuilder(ArchiveBuilder::Format::zip, "zip:compression=store")
+                                    .file("first.txt", "one")
+                                    .file("a.txt", std::string(3000, 'a'))
+                                    .bytes());
+    const std::vector<SetCase> cases = {
+        {"pieces",
+         {{"set.7z.001", seven_zip.substr(0, half)}, {"set.7z.002", seven_zip.substr(half)}}},
+        {"rar volumes",
+         {{"set.part1.rar", volumes[0]},
+          {"set.part2.rar", volumes[1]},
+          {"set.part3.rar", volumes[2]}}},
+        {"old rar volumes",
+         {{"old.rar", volumes[0]}, {"old.r00", volumes[1]}, {"old.r01", volumes[2]}}},
+        {"info-zip split", {{"site.z01", z01}, {"site.zip", zip}}},
+    };
+    for (const SetCase& set : cases) {
+        for (std::size_t marked = 0; marked < set.parts.size(); ++marked) {
+            for (std::size_t opened : {std::size_t{0}, set.parts.size() - 1}) {
+                SCOPED_TRACE(std::string(set.label) + ": part " + std::to_string(marked + 1) +
+                             " marked, part " + std::to_string(opened + 1) + " opened");
+                testing::TempFolder temp;
+                for (const auto& [name, bytes] : set.parts)
+                    testing::write_bytes(temp / name, bytes);
+                // The others carry a milder mark, or none.
+                if (marked != 0) write_zone_mark(temp / set.parts[0].first, {2, "", ""});
+                write_zone_mark(temp / set.parts[marked].first, {3, "", "https://example.org/set"});
+                extract_archive(utf8_from_path(temp / set.parts[opened].first),
+                                utf8_from_path(temp / "out"));
+                EXPECT_EQ(read_zone_mark(temp / "out" / "a.txt"),
+                          (ZoneMark{3, "", "https://example.org/set"}));
+            }
+        }
+    }
 }
 
 // A link already standing in the destination (here one Wine made from a

@@ -26,6 +26,12 @@ class Rar5Builder {
         _members.push_back({name, {}, 4, target});  // redirection type 4: hard link
         return *this;
     }
+    // An NTFS stream record (a service header named "STM") of the member
+    // before it: its stream `stream_name` (":name") holds `data`.
+    Rar5Builder& stream(const std::string& stream_name, const std::string& data) {
+        _members.push_back({"STM", data, 0, {}, stream_name});
+        return *this;
+    }
     // A solid archive whose members declare a dictionary of 128 KiB << `power`.
     Rar5Builder& solid_with_dictionary(unsigned power) {
         _solid = true;
@@ -112,6 +118,7 @@ class Rar5Builder {
         std::string data;
         unsigned redirection;  // 0 for a plain file
         std::string target;
+        std::string stream_name = {};  // a stream record's (its header is a service header)
     };
 
     static std::string file_header(const Member& member) {
@@ -131,7 +138,10 @@ class Rar5Builder {
                                    std::uint32_t crc, std::uint64_t split,
                                    std::uint64_t compression = 0) {
         std::string extra;
-        if (member.redirection != 0) {
+        if (!member.stream_name.empty()) {
+            const std::string record = vint(7) + member.stream_name;  // service data
+            extra = vint(record.size()) + record;
+        } else if (member.redirection != 0) {
             const std::string record = vint(5) + vint(member.redirection) + vint(0) +
                                        vint(member.target.size()) + member.target;
             extra = vint(record.size()) + record;
@@ -148,7 +158,7 @@ class Rar5Builder {
                                    + vint(unpacked_size) + vint(unix_mode) + u32(crc) +
                                    vint(compression) + vint(1)  // host OS: Unix
                                    + vint(member.name.size()) + member.name;
-        return header(2, flags, sizes + fields + extra);
+        return header(member.stream_name.empty() ? 2 : 3, flags, sizes + fields + extra);
     }
 
     std::vector<Member> _members;

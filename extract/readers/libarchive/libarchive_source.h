@@ -74,6 +74,9 @@ class LibarchiveSource final : public MemberSource {
     bool next(Member& member) override;
     bool read(Piece& piece) override;
     ReadProgress progress() const override;
+    std::vector<std::filesystem::path> files() const override {
+        return _file ? _file->paths() : std::vector<std::filesystem::path>{};
+    }
     bool decrypts() const override { return _passwords != nullptr; }
     // Opens the archive again with another password and reads up to the
     // current member (a file only: a decoded stream cannot go back).

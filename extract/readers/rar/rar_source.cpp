@@ -45,7 +45,7 @@ class RarSource final : public MemberSource {
   public:
     RarSource(const std::vector<std::filesystem::path>& volumes,
               std::unique_ptr<MemberSource> inner)
-        : _stored(stored_names(volumes)), _inner(std::move(inner)) {
+        : _volumes(volumes), _stored(stored_names(volumes)), _inner(std::move(inner)) {
         for (const std::string& name : _stored)
             if (const std::size_t nul = name.find('\0'); nul != std::string::npos)
                 _cut_at_nul.emplace(name.substr(0, nul), name);
@@ -67,8 +67,10 @@ class RarSource final : public MemberSource {
     ReadProgress progress() const override { return _inner->progress(); }
     bool decrypts() const override { return _inner->decrypts(); }
     bool retry_member() override { return _inner->retry_member(); }
+    std::vector<std::filesystem::path> files() const override { return _volumes; }
 
   private:
+    std::vector<std::filesystem::path> _volumes;
     std::unordered_set<std::string> _stored;
     std::unordered_map<std::string, std::string> _cut_at_nul;  // the name as cut → as stored
     std::unique_ptr<MemberSource> _inner;

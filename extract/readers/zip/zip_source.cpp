@@ -120,6 +120,7 @@ class PlainZipSource final : public MemberSource {
     ReadProgress progress() const override { return {_next > 0 ? _next - 1 : 0, _total, true}; }
 
     bool decodes_on_the_calling_thread() const override { return false; }
+    std::vector<std::filesystem::path> files() const override { return _file->paths(); }
 
     bool decrypts() const override { return _passwords != nullptr; }
 
