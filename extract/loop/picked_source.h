@@ -9,7 +9,8 @@ namespace ok {
 
 // The members of `inner` that `pick` covers, renamed to where they land
 // (MemberPick::landing_name), a hard link's target with them; the others
-// are passed over as a pass that wants no data would.
+// are passed over as a pass that wants no data would. A pick that matches
+// no member at all fails at the end, saying so.
 class PickedSource final : public MemberSource {
   public:
     PickedSource(std::unique_ptr<MemberSource> inner, const MemberPick& pick)
@@ -31,6 +32,7 @@ class PickedSource final : public MemberSource {
   private:
     std::unique_ptr<MemberSource> _inner;
     const MemberPick& _pick;
+    bool _matched = false;
 };
 
 }  // namespace ok

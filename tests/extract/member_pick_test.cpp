@@ -90,6 +90,18 @@ TEST_P(PickedExtraction, AFolderTakesEverythingBelowIt) {
     EXPECT_EQ(read_bytes(sandbox.dest / "sub/deeper/c.txt"), "gamma");
 }
 
+// A pick that matches no member (a name no member has, "..", nothing at
+// all) says so rather than end as if it had extracted something.
+TEST_P(PickedExtraction, APickThatMatchesNothingSaysSo) {
+    for (const std::vector<std::string>& picked : std::vector<std::vector<std::string>>{
+             {".."}, {""}, {"/"}, {"docs/missing.txt"}, {"../docs"}}) {
+        SCOPED_TRACE(picked.front());
+        EXPECT_EQ(extract(picked),
+                  "Nothing was extracted: no member of the archive matches what was picked.");
+        EXPECT_FALSE(fs::exists(sandbox.dest));
+    }
+}
+
 TEST_P(PickedExtraction, ALoneFolderIsNotFolded) {
     // The destination named as the picked folder: still written inside it.
     sandbox.dest = sandbox.temp / "docs";

@@ -36,6 +36,16 @@ TEST_F(RarReader, DictionariesAboveTheBoundAreRefusedInSolidStreamsOnly) {
     const auto within = testing::Rar5Builder().solid_with_dictionary(13).file("a.txt", "1").bytes();
     EXPECT_EQ(extract(within, ".rar"), "");
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "1");
+
+    // Outside a solid stream the same 4 GiB is not refused for 64 bytes:
+    // what they fail as is damage, not a cut (the file holds them all).
+    const auto clamped = testing::Rar5Builder()
+                             .dictionary(15)
+                             .method(3)
+                             .file("packed.bin", std::string(64, 'x'))
+                             .bytes();
+    EXPECT_EQ(extract(clamped, ".rar"),
+              "Cannot extract 'packed.bin': the data is damaged (its checksum does not match).");
 }
 
 // A file followed by an NTFS stream record, in either RAR version: the

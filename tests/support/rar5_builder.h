@@ -39,6 +39,11 @@ class Rar5Builder {
         return *this;
     }
 
+    // Members that declare a dictionary of 128 KiB << `power`, not solid.
+    Rar5Builder& dictionary(unsigned power) {
+        _dictionary_power = power;
+        return *this;
+    }
     // Members marked compressed with `method` (1 to 5; their data is then
     // whatever file() was given, to be decoded as such).
     Rar5Builder& method(unsigned method) {

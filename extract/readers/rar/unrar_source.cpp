@@ -734,7 +734,11 @@ class UnrarSource final : public MemberSource {
         if (code == ERAR_BAD_DATA && _member.encrypted && _attempts.has_current())
             return ExtractionError(cannot_extract(name, WRONG_PASSWORD_OR_DAMAGED),
                                    ExtractionError::Kind::wrong_password);
-        if (_delivered < _header.size && (code == ERAR_BAD_DATA || code == ERAR_EREAD))
+        // Data that stops early is cut short only where the archive's files
+        // end before it could (the library tells a cut and garbled packed
+        // data alike); else it is damaged.
+        if (_delivered < _header.size &&
+            (code == ERAR_EREAD || (code == ERAR_BAD_DATA && _packed_done > _total)))
             return cut_short(name, _delivered, _header.size);
         if (_opening.stop.stop_requested()) return ExtractionError("The extraction was stopped.");
         return ExtractionError(cannot_extract(name, _why(code)), _kind(code));
