@@ -15,6 +15,7 @@
 #include "archive_builder.h"
 #include "common/utf8_path.h"
 #include "rar5_builder.h"
+#include "szip_builder.h"
 #include "temp_folder.h"
 
 namespace ok {
@@ -172,6 +173,7 @@ TEST_F(ConsoleCommands, InvisibleCharactersAreEscapedInEveryLine) {
         {".cpio", made_by(ArchiveBuilder::Format::cpio)},
 #endif
         {".rar", testing::Rar5Builder().file(member, "x").bytes()},
+        {".szip", testing::SzipBuilder(1).entry(member, "x").bytes()},
     };
     for (const auto& [extension, bytes] : formats) {
         SCOPED_TRACE(extension);
