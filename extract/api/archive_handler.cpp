@@ -161,8 +161,10 @@ std::string guess_extract_dir(const std::string& archive_path, std::string_view 
         // movie), else less its last suffix.
         const std::string name = utf8_from_path(archive.filename());
         std::string stem;
-        if (const std::optional<FormatMatch> match = format_of(name);
-            match && !match->extension.empty()) {
+        if (const std::optional<NewRarVolumeName> volume = new_rar_volume_name(name)) {
+            stem = volume->stem;  // (set.part1.rar gives set, as the set is named)
+        } else if (const std::optional<FormatMatch> match = format_of(name);
+                   match && !match->extension.empty()) {
             stem =
                 name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
         } else {

@@ -43,6 +43,11 @@ std::vector<DestinationCase> destination_cases() {
         {"movie.7z.003", "here", "."},
         {"site.z01", "subdir", "site"},
         {"photos.r00", "subdir", "photos"},
+        // A RAR volume named the new way: the set's name, whichever volume.
+        {"set.part1.rar", "subdir", "set"},
+        {"set.part02.rar", "subdir", "set"},
+        {"Set.PART1.RAR", "subdir", "Set"},
+        {"..part1.rar", "subdir", "..part1.rar_files"},
         {"report.pdf", "subdir", "report"},
         {".hidden.7z", "subdir", ".hidden"},
         {"README", "subdir", "README"},

@@ -52,6 +52,20 @@ TEST_F(RarVolumes, AnyVolumeExtractsTheWholeSet) {
     }
 }
 
+// A file split across volumes is one member in a listing, of its whole
+// size, however many volumes it spans.
+TEST_F(RarVolumes, AListingShowsASplitFileOnce) {
+    save_set();
+    std::vector<std::string> names;
+    std::uint64_t total = 0;
+    list_archive(utf8_from_path(temp / "set.part2.rar"), [&](const Member& member) {
+        names.push_back(member.name);
+        total += member.size.value_or(0);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"first.txt", "big.txt"}));
+    EXPECT_EQ(total, 3 + big_text().size());
+}
+
 TEST_F(RarVolumes, AMissingVolumeIsNamedBeforeAnythingIsWritten) {
     save_set(2);
     fs::remove(temp / "set.part03.rar");

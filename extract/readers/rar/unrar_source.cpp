@@ -476,7 +476,7 @@ class UnrarSource final : public MemberSource {
         }
         _solid = (open.Flags & ROADF_SOLID) != 0;
         std::vector<wchar_t> target(4096);
-        for (std::size_t index = 0;; ++index) {
+        for (std::size_t index = 0;;) {
             RARHeaderDataEx data{};
             data.RedirName = target.data();
             data.RedirNameSize = static_cast<unsigned>(target.size());
@@ -489,6 +489,21 @@ class UnrarSource final : public MemberSource {
             if (code != ERAR_SUCCESS) {
                 _end_headers(code);
                 break;
+            }
+            // A file split across volumes goes on in each volume after its
+            // first under a header of its own: passed over (it is one member,
+            // whose data a test reads through every volume).
+            if ((data.Flags & RHDF_SPLITBEFORE) != 0) {
+                int passed = ERAR_SUCCESS;
+                {
+                    const std::lock_guard library(library_mutex());
+                    passed = RARProcessFileW(handle, RAR_SKIP, nullptr, nullptr);
+                }
+                if (passed != ERAR_SUCCESS) {
+                    _end_headers(passed);
+                    break;
+                }
+                continue;
             }
             Event event;
             event.header = _header_of(data, target.data());
@@ -527,6 +542,7 @@ class UnrarSource final : public MemberSource {
                 _end_headers(processed);
                 break;
             }
+            ++index;
         }
         const std::lock_guard library(library_mutex());
         RARCloseArchive(handle);
