@@ -134,7 +134,11 @@ void test_archive(const std::string& src, const ProgressCallback& progress,
         const std::unique_ptr<MemberSource> source =
             open_source(src, Reading::data, stop, input, passwords);
         TestSink sink;
-        run_pass(*source, sink, progress, stop);
+        try {
+            run_pass(*source, sink, progress, stop);
+        } catch (const ExtractionError& failure) {
+            throw as_test_failure(failure);
+        }
     });
 }
 

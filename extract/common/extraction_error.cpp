@@ -74,6 +74,17 @@ std::string escaped_name(std::string_view name) {
     return shown;
 }
 
+ExtractionError as_test_failure(const ExtractionError& failure) {
+    const std::string_view text = failure.what();
+    constexpr std::string_view EXTRACTING = "Cannot extract '";
+    const std::size_t name_end = text.find("': ", EXTRACTING.size());
+    if (!text.starts_with(EXTRACTING) || name_end == std::string_view::npos) return failure;
+    return ExtractionError(
+        "Testing '" + std::string(text.substr(EXTRACTING.size(), name_end - EXTRACTING.size())) +
+            "' failed: " + std::string(text.substr(name_end + 3)),
+        failure.kind());
+}
+
 std::string escaped_file_name(std::string_view path) {
     return escaped_name(utf8_from_path(path_from_utf8(path).filename()));
 }

@@ -55,6 +55,11 @@ inline std::string cannot_extract(std::string_view name, std::string_view why) {
     return "Cannot extract " + shown_name(name) + ": " + std::string(why);
 }
 
+// The same failure as a test tells it, since a test extracts nothing:
+// "Cannot extract 'name': why" becomes "Testing 'name' failed: why"; any
+// other text stays as it is.
+ExtractionError as_test_failure(const ExtractionError& failure);
+
 // Why a member whose checksum (or authentication code) does not match fails.
 inline constexpr std::string_view DAMAGED_DATA =
     "the data is damaged (its checksum does not match).";

@@ -102,7 +102,7 @@ TEST_F(ConsoleCommands, TestSaysWhatIsWholeAndWhatIsNot) {
     EXPECT_EQ(test_archives({whole, damaged, unknown}, out, is_file), STATUS_DAMAGED);
     EXPECT_THAT(out.str(), ::testing::StartsWith(
                                "OK  whole.zip\n"
-                               "FAILED  damaged.zip: Cannot extract 'b.txt': the data is damaged "
+                               "FAILED  damaged.zip: Testing 'b.txt' failed: the data is damaged "
                                "(its checksum does not match).\n"
                                "FAILED  notes.txt: Unsupported archive format: '.txt'\n"));
     // Nothing written anywhere.
