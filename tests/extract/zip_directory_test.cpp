@@ -1,11 +1,16 @@
-// End records that lie about the central directory, as self-extractor stubs
-// and careless tools leave them: mended when an intact directory stands at
-// the corrected place, on the fast path and on libarchive's alike.
+// What the central directory says beside the members: end records that lie
+// about it, as self-extractor stubs and careless tools leave them (mended
+// when an intact directory stands at the corrected place), and the members'
+// times, on the fast path and on libarchive's alike.
 
 #include "readers/zip/zip_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
 
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
@@ -130,6 +135,98 @@ TEST(OverlappingMembers, AreRefusedBeforeAnythingIsWritten) {
         EXPECT_THAT(sandbox.extract(zip, ".zip"),
                     ::testing::HasSubstr("The archive's members overlap"));
         EXPECT_FALSE(fs::exists(sandbox.dest));
+    }
+}
+
+// The times a ZIP's fields give, each alone and together, read in Tokyo:
+// Windows' field (UTC, to 100 ns) first, then Info-ZIP's extended timestamp,
+// then its older Unix field, then the DOS time (local), whose date 0 is
+// 1980-01-01.
+class ScopedTimeZone {
+  public:
+    explicit ScopedTimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) _was = was;
+        set(zone);
+    }
+    ~ScopedTimeZone() { set(_was ? _was->c_str() : nullptr); }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+  private:
+    static void set(const char* zone) {
+#ifdef _WIN32
+        _putenv_s("TZ", zone != nullptr ? zone : "");
+        _tzset();
+#else
+        if (zone != nullptr) {
+            ::setenv("TZ", zone, 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+#endif
+    }
+    std::optional<std::string> _was;
+};
+
+std::string le(std::uint64_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+std::string ntfs_field(std::uint64_t filetime) {
+    return le(0x000A, 2) + le(32, 2) + le(0, 4) + le(1, 2) + le(24, 2) + le(filetime, 8) +
+           le(0, 8) + le(0, 8);
+}
+std::string extended_timestamp(std::uint32_t seconds) {
+    return le(0x5455, 2) + le(5, 2) + '\x01' + le(seconds, 4);
+}
+std::string old_unix_field(std::uint32_t seconds) {
+    return le(0x5855, 2) + le(8, 2) + le(0, 4) + le(seconds, 4);
+}
+
+TEST(ZipTimes, EachFieldInTheOrderItIsTrusted) {
+    const ScopedTimeZone tokyo("JST-9");
+    constexpr std::uint64_t NTFS_SECONDS = 1700000000;  // 2023-11-14 22:13:20 UTC
+    const std::uint64_t filetime = (NTFS_SECONDS + 11644473600) * 10000000 + 1234567;
+    struct TimeCase {
+        const char* label;
+        std::string extra;
+        std::uint16_t dos_date;
+        std::int64_t seconds;
+        std::uint32_t nanoseconds;
+    };
+    const TimeCase cases[] = {
+        {"ntfs alone", ntfs_field(filetime), 0x5821, 1700000000, 123456700},
+        {"extended timestamp alone", extended_timestamp(1600000000), 0x5821, 1600000000, 0},
+        {"old unix field alone", old_unix_field(1500000000), 0x5821, 1500000000, 0},
+        {"ntfs over the others",
+         extended_timestamp(1600000000) + ntfs_field(filetime) + old_unix_field(1500000000), 0x5821,
+         1700000000, 123456700},
+        {"extended timestamp over the old field",
+         old_unix_field(1500000000) + extended_timestamp(1600000000), 0x5821, 1600000000, 0},
+        // 2024-01-01 00:00 in Tokyo, and 1980-01-01 00:00 there.
+        {"dos time, local", "", 0x5821, 1704034800, 0},
+        {"dos date 0", "", 0, 315500400, 0},
+    };
+    for (const TimeCase& row : cases) {
+        for (const bool fast_path : {true, false}) {
+            SCOPED_TRACE(std::string(row.label) + (fast_path ? ", fast path" : ", libarchive"));
+            RawZipBuilder zip;
+            zip.file("a.txt", "alpha").with_extra(row.extra).dated(0, row.dos_date);
+            // (a link: such an archive is read by libarchive)
+            if (!fast_path) zip.symlink("link", "a.txt");
+            testing::ExtractionSandbox sandbox;
+            const fs::path archive = sandbox.temp / "times.zip";
+            testing::write_bytes(archive, zip.bytes());
+            std::optional<Member> listed;
+            list_archive(utf8_from_path(archive), [&](const Member& member) {
+                if (member.name == "a.txt") listed = member;
+            });
+            ASSERT_TRUE(listed.has_value());
+            EXPECT_EQ(listed->modified_seconds, row.seconds);
+            EXPECT_EQ(listed->modified_nanoseconds, row.nanoseconds);
+        }
     }
 }
 

@@ -42,6 +42,17 @@ class RawZipBuilder {
         _members.back().cipher = cipher;
         return *this;
     }
+    // The last member's extra fields (in its local header and its record)
+    // and DOS time and date (local wall-clock time).
+    RawZipBuilder& with_extra(const std::string& extra) {
+        _members.back().extra = extra;
+        return *this;
+    }
+    RawZipBuilder& dated(std::uint16_t dos_time, std::uint16_t dos_date) {
+        _members.back().dos_time = dos_time;
+        _members.back().dos_date = dos_date;
+        return *this;
+    }
     // A Unix symbolic link: such an archive is not one the fast path takes.
     RawZipBuilder& symlink(const std::string& raw_name, const std::string& target) {
         _members.push_back({raw_name, target, 0, 0120777});
@@ -57,7 +68,7 @@ class RawZipBuilder {
             std::uint16_t flags = member.flags;
             std::uint16_t method = 0;
             std::string data = member.data;
-            std::string extra;
+            std::string extra = member.extra;
             if (member.password) {
                 flags |= 1;
                 if (member.cipher == Cipher::traditional) {
@@ -73,11 +84,11 @@ class RawZipBuilder {
             const auto plain_size = static_cast<std::uint32_t>(member.data.size());
             const auto name_length = static_cast<std::uint16_t>(member.name.size());
             const auto extra_length = static_cast<std::uint16_t>(extra.size());
-            body += u32(0x04034b50) + u16(20) + u16(flags) + u16(method) + u16(0) + u16(0x5821) +
-                    u32(crc) + u32(size) + u32(plain_size) + u16(name_length) + u16(extra_length) +
-                    member.name + extra + data;
+            body += u32(0x04034b50) + u16(20) + u16(flags) + u16(method) + u16(member.dos_time) +
+                    u16(member.dos_date) + u32(crc) + u32(size) + u32(plain_size) +
+                    u16(name_length) + u16(extra_length) + member.name + extra + data;
             directory += central_record(member.name, crc, size, offset, flags, member.mode, method,
-                                        plain_size, extra);
+                                        plain_size, extra, member.dos_time, member.dos_date);
         }
         const auto count = static_cast<std::uint16_t>(_members.size());
         const auto stated_size = static_cast<std::uint32_t>(
@@ -96,9 +107,10 @@ class RawZipBuilder {
                                       std::uint16_t flags = 0, unsigned mode = 0100644,
                                       std::uint16_t method = 0,
                                       std::optional<std::uint32_t> plain_size = std::nullopt,
-                                      const std::string& extra = {}) {
-        return u32(0x02014b50) + u16(0x0314) + u16(20) + u16(flags) + u16(method) + u16(0) +
-               u16(0x5821) + u32(crc) + u32(size) + u32(plain_size.value_or(size)) +
+                                      const std::string& extra = {}, std::uint16_t dos_time = 0,
+                                      std::uint16_t dos_date = 0x5821) {
+        return u32(0x02014b50) + u16(0x0314) + u16(20) + u16(flags) + u16(method) + u16(dos_time) +
+               u16(dos_date) + u32(crc) + u32(size) + u32(plain_size.value_or(size)) +
                u16(static_cast<std::uint16_t>(raw_name.size())) +
                u16(static_cast<std::uint16_t>(extra.size())) + u16(0) + u16(0) + u16(0) +
                u32(static_cast<std::uint32_t>(mode) << 16) + u32(offset) + raw_name + extra;
@@ -113,6 +125,9 @@ class RawZipBuilder {
         std::optional<std::uint32_t> stated_crc = std::nullopt;
         std::optional<std::string> password = std::nullopt;
         Cipher cipher = Cipher::traditional;
+        std::string extra = {};
+        std::uint16_t dos_time = 0;
+        std::uint16_t dos_date = 0x5821;  // 2024-01-01
     };
 
     // The traditional cipher's 12-byte header (its last byte the CRC's

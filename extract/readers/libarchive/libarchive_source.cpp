@@ -344,6 +344,7 @@ bool LibarchiveSource::_read_header() {
     std::optional<std::string> name = stored_text(entry, PATHNAME);
     _known_crc.reset();
     bool known_symlink = false;
+    const KnownName* known_time = nullptr;
     std::optional<std::uint64_t> packed_size;
     if (_member_index < _known_names.size()) {
         const KnownName& known = _known_names[_member_index];
@@ -357,6 +358,7 @@ bool LibarchiveSource::_read_header() {
             name = known.name;
             _known_crc = known.crc32;
             known_symlink = known.symlink;
+            known_time = &known;
             packed_size = known.packed_size;
         }
     }
@@ -378,7 +380,10 @@ bool LibarchiveSource::_read_header() {
         member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
     member.packed_size = packed_size;
     member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
-    if (archive_entry_mtime_is_set(entry) != 0) {
+    if (known_time != nullptr) {
+        member.modified_seconds = known_time->modified_seconds;
+        member.modified_nanoseconds = known_time->modified_nanoseconds;
+    } else if (archive_entry_mtime_is_set(entry) != 0) {
         member.modified_seconds = archive_entry_mtime(entry);
         member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
     }

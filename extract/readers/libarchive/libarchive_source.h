@@ -35,6 +35,10 @@ class LibarchiveSource final : public MemberSource {
         // The directory says it is a symbolic link: read from one local
         // header to the next, libarchive sees a file holding the target.
         bool symlink = false;
+        // Its time as the directory's fields tell it (libarchive reads
+        // neither Windows' field nor a DOS date of 0 as the zippers mean).
+        std::int64_t modified_seconds = 0;
+        std::uint32_t modified_nanoseconds = 0;
     };
 
     struct Opening {

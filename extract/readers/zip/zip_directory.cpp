@@ -23,7 +23,12 @@ using namespace zip_bytes;
 constexpr std::size_t LOCAL_RECORD = 30;
 constexpr std::size_t ENTRY_RECORD = 46;
 constexpr std::uint16_t ZIP64_EXTRA = 0x0001;
+// The time fields, in the order they are trusted: Windows' (UTC, to 100 ns),
+// Info-ZIP's extended timestamp (UTC seconds), its older Unix field; else
+// the DOS time (local).
+constexpr std::uint16_t NTFS_TIMES = 0x000A;
 constexpr std::uint16_t EXTENDED_TIMESTAMP = 0x5455;
+constexpr std::uint16_t OLD_UNIX_TIMES = 0x5855;
 constexpr std::uint16_t UNICODE_PATH = 0x7075;
 // Encrypted, patched, strong encryption, masked headers.
 // Patched data, strong encryption, masked headers.
@@ -51,10 +56,12 @@ std::int64_t from_dos_time(std::uint16_t time, std::uint16_t date, HourStarts& h
     if (found == hour_starts.end()) {
         if (hour_starts.size() > 100000)
             hour_starts.clear();  // (bounded, whatever the archive holds)
+        // (A date of 0, month and day 0 included, is the DOS epoch's first
+        // day, 1980-01-01, as 7-Zip reads it, not a day before it.)
         std::tm parts{};
         parts.tm_year = ((date >> 9) & 0x7F) + 80;
-        parts.tm_mon = ((date >> 5) & 0x0F) - 1;
-        parts.tm_mday = date & 0x1F;
+        parts.tm_mon = std::clamp((date >> 5) & 0x0F, 1, 12) - 1;
+        parts.tm_mday = std::max(date & 0x1F, 1);
         parts.tm_hour = (time >> 11) & 0x1F;
         parts.tm_isdst = -1;
         found = hour_starts.emplace(hour_key, static_cast<std::int64_t>(std::mktime(&parts))).first;
@@ -142,6 +149,8 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     bool sizes_known = true;
     bool aes_known = false;
     std::optional<std::int64_t> unix_time;
+    std::optional<std::int64_t> old_unix_time;
+    std::optional<std::uint64_t> ntfs_time;  // 100 ns since 1601, UTC
     for_each_extra(
         extra, extra_length, [&](std::uint16_t id, const unsigned char* data, std::size_t size) {
             if (id == ZIP64_EXTRA) {
@@ -166,6 +175,18 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
                 aes_known = true;
             } else if (id == EXTENDED_TIMESTAMP && size >= 5 && (data[0] & 1)) {
                 unix_time = static_cast<std::int32_t>(u32(data + 1));
+            } else if (id == OLD_UNIX_TIMES && size >= 8) {
+                old_unix_time =
+                    static_cast<std::int32_t>(u32(data + 4));  // (after the access time)
+            } else if (id == NTFS_TIMES && size >= 4) {
+                // Four reserved bytes, then tagged attributes; tag 1 holds
+                // the modification, access and creation times.
+                for (std::size_t tag = 4; tag + 4 <= size;) {
+                    const std::size_t length = u16(data + tag + 2);
+                    if (tag + 4 + length > size) break;
+                    if (u16(data + tag) == 1 && length >= 8) ntfs_time = u64(data + tag + 4);
+                    tag += 4 + length;
+                }
             } else if (id == UNICODE_PATH && size >= 5 && data[0] == 1) {
                 // Valid only for the stored name it was written with.
                 const std::string_view unicode(reinterpret_cast<const char*>(data + 5), size - 5);
@@ -185,8 +206,16 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.folder = member.name.ends_with('/') || member.name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
-    member.modified_seconds =
-        unix_time ? *unix_time : from_dos_time(u16(entry + 12), u16(entry + 14), hour_starts);
+    constexpr std::int64_t FROM_1601_TO_1970 = 11644473600;
+    if (ntfs_time && *ntfs_time != 0) {
+        member.modified_seconds =
+            static_cast<std::int64_t>(*ntfs_time / 10000000) - FROM_1601_TO_1970;
+        member.modified_nanoseconds = static_cast<std::uint32_t>(*ntfs_time % 10000000) * 100;
+    } else if (unix_time || old_unix_time) {
+        member.modified_seconds = unix_time ? *unix_time : *old_unix_time;
+    } else {
+        member.modified_seconds = from_dos_time(u16(entry + 12), u16(entry + 14), hour_starts);
+    }
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;

@@ -26,8 +26,9 @@ struct ZipMember {
     std::uint64_t local_header_offset = 0;  // where it really is, past any stub before the archive
     std::int64_t modified_seconds = 0;
     std::uint32_t crc32 = 0;
-    unsigned permissions = 0;  // rwx bits when a Unix zipper stored them, else 0
-    std::uint16_t method = 0;  // an AES member's: the method under the encryption
+    unsigned permissions = 0;                // rwx bits when a Unix zipper stored them, else 0
+    std::uint32_t modified_nanoseconds = 0;  // (from an NTFS time field)
+    std::uint16_t method = 0;                // an AES member's: the method under the encryption
     bool folder = false;
     bool symlink = false;  // a Unix symbolic link, its target as its data
     ZipCipher cipher = ZipCipher::none;

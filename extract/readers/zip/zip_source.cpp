@@ -70,6 +70,7 @@ class PlainZipSource final : public MemberSource {
         member.packed_size = zip.compressed_size;
         member.permissions = zip.permissions;
         member.modified_seconds = zip.modified_seconds;
+        member.modified_nanoseconds = zip.modified_nanoseconds;
         member.encrypted = zip.cipher != ZipCipher::none;
         // A link's target is its data (short: see MOST_LINK_TARGET), read
         // even by a pass that wants no data.
@@ -272,7 +273,7 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
         const std::string& raw =
             stored == directory.stored_names.end() ? member->name : stored->second;
         names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32,
-                         member->symlink});
+                         member->symlink, member->modified_seconds, member->modified_nanoseconds});
     }
     return names;
 }
