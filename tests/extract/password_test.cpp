@@ -273,6 +273,26 @@ TEST(Passwords, listing_asks_for_encrypted_names) {
     EXPECT_TRUE(user.asked[1].maybe_damaged);
 }
 
+// PKWARE's strong encryption (SecureZIP): no password opens it here, so
+// none is asked; the member says why it cannot be read.
+TEST(Passwords, pkware_strong_encryption_is_named_and_no_password_is_asked) {
+    const std::string zip = testing::RawZipBuilder()
+                                .file("plain.txt", "plain")
+                                .file("secret.txt", "scrambled bytes")
+                                .flagged(0x0041)  // encrypted, strong encryption
+                                .bytes();
+    testing::TempFolder temp;
+    testing::write_bytes(temp / "strong.zip", zip);
+    ScriptedUser user{{"secret"}, {}};
+    Passwords passwords(user.prompt());
+    const Outcome run = extract_with(temp / "strong.zip", temp / "out", passwords);
+    EXPECT_EQ(run.failure,
+              "Cannot extract 'secret.txt': it is encrypted with PKWARE's strong encryption, which "
+              "this program cannot decrypt.");
+    EXPECT_TRUE(user.asked.empty());
+    EXPECT_EQ(testing::read_bytes(temp / "out" / "plain.txt"), "plain");
+}
+
 // A key that would take more rounds of hashing than 7-Zip itself reads
 // (2^25 here, 2^63 at most) is refused before anything is asked: no
 // password could be tried within a bounded time.

@@ -48,6 +48,11 @@ class RawZipBuilder {
         _members.back().extra = extra;
         return *this;
     }
+    // General purpose flags added to the last member's.
+    RawZipBuilder& flagged(std::uint16_t flags) {
+        _members.back().flags = static_cast<std::uint16_t>(_members.back().flags | flags);
+        return *this;
+    }
     RawZipBuilder& dated(std::uint16_t dos_time, std::uint16_t dos_date) {
         _members.back().dos_time = dos_time;
         _members.back().dos_date = dos_date;

@@ -343,6 +343,7 @@ bool LibarchiveSource::_read_header() {
     }
     std::optional<std::string> name = stored_text(entry, PATHNAME);
     _known_crc.reset();
+    _known_strong_encryption = false;
     bool known_symlink = false;
     const KnownName* known_time = nullptr;
     std::optional<std::uint64_t> packed_size;
@@ -359,6 +360,7 @@ bool LibarchiveSource::_read_header() {
             _known_crc = known.crc32;
             known_symlink = known.symlink;
             known_time = &known;
+            _known_strong_encryption = known.strong_encryption;
             packed_size = known.packed_size;
         }
     }
@@ -417,6 +419,11 @@ bool LibarchiveSource::_read_header() {
 
 bool LibarchiveSource::read(Piece& piece) {
     piece = Piece{};
+    // (no password would help: say so rather than ask for one)
+    if (_known_strong_encryption)
+        throw ExtractionError(cannot_extract(
+            _member.name,
+            "it is encrypted with PKWARE's strong encryption, which this program cannot decrypt."));
     // An empty ZIP member has nothing to decode (and libarchive 3.7.4 failed
     // on an empty LZMA member, which Python's zipfile writes): its stored
     // checksum, which we read from the directory, must be that of no bytes.

@@ -39,6 +39,7 @@ class LibarchiveSource final : public MemberSource {
         // neither Windows' field nor a DOS date of 0 as the zippers mean).
         std::int64_t modified_seconds = 0;
         std::uint32_t modified_nanoseconds = 0;
+        bool strong_encryption = false;  // PKWARE's, which nothing here decrypts
     };
 
     struct Opening {
@@ -112,6 +113,7 @@ class LibarchiveSource final : public MemberSource {
     std::vector<KnownName> _known_names;
     std::size_t _member_index = 0;
     Member _member;
+    bool _known_strong_encryption = false;    // the current member's, so too
     std::optional<std::uint32_t> _known_crc;  // the current member's, from a directory of ours
     bool _ahead = false;  // _member holds a header read ahead, not yet handed out
     bool _ended = false;

@@ -34,6 +34,7 @@ constexpr std::uint16_t UNICODE_PATH = 0x7075;
 // Patched data, strong encryption, masked headers.
 constexpr std::uint16_t UNSUPPORTED_FLAGS = 0x0020 | 0x0040 | 0x2000;
 constexpr std::uint16_t ENCRYPTED_FLAG = 0x0001;
+constexpr std::uint16_t STRONG_ENCRYPTION_FLAG = 0x0040;
 constexpr std::uint16_t DATA_DESCRIPTOR_FLAG = 0x0008;
 constexpr std::uint16_t WINZIP_AES_EXTRA = 0x9901;
 constexpr std::uint16_t WINZIP_AES_METHOD = 99;
@@ -219,6 +220,8 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
 
     const bool link = (unix_mode & 0170000) == 0120000;
     member.symlink = link;
+    member.strong_encryption =
+        (flags & ENCRYPTED_FLAG) != 0 && (flags & STRONG_ENCRYPTION_FLAG) != 0;
     if ((flags & ENCRYPTED_FLAG) != 0) {
         member.cipher = aes_known ? ZipCipher::aes : ZipCipher::traditional;
         member.check_byte = static_cast<std::uint8_t>(

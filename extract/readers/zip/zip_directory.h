@@ -32,9 +32,10 @@ struct ZipMember {
     bool folder = false;
     bool symlink = false;  // a Unix symbolic link, its target as its data
     ZipCipher cipher = ZipCipher::none;
-    std::uint8_t aes_key_size = 0;  // bytes: 16, 24 or 32
-    bool aes_without_crc = false;   // AE-2: no CRC-32 stored, the authentication code alone
-    std::uint8_t check_byte = 0;    // traditional: what its header's last byte decrypts to
+    std::uint8_t aes_key_size = 0;   // bytes: 16, 24 or 32
+    bool aes_without_crc = false;    // AE-2: no CRC-32 stored, the authentication code alone
+    std::uint8_t check_byte = 0;     // traditional: what its header's last byte decrypts to
+    bool strong_encryption = false;  // PKWARE's (SecureZIP), which no free tool decrypts
     // The fast path can take it: not encrypted or encrypted in one of the
     // two ways above, stored, deflated or
     // Deflate64, a link's target no longer than MOST_LINK_TARGET, sizes

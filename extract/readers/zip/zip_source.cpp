@@ -273,7 +273,8 @@ std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDire
         const std::string& raw =
             stored == directory.stored_names.end() ? member->name : stored->second;
         names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32,
-                         member->symlink, member->modified_seconds, member->modified_nanoseconds});
+                         member->symlink, member->modified_seconds, member->modified_nanoseconds,
+                         member->strong_encryption});
     }
     return names;
 }
