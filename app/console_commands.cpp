@@ -5,6 +5,7 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
+#include "common/system_words.h"
 
 namespace ok {
 namespace {
@@ -46,8 +47,11 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
         try {
             test_archive(archive, {}, {}, passwords);
             out << "OK  " << name << "\n";
-        } catch (const std::exception& failure) {
+        } catch (const ExtractionError& failure) {
             out << "FAILED  " << name << ": " << failure.what() << "\n";
+            if (status == STATUS_WHOLE) status = STATUS_DAMAGED;
+        } catch (const std::exception& failure) {
+            out << "FAILED  " << name << ": " << failure_words(failure) << "\n";
             if (status == STATUS_WHOLE) status = STATUS_DAMAGED;
         }
         out.flush();
@@ -77,9 +81,13 @@ int list_members(const std::string& archive, std::ostream& out, std::ostream& er
                     << '\t' << listed_name(member) << '\n';
             },
             {}, passwords);
-    } catch (const std::exception& failure) {
+    } catch (const ExtractionError& failure) {
         out.flush();
         err << file_name_of(archive) << ": " << failure.what() << "\n";
+        return STATUS_DAMAGED;
+    } catch (const std::exception& failure) {
+        out.flush();
+        err << file_name_of(archive) << ": " << failure_words(failure) << "\n";
         return STATUS_DAMAGED;
     }
     out << total << "\t\t" << members << (members == 1 ? " member" : " members") << "\n";

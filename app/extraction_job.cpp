@@ -7,6 +7,7 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
+#include "common/system_words.h"
 #include "common/utf8_path.h"
 
 namespace ok {
@@ -128,7 +129,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, cons
         reason = QString::fromStdString(failure.what());
     } catch (const std::exception& failure) {
         end = End::failure;
-        reason = QString::fromStdString(failure.what());
+        reason = QString::fromStdString(failure_words(failure));
     }
     // The progress first, then the end: steps posted run in order.
     _relay.flush();

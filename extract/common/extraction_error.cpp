@@ -46,7 +46,31 @@ std::size_t invisible_at(std::string_view text, std::size_t at, unsigned& code_p
 
 }  // namespace
 
-std::string shown_name(std::string_view name) { return "'" + escaped_name(name) + "'"; }
+namespace {
+
+// A name past this many bytes is shown by its two ends: a message stays
+// readable, and its start and end tell the name apart.
+constexpr std::size_t MOST_SHOWN = 300;
+constexpr std::size_t END_SHOWN = 140;
+
+// `at` moved back to the start of the UTF-8 sequence it falls in.
+std::size_t character_start(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    return at;
+}
+
+}  // namespace
+
+std::string shown_name(std::string_view name) {
+    const std::string escaped = escaped_name(name);
+    if (escaped.size() <= MOST_SHOWN) return "'" + escaped + "'";
+    const std::string_view text(escaped);
+    const std::size_t head = character_start(text, END_SHOWN);
+    const std::size_t tail = character_start(text, text.size() - END_SHOWN);
+    return "'" + std::string(text.substr(0, head)) + "\xE2\x80\xA6" +
+           std::string(text.substr(tail)) + "'";
+}
 
 std::string escaped_name(std::string_view name) {
     std::string shown;

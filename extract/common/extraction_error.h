@@ -37,7 +37,8 @@ class ExtractionStopped : public std::exception {
 // A name from an archive as the user reads it in a message: in single
 // quotes, with control characters shown escaped ("\n", "\x1B", "\u202E"),
 // so that a name holding line breaks, terminal escapes or a right-to-left
-// override cannot pass for something else in the message.
+// override cannot pass for something else in the message; a name of more
+// than a few hundred characters by its start and its end, "…" between.
 std::string shown_name(std::string_view name);
 
 // The same without the quotes.

@@ -129,8 +129,9 @@ bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* 
         const ssize_t got = ::pread(part.descriptor, into, size, static_cast<off_t>(offset));
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError("Cannot read the archive: " +
-                                  std::generic_category().message(errno));
+            throw ExtractionError(errno == EIO
+                                      ? "Cannot read the archive: the disk reported a fault."
+                                      : "Cannot read the archive.");
         }
 #endif
         if (got == 0) return false;

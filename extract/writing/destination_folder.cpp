@@ -20,6 +20,7 @@
 #endif
 
 #include "common/extraction_error.h"
+#include "common/system_words.h"
 #include "common/utf8_path.h"
 #include "writing/file_calls.h"
 #include "writing/file_metadata.h"
@@ -33,40 +34,17 @@ namespace fs = std::filesystem;
 namespace ok {
 namespace {
 
-// What the system said, in our words for what a user meets.
-std::string platform_text(int error_number) {
-    switch (error_number) {
-        case ENOSPC:
-            return "the disk is full.";
-#ifdef EDQUOT
-        case EDQUOT:
-            return "the disk space allowed to you is used up.";
-#endif
-        case EACCES:
-        case EPERM:
-            return "you have no permission to write there.";
-        case EROFS:
-            return "the disk can only be read.";
-        case ENAMETOOLONG:
-            return "the name is too long for this disk.";
-        case EIO:
-            return "the disk reported a fault.";
-        case EISDIR:
-            return "a folder of that name is in the way.";
-        case ENOTDIR:
-            return "a file stands where a folder on its way should be.";
-        default:
-            break;
-    }
-    std::string text = std::generic_category().message(error_number);
-    if (!text.empty())
-        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
-    return text + ".";
-}
-
-[[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
+[[noreturn]] void fail_creating(std::string_view what, std::string_view name,
+                                const std::string& why) {
     throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
-                          platform_text(error_number));
+                          why);
+}
+[[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
+    fail_creating(what, name, system_words(error_number));
+}
+[[noreturn]] void fail_creating(std::string_view what, std::string_view name,
+                                const std::error_code& error) {
+    fail_creating(what, name, system_words(error));
 }
 
 // "./" and the like: the folder the archive was made from, which bsdtar
@@ -152,7 +130,7 @@ void OutputFile::write(const void* data, std::size_t size) {
         if (written < 0) {
             if (errno == EINTR) continue;
             throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                                  platform_text(errno));
+                                  system_words(errno));
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -172,7 +150,7 @@ void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t si
 #endif
         if (!moved)
             throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                                  platform_text(EFBIG));
+                                  system_words(EFBIG));
         _position = offset;
     }
     write(data, size);
@@ -200,7 +178,7 @@ void OutputFile::extend_to(std::uint64_t size) {
 #endif
     if (!extended)
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                              platform_text(errno));
+                              system_words(errno));
     _end = size;
 }
 
@@ -230,7 +208,7 @@ void OutputFile::close() {
     const int descriptor = std::exchange(_descriptor, -1);
     if (descriptor >= 0 && close_file(descriptor) != 0)
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                              platform_text(errno));
+                              system_words(errno));
 }
 
 void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds) {
@@ -264,7 +242,8 @@ void OutputFile::commit() {
         const bool folder = fs::is_directory(fs::symlink_status(_path, error));
         throw ExtractionError(
             "Cannot create the file " + shown_name(_display_name) + ": " +
-            (folder ? platform_text(EISDIR) : std::system_category().message(reason)));
+            (folder ? system_words(EISDIR)
+                    : system_words(std::error_code(reason, std::system_category()))));
     }
     _replacing = false;
     // Marked in its place: a stream need not follow a rename everywhere
@@ -284,8 +263,7 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
     fs::create_directories(_root, error);
     if (error) {
         throw ExtractionError("Cannot create the destination folder '" +
-                              utf8_from_path(shown_path_form(_root)) +
-                              "': " + platform_text(error.value()));
+                              utf8_from_path(shown_path_form(_root)) + "': " + system_words(error));
     }
 }
 
@@ -303,7 +281,7 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
         const fs::file_status status = fs::status(folder, error);
         if (!fs::exists(status)) {
             fs::create_directory(folder, error);
-            if (error) fail_creating("the folder for", name, error.value());
+            if (error) fail_creating("the folder for", name, error);
             _made_folders.push_back(folder);
         } else if (!fs::is_directory(status)) {
             fail_creating("the folder for", name, ENOTDIR);
@@ -328,7 +306,7 @@ void DestinationFolder::_remove_link(const fs::path& place,
                                      const std::vector<std::string>& components,
                                      std::string_view name) {
     std::error_code error;
-    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error);
     const std::vector<std::string> broken = _links.removed(components);
     if (!broken.empty()) {
         throw ExtractionError(refused_entry_message(
@@ -348,7 +326,7 @@ void DestinationFolder::_clear_place(const fs::path& place,
     const fs::file_status status = fs::symlink_status(place, error);
     if (!fs::exists(status)) return;
     if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
-    if (!fs::remove(place, error) && error) fail_creating("the link", name, error.value());
+    if (!fs::remove(place, error) && error) fail_creating("the link", name, error);
 }
 
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
@@ -410,7 +388,7 @@ fs::path DestinationFolder::make_folder(std::string_view name) {
         return folder;
     }
     if (fs::create_directory(folder, error)) _made_folders.push_back(folder);
-    if (error) fail_creating("the folder", name, error.value());
+    if (error) fail_creating("the folder", name, error);
     _verified_folders.insert(folder.native());
     return folder;
 }
@@ -453,7 +431,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     _clear_place(place, components, name);
     std::error_code error;
     fs::create_symlink(link_text, place, error);
-    if (error) fail_creating("the link", name, error.value());
+    if (error) fail_creating("the link", name, error);
     if (const std::string why = _links.made(components, verdict.components); !why.empty()) {
         fs::remove(place, error);
         _links.forget(components);
@@ -501,7 +479,7 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     if (fs::equivalent(existing, place, error)) return place;
     _clear_place(place, components, name);
     fs::create_hard_link(existing, place, error);
-    if (error) fail_creating("the link", name, error.value());
+    if (error) fail_creating("the link", name, error);
     carry_zone_mark(place, _zone_mark ? &*_zone_mark : nullptr);
     return place;
 }

@@ -7,10 +7,12 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "archive_builder.h"
+#include "common/system_words.h"
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"
 #include "off_our_zip_path.h"
@@ -233,6 +235,38 @@ TEST_F(FailureWords, DamageOnlyTheChecksumSeesFailsTheMember) {
     EXPECT_EQ(extract(stored, ".7z"),
               "Cannot extract 'notes.txt': the data is damaged (its checksum does not match).");
     EXPECT_FALSE(fs::exists(dest / "notes.txt"));
+}
+
+// The writing side's failures in words too: something in the way of a
+// folder, a name of a thousand characters shown by its ends, failures that
+// are not ours (no memory, a file system call) as a sentence of ours.
+TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
+    const std::string in_the_way = ArchiveBuilder(Format::zip)
+                                       .file("tree/sub", "a file")
+                                       .folder("tree/sub/")
+                                       .file("tree/sub/x.txt", "x")
+                                       .bytes();
+    const std::string said = extract(in_the_way, ".zip");
+    EXPECT_EQ(said, "Cannot create the folder 'tree/sub/': something of that name is in the way.");
+    EXPECT_EQ(fault_of(said), "");
+
+    std::string damaged = ArchiveBuilder(Format::zip, "zip:compression=store")
+                              .file(std::string(1000, 'n') + "\xC3\xA9nd.txt", "data to damage")
+                              .bytes();
+    damaged[damaged.find("data to damage")] = 'D';
+    fs::remove_all(dest);
+    const std::string long_name = extract(damaged, ".zip");
+    EXPECT_LT(long_name.size(), 400u) << long_name;
+    EXPECT_NE(long_name.find("'nnnn"), std::string::npos);
+    EXPECT_NE(long_name.find("n\xE2\x80\xA6n"), std::string::npos);  // "…" between the two ends
+    EXPECT_NE(long_name.find("nn\xC3\xA9nd.txt'"), std::string::npos);
+
+    EXPECT_EQ(failure_words(std::bad_alloc()), "There is not enough memory to go on.");
+    EXPECT_EQ(failure_words(
+                  fs::filesystem_error("", std::make_error_code(std::errc::read_only_file_system))),
+              "The files cannot be written: the disk can only be read.");
+    EXPECT_EQ(system_words(std::error_code(12345, std::system_category())),
+              "the system refused it.");
 }
 
 TEST(FailureWordsCheck, TellsWordsFromLibraryTexts) {
