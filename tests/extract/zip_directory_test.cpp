@@ -97,16 +97,47 @@ TEST(UnmendableEndRecords, DecoyDirectoryAtTheCorrectedPlaceIsNotBelieved) {
     EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
 }
 
+// A stored member (payload.zip) holding a whole other ZIP, and an end
+// record that leads to that inner directory, in every way found: the
+// archive is payload.zip and outer.txt, never the inner one's member.
 TEST(UnmendableEndRecords, AnArchiveInsideAStoredMemberIsNotTakenForTheArchive) {
-    testing::ExtractionSandbox sandbox;
-    // (See zip_with_the_directory_of_a_stored_zip.)
-    std::string inner;
-    const std::string zip = testing::zip_with_the_directory_of_a_stored_zip(&inner);
-    EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
-    EXPECT_EQ(testing::files_below(sandbox.dest),
-              (std::vector<std::string>{"outer.txt", "payload.zip"}));
-    EXPECT_EQ(testing::read_bytes(sandbox.dest / "payload.zip"), inner);
-    EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
+    // (See zip_with_the_directory_of_a_stored_zip: the size back from the
+    // end lands on it, its record's comment running on to the end record.)
+    std::string inner_with_comment;
+    const std::string with_comment =
+        testing::zip_with_the_directory_of_a_stored_zip(&inner_with_comment);
+    const std::string inner = RawZipBuilder().file("inner.txt", "decoy").bytes();
+    const std::string outer =
+        RawZipBuilder().file("payload.zip", inner).file("outer.txt", "real").bytes();
+    const std::size_t inner_directory = outer.find("PK\x01\x02");
+    const std::size_t end = outer.rfind("PK\x05\x06");
+    const std::size_t inner_directory_size = inner.rfind("PK\x05\x06") - inner.find("PK\x01\x02");
+    // One record, at `size` and `offset`.
+    const auto stating = [&](std::size_t size, std::size_t offset) {
+        std::string zip = outer;
+        zip[end + 8] = zip[end + 10] = 1;
+        for (std::size_t i = 0; i < 4; ++i) {
+            zip[end + 12 + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+            zip[end + 16 + i] = static_cast<char>((offset >> (8 * i)) & 0xFF);
+        }
+        return zip;
+    };
+    const std::tuple<const char*, std::string, std::string> shapes[] = {
+        {"the size back from the end, a comment to the end record", with_comment,
+         inner_with_comment},
+        {"the size back from the end, the offset off", stating(end - inner_directory, 7), inner},
+        {"the offset at the inner directory", stating(inner_directory_size, inner_directory),
+         inner},
+    };
+    for (const auto& [shape, zip, payload] : shapes) {
+        SCOPED_TRACE(shape);
+        testing::ExtractionSandbox sandbox;
+        EXPECT_EQ(sandbox.extract(zip, ".zip"), "");
+        EXPECT_EQ(testing::files_below(sandbox.dest),
+                  (std::vector<std::string>{"outer.txt", "payload.zip"}));
+        EXPECT_EQ(testing::read_bytes(sandbox.dest / "payload.zip"), payload);
+        EXPECT_THAT(sandbox.escaped(), ::testing::IsEmpty());
+    }
 }
 
 TEST(OverlappingMembers, AreRefusedBeforeAnythingIsWritten) {

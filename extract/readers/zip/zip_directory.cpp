@@ -362,16 +362,19 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
             break;
         if (shift == 0) return std::nullopt;
     }
-    // A directory we found only by correcting the end record must reach it
-    // exactly: a shorter one may be a decoy standing before the real one.
-    if (place->corrected && at != span) return std::nullopt;
-    // Nor may it stand inside a member's data: it is another archive's,
-    // stored in this one; this one's members are read from its start.
-    if (place->corrected && disk_starts.empty() && directory_inside_a_member(file, place->offset)) {
+    // A directory found by correcting the end record, or one that does not
+    // reach it, may stand inside a member's data: it is another archive's,
+    // stored in this one (whatever the end record says); this one's members
+    // are read from its start.
+    if ((place->corrected || at != span) && disk_starts.empty() &&
+        directory_inside_a_member(file, place->offset)) {
         ZipDirectory stored_inside;
         stored_inside.read_from_the_start = true;
         return stored_inside;
     }
+    // A directory we found only by correcting the end record must reach it
+    // exactly: a shorter one may be a decoy standing before the real one.
+    if (place->corrected && at != span) return std::nullopt;
     refuse_overlapping_members(members);
     if (at != place->stated_size) {
         BytePatch mend{place->stated_size_field, {}};
