@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <chrono>
 
 #include <cstdio>
 #include <fstream>
@@ -124,6 +126,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.filter); });
 
 class OtherFormats : public ::testing::Test, public testing::ExtractionSandbox {};
+
+// A gzip file of one stored block, its header's time `seconds` (0: none).
+std::string gzip_of(const std::string& data, std::uint32_t seconds) {
+    const auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const auto length = static_cast<std::uint32_t>(data.size());
+    return std::string("\x1F\x8B\x08\x00", 4) + le(seconds, 4) + std::string("\x00\x03", 2) +
+           '\x01' + le(length, 2) + le(~length & 0xFFFF, 2) + data + le(testing::crc32(data), 4) +
+           le(length, 4);
+}
+
+// A single .gz takes the time its header keeps, as 7-Zip does; one that
+// keeps none gets the time of its extraction.
+TEST_F(OtherFormats, ASingleGzipFileTakesItsHeadersTime) {
+    archive = temp / "note.txt.gz";
+    testing::write_bytes(archive, gzip_of("hello\n", 981173106));  // 2001-02-03 04:05:06 UTC
+    ASSERT_EQ(extract_file(archive), "");
+    EXPECT_EQ(testing::read_bytes(dest / "note.txt"), "hello\n");
+    const auto seconds = [](const fs::path& file) {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::file_clock::to_sys(fs::last_write_time(file)).time_since_epoch())
+            .count();
+    };
+    EXPECT_EQ(seconds(dest / "note.txt"), 981173106);
+    fs::remove_all(dest);
+    testing::write_bytes(archive, gzip_of("hello\n", 0));
+    ASSERT_EQ(extract_file(archive), "");
+    EXPECT_GT(seconds(dest / "note.txt"), 1700000000);
+}
 
 struct MemoryBomb {
     const char* label;

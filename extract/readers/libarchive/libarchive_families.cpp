@@ -3,7 +3,9 @@
 // turns on.
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "codecs/decoded_stream.h"
@@ -25,6 +27,20 @@ struct Family {
     void (*check)(const RandomAccessFile&) = nullptr;
 };
 
+// The modification time a gzip header keeps (seconds since 1970, UTC), if
+// it keeps one (0 says none).
+std::optional<std::int64_t> gzip_time(const RandomAccessFile& file) {
+    unsigned char header[8];
+    if (!file.read_at(0, header, sizeof header) || header[0] != 0x1F || header[1] != 0x8B ||
+        header[2] != 8)
+        return std::nullopt;
+    const std::uint32_t seconds = header[4] | (std::uint32_t{header[5]} << 8) |
+                                  (std::uint32_t{header[6]} << 16) |
+                                  (std::uint32_t{header[7]} << 24);
+    if (seconds == 0) return std::nullopt;
+    return std::int64_t{seconds};
+}
+
 constexpr std::array FAMILIES = {
     Family{"7z", "7zip", false, &check_seven_zip_end},
     Family{"archive", "tar gnutar cpio iso9660 cab lha xar"},
@@ -38,11 +54,12 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     opening.formats = family.formats;
     opening.passwords = input.passwords;  // (7z's AES)
     opening.archive = input.path;
+    const auto file = std::make_shared<RandomAccessFile>(input.parts);
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
         opening.every_name = input.stem;
+        opening.every_time = gzip_time(*file);
     }
-    const auto file = std::make_shared<RandomAccessFile>(input.parts);
     if (family.check != nullptr) family.check(*file);
     // gzip, xz, Zstandard, LZMA and lzip are decoded by our own decoders
     // on a second core (faster than libarchive's, see decoded_stream.h);

@@ -370,6 +370,8 @@ bool LibarchiveSource::_read_header() {
     Member& member = _member;
     member = Member{};
     member.name = _every_name ? *_every_name : *name;
+    if (_opening.every_time && archive_entry_mtime_is_set(entry) == 0)
+        archive_entry_set_mtime(entry, *_opening.every_time, 0);
     member.kind = kind_of(entry);
     if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
         const bool hard = member.kind == Member::Kind::hardlink;

@@ -54,6 +54,9 @@ class LibarchiveSource final : public MemberSource {
         bool must_be_compressed = false;  // "raw": a file that is not compressed is not one of ours
         std::optional<std::string>
             every_name;  // every member's name (a single compressed file has none)
+        // Its time, where the compressed file's header keeps one and
+        // libarchive gives none (gzip, which our own decoder reads).
+        std::optional<std::int64_t> every_time;
         // Names to use in place of libarchive's, in the order libarchive gives
         // the members: each one is taken when the member's ASCII letters and
         // size match, so a list that went out of step is never believed. (A
