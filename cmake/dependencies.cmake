@@ -35,7 +35,9 @@ endfunction()
 
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)
-ok_dependency(LIBLZMA lzma)
+# liblzma is ours on both builds (static: see scripts/deps/xz-utils.sh).
+find_library(OK_LIBLZMA_STATIC NAMES liblzma.a PATHS "${OK_DEPS_PREFIX}/lib" REQUIRED NO_DEFAULT_PATH)
+set(OK_LIBLZMA "${OK_LIBLZMA_STATIC}")
 ok_dependency(LIBBZ2 bz2)
 ok_dependency(LIBZSTD zstd)
 ok_dependency(LIBLZ4 lz4)

@@ -1,5 +1,6 @@
 # libarchive, which reads ZIP (beyond the fast path), 7z, RAR, tar, cpio,
-# ISO 9660, CAB, LHA and XAR. The same version and codecs on both builds
+# ISO 9660, CAB, LHA and XAR, built after our liblzma (5.8, whose filters
+# it compiles in by what lzma.h declares). The same version and codecs on both builds
 # (zlib, liblzma, bzip2, zstd, lz4; Expat for XAR, whose checksums take the
 # system's hashes: Nettle on Linux, CNG on Windows), static, with our
 # patches on top of Debian's; no tools. 3.8.9 (Debian
@@ -34,8 +35,10 @@ _libarchive_install() {
 
 dep_build_linux() {
     local src=$1 prefix=$2
-    # The codecs are Debian's shared libraries; iconv is glibc's.
-    _libarchive_configure "$src" "$src/build" -DENABLE_ICONV=ON -DENABLE_NETTLE=ON -DENABLE_CNG=OFF
+    # The codecs are Debian's shared libraries but liblzma, which is ours
+    # (see xz-utils.sh: its RISC-V filter); iconv is glibc's.
+    _libarchive_configure "$src" "$src/build" -DENABLE_ICONV=ON -DENABLE_NETTLE=ON -DENABLE_CNG=OFF \
+        -DLIBLZMA_INCLUDE_DIR="$prefix/include" -DLIBLZMA_LIBRARY="$prefix/lib/liblzma.a"
     _libarchive_install "$src" "$src/build" "$prefix"
 }
 

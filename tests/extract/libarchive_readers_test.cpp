@@ -290,6 +290,16 @@ TEST_F(LibarchiveReaders, ArchivesOfOtherArchiversExtractWhole) {
     EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "written by Python zipfile with LZMA\n");
 }
 
+// 7-Zip's branch filter for RISC-V programs (-mf=RISCV), which our liblzma
+// decodes (Debian 12's has none); the member's CRC-32 vouches for its bytes.
+TEST_F(LibarchiveReaders, SevenZipWithTheRiscVFilterExtracts) {
+    const fs::path riscv = fs::path(OK_TEST_ARCHIVES) / "test_read_format_7zip_lzma2_riscv.7z";
+    if (!fs::exists(riscv))
+        GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
+    EXPECT_EQ(extract_file(riscv), "");
+    EXPECT_EQ(fs::file_size(dest / "hw-riscv64"), 8488u);
+}
+
 TEST_F(LibarchiveReaders, EncryptedZipMembersAreReportedAsPasswordProtected) {
     const auto zip = ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret")
                          .file("b.txt", "hidden")
