@@ -47,9 +47,6 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
         try {
             test_archive(archive, {}, {}, passwords);
             out << "OK  " << name << "\n";
-        } catch (const ExtractionError& failure) {
-            out << "FAILED  " << name << ": " << failure.what() << "\n";
-            if (status == STATUS_WHOLE) status = STATUS_DAMAGED;
         } catch (const std::exception& failure) {
             out << "FAILED  " << name << ": " << failure_words(failure) << "\n";
             if (status == STATUS_WHOLE) status = STATUS_DAMAGED;
@@ -81,10 +78,6 @@ int list_members(const std::string& archive, std::ostream& out, std::ostream& er
                     << '\t' << listed_name(member) << '\n';
             },
             {}, passwords);
-    } catch (const ExtractionError& failure) {
-        out.flush();
-        err << file_name_of(archive) << ": " << failure.what() << "\n";
-        return STATUS_DAMAGED;
     } catch (const std::exception& failure) {
         out.flush();
         err << file_name_of(archive) << ": " << failure_words(failure) << "\n";

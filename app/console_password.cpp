@@ -59,7 +59,7 @@ class HiddenTyping {
 
 PasswordPrompt console_password_prompt(std::istream& in, std::ostream& err) {
     return [&in, &err](const PasswordRequest& request) -> std::optional<Secret> {
-        const std::string name = "'" + escaped_file_name(utf8_from_path(request.archive)) + "'";
+        const std::string name = shown_name(utf8_from_path(request.archive.filename()));
         if (request.maybe_damaged)
             err << "The password is wrong, or " << name << " is damaged.\n";
         else if (request.wrong)

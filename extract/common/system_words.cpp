@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <new>
 
+#include "common/extraction_error.h"
+
 namespace ok {
 
 std::string system_words(int error_number) {
@@ -60,6 +62,7 @@ std::string system_words(const std::error_code& error) {
 }
 
 std::string failure_words(const std::exception& failure) {
+    if (dynamic_cast<const ExtractionError*>(&failure) != nullptr) return failure.what();
     if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
         return "There is not enough memory to go on.";
     // (std::filesystem's failures among them)

@@ -14,8 +14,9 @@ std::string system_words(int error_number);
 // error code is judged by what it means, not by its number).
 std::string system_words(const std::error_code& error);
 
-// The words for a failure that is not one of ours (no memory left, a file
-// system call's), for a front-end that caught it: a whole sentence.
+// The words for any failure a front-end caught, as a whole sentence: an
+// ExtractionError's own text; for one that is not ours (no memory left, a
+// file system call's), words of ours.
 std::string failure_words(const std::exception& failure);
 
 }  // namespace ok
