@@ -40,7 +40,7 @@ QLabel* make_label(const QString& text, int point_size, bool bold, const char* c
 SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dialogs& dialogs,
                                            QWidget* parent)
     : QWidget(parent), _dialogs(dialogs), _queue(std::move(jobs)) {
-    _since_created.start();
+    _since_last_arrival.start();
     if (const ExtractionTask* first = _queue.peek()) _current = file_name_of(first->archive);
     _build();
     connect(&_job, &ExtractionJob::progressed, this,
@@ -117,6 +117,7 @@ void SilentProgressWindow::_show_archive() {
 bool SilentProgressWindow::enqueue(std::vector<ExtractionTask> jobs,
                                    std::function<void(bool)> done) {
     if (!_accepting || _closed) return false;
+    _since_last_arrival.restart();
     const int batch = ++_last_batch;
     for (ExtractionTask& job : jobs) job.batch = batch;
     if (done) _batch_done[batch] = std::move(done);
@@ -208,7 +209,7 @@ void SilentProgressWindow::_finish() {
 }
 
 qint64 SilentProgressWindow::_reachable_left() const {
-    return _reachable_ms - _since_created.elapsed();
+    return _reachable_ms - _since_last_arrival.elapsed();
 }
 
 void SilentProgressWindow::_batch_ended(std::optional<ExtractionQueue::BatchEnd> end) {

@@ -51,8 +51,10 @@ class SilentProgressWindow : public QWidget {
 
     // Files chosen together start one process each, and a busy machine may
     // start the last of them seconds after the first: until `ms` after its
-    // creation a window whose queue is done keeps taking archives, hidden
-    // (in view when it has failures to sum up), and shows again for more.
+    // creation, or after the latest archive another process handed over
+    // (a selection arrives as a burst), a window whose queue is done keeps
+    // taking archives, hidden (in view when it has failures to sum up), and
+    // shows again for more.
     void stay_reachable_for(int ms) { _reachable_ms = ms; }
 
     double progress_value() const { return _bar->value(); }
@@ -96,7 +98,7 @@ class SilentProgressWindow : public QWidget {
     bool _accepting = true;
     bool _closed = false;
     QTimer _close_timer;
-    QElapsedTimer _since_created;
+    QElapsedTimer _since_last_arrival;  // of this process's archives or others'
     int _reachable_ms = 0;
     QLabel* _title = nullptr;
     QLabel* _place = nullptr;

@@ -1,3 +1,5 @@
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,8 +192,9 @@ class SilentWindowTest : public QObject {
     }
 
     // A window given time to stay reachable hides when its queue is done,
-    // comes back for an archive that arrives late, and ends when the time
-    // is out.
+    // comes back for an archive that arrives late, is reachable as long
+    // again after each arrival (the last of a burst may come well after the
+    // first), and ends when the time is out.
     void waits_unseen_for_late_archives() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "one.szip",
@@ -201,17 +204,26 @@ class SilentWindowTest : public QObject {
         testing::FakeDialogs dialogs;
         SilentProgressWindow window((temp / "one.szip").string(), (temp / "one").string(), dialogs);
         QSignalSpy finished(&window, &SilentProgressWindow::finished);
-        window.stay_reachable_for(4000);
+        constexpr int REACHABLE_MS = 4000;
+        QElapsedTimer since_created;
+        since_created.start();
+        window.stay_reachable_for(REACHABLE_MS);
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.isHidden(), 10000);
         QVERIFY(finished.isEmpty());
+        QTest::qWait(static_cast<int>(std::max<qint64>(REACHABLE_MS / 2 - since_created.elapsed(), 0)));
         QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "two").string()}}));
         QVERIFY(window.isVisible());
         QCOMPARE(window.place_text(), QString("2 of 2"));
+        QTRY_VERIFY_WITH_TIMEOUT(window.isHidden(), 10000);
+        QTest::qWait(static_cast<int>(std::max<qint64>(REACHABLE_MS + 500 - since_created.elapsed(), 0)));
+        QVERIFY(finished.isEmpty());
+        QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "three").string()}}));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QVERIFY(window.isHidden());
         QCOMPARE(testing::read_bytes(temp / "one" / "a.txt"), std::string("1"));
         QCOMPARE(testing::read_bytes(temp / "two" / "b.txt"), std::string("2"));
+        QCOMPARE(testing::read_bytes(temp / "three" / "b.txt"), std::string("2"));
         QVERIFY(dialogs.shown.isEmpty());
         QVERIFY(!window.enqueue({{(temp / "two.szip").string(), (temp / "again").string()}}));
     }

@@ -1,19 +1,23 @@
 # Sourced by the end-to-end scripts that start several programs at once:
 #   watch_windows TITLE BOX_TITLE PID...
-# Until every PID has ended, records each visible window whose title matches
+# Until every PID has ended, watches the visible windows whose title matches
 # TITLE (a regular expression) and presses Return on each new box titled
-# exactly BOX_TITLE; then prints "windows=N boxes=M statuses=S…", S being each
-# PID's exit status in order. Needs xdotool and a display.
+# exactly BOX_TITLE; then prints "windows=N boxes=M statuses=S…", N being the
+# most such windows seen at once (a process that starts after the others'
+# window has gone may show its own, later: the count is of windows a user
+# sees together), S each PID's exit status in order. Needs xdotool and a
+# display.
 watch_windows() {
     local title=$1 box_title=$2
     shift 2
-    local windows="" boxes="" box pid statuses=""
+    local most=0 now boxes="" box pid statuses=""
     _any_alive() {
         for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
         return 1
     }
     while _any_alive "$@"; do
-        windows+=" $(xdotool search --onlyvisible --name "$title" 2>/dev/null | tr '\n' ' ')"
+        now=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | sort -u | grep -c .)
+        [ "$now" -le "$most" ] || most=$now
         for box in $(xdotool search --onlyvisible --name "^$box_title\$" 2>/dev/null); do
             case " $boxes " in
                 *" $box "*) ;;
@@ -30,5 +34,5 @@ watch_windows() {
         wait "$pid"
         statuses+="$?"
     done
-    echo "windows=$(printf '%s\n' $windows | sort -u | grep -c .) boxes=$(printf '%s\n' $boxes | grep -c .) statuses=$statuses"
+    echo "windows=$most boxes=$(printf '%s\n' $boxes | grep -c .) statuses=$statuses"
 }
