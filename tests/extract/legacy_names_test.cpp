@@ -1,16 +1,19 @@
-// ZIP names stored in a legacy code page, without the UTF-8 flag: one code
-// page is chosen for the whole archive and every name is read in it, on
-// the fast path and on libarchive's alike.
+// Names stored in a legacy code page (in ZIP, without the UTF-8 flag): one
+// code page is chosen for the whole archive and every name is read in it,
+// on ZIP's fast path and on libarchive's alike, and in tar, cpio and ISO
+// 9660 as in ZIP.
 
-#include "readers/zip/legacy_names.h"
+#include "readers/names/legacy_names.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "archive_builder.h"
 #include "extraction_sandbox.h"
 #include "input/random_access_file.h"
+#include "rar4_builder.h"
 #include "raw_zip_builder.h"
 #include "readers/zip/zip_directory.h"
 
@@ -48,6 +51,11 @@ const LegacyCase LEGACY_CASES[] = {
      CodePage::cp936,
      {"\xd6\xd0\xce\xc4\xce\xc4\xbc\xfe.txt", "\xd7\xca\xc1\xcf/\xcb\xb5\xc3\xf7.txt"},
      {"中文文件.txt", "资料/说明.txt"}},
+    {"japanese_euc_jp",
+     CodePage::euc_jp,
+     {"\xc6\xfc\xcb\xdc\xb8\xec/\xc0\xe2\xcc\xc0\xbd\xf1.txt", "\xc9\xbd\xbc\xa8.txt",
+      "\xa5\xbd\xa5\xd5\xa5\xc8.txt"},
+     {"日本語/説明書.txt", "表示.txt", "ソフト.txt"}},
     {"korean_cp949",
      CodePage::cp949,
      {"\xc7\xd1\xb1\xb9\xbe\xee \xc6\xc4\xc0\xcf.txt", "\xb9\xae\xbc\xad/\xbc\xb3\xb8\xed.txt"},
@@ -99,6 +107,54 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageThroughLibarchive) {
               "data of " + row.raw.back());
 }
 
+// tar, cpio and ISO 9660 store names as the system's bytes: read as a ZIP's
+// names are, the archive's names together (surveyed ahead in a plain file,
+// judged as they come in a compressed one).
+TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
+    using Format = testing::ArchiveBuilder::Format;
+    const LegacyCase& row = GetParam();
+    struct Shape {
+        const char* label;
+        Format format;
+        const char* options;
+        const char* filter;
+    };
+    const Shape shapes[] = {
+        {"ustar", Format::tar_ustar, "", ""},   {"gnutar", Format::tar_gnu, "", ""},
+        {"cpio", Format::cpio, "", ""},         {"tar.gz", Format::tar_gnu, "", "gzip"},
+        {"iso", Format::iso, "!joliet", ""},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.label);
+        testing::ArchiveBuilder builder(shape.format, shape.options);
+        builder.stored_names();
+        if (*shape.filter != '\0') builder.compressed(shape.filter);
+        for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
+        const std::string extension = shape.format == Format::iso    ? ".iso"
+                                      : shape.format == Format::cpio ? ".cpio"
+                                      : *shape.filter != '\0'        ? ".tar.gz"
+                                                                     : ".tar";
+        testing::ExtractionSandbox sandbox;
+        ASSERT_EQ(sandbox.extract(builder.bytes(), extension), "");
+        EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
+        EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
+                  "data of " + row.raw[0]);
+    }
+}
+
+#ifndef _WIN32
+// RAR 4 names stored without their Unicode form (on Windows, UnRAR reads
+// them in the system's OEM page itself, as WinRAR does).
+TEST_P(LegacyNames, AreReadInTheArchivesCodePageInRar4) {
+    const LegacyCase& row = GetParam();
+    testing::Rar4Builder builder;
+    for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
+    ASSERT_EQ(extract(builder.bytes(), ".rar"), "");
+    EXPECT_EQ(testing::files_below(dest), sorted(row.expected));
+    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected[0])), "data of " + row.raw[0]);
+}
+#endif
+
 INSTANTIATE_TEST_SUITE_P(Table, LegacyNames, ::testing::ValuesIn(LEGACY_CASES),
                          [](const auto& row) { return std::string(row.param.label); });
 
@@ -123,14 +179,67 @@ TEST(LegacyNamesMixed, NamesNoPageReadsCleanlyFallBackToCodePage437) {
 TEST(LegacyNamesMixed, TheSystemsCodePageTakesPartAsWindowsZipFoldersDo) {
     // Shift-JIS bytes read as GBK letters too: a Chinese system reads them so.
     const std::vector<std::string> japanese = {"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g.txt"};
-    EXPECT_EQ(choose_legacy_code_page(japanese, CodePage::cp936), CodePage::cp936);
+    EXPECT_EQ(choose_legacy_code_page(japanese, {CodePage::cp936}), CodePage::cp936);
     // Code page 437 reads them as accented letters, but the detector's clean
     // double-byte reading goes before a single-byte system page.
-    EXPECT_EQ(choose_legacy_code_page(japanese, CodePage::cp437), CodePage::cp932);
+    EXPECT_EQ(choose_legacy_code_page(japanese, {CodePage::cp437}), CodePage::cp932);
     // With nothing detected, the system's Western page decides between the DOS ones.
     const std::vector<std::string> western = {"caf\x82.txt"};
     EXPECT_EQ(choose_legacy_code_page(western), CodePage::cp437);
-    EXPECT_EQ(choose_legacy_code_page(western, CodePage::cp850), CodePage::cp850);
+    EXPECT_EQ(choose_legacy_code_page(western, {CodePage::cp850}), CodePage::cp850);
+}
+
+TEST(LegacyNamesMixed, AStreamKeepsOnePageAndLeavesValidUtf8AsItIs) {
+    // Names surveyed ahead in KOI8-R; a later one in the same page reads
+    // so too, and a valid "č" must not become two characters.
+    StreamedNameDecoder names({"\xe4\xcf\xcb\xd5\xcd\xc5\xce\xd4\xd9/\xcf\xd4\xde\xa3\xd4.doc",
+                               "\xf0\xd2\xc9\xd7\xc5\xd4 \xcd\xc9\xd2.txt"},
+                              {});
+    EXPECT_EQ(names.code_page(), CodePage::koi8_r);
+    EXPECT_EQ(names.decode("\xc4\x8d.txt"), "č.txt");
+    EXPECT_EQ(names.decode("\xe4\xcf\xcb\xd5\xcd\xc5\xce\xd4\xd9/\xf0\xd2\xc9\xd7\xc5\xd4.txt"),
+              "Документы/Привет.txt");
+    EXPECT_EQ(names.code_page(), CodePage::koi8_r);
+    // Nothing surveyed: the first legacy name decides, and a later name the
+    // page cannot read at all is judged again with those before it.
+    StreamedNameDecoder unsurveyed({}, {});
+    EXPECT_EQ(unsurveyed.decode("\x95\x5c\x8e\xa6.txt"), "表示.txt");
+    EXPECT_EQ(unsurveyed.code_page(), CodePage::cp932);
+    EXPECT_EQ(unsurveyed.decode("\x83\x5c\x83t\x83g/\x90\xe0\x96\xbe\x8f\x91.txt"),
+              "ソフト/説明書.txt");
+}
+
+TEST(LegacyNamesMixed, TheLocaleNamesThePagesOfItsLanguage) {
+    struct Row {
+        const char* locale;
+        NameOrigin origin;
+        std::vector<CodePage> pages;
+    };
+    const Row rows[] = {
+        {"ja_JP.UTF-8", NameOrigin::unix, {CodePage::euc_jp, CodePage::cp932}},
+        {"ja_JP.UTF-8", NameOrigin::dos, {CodePage::cp932}},
+        {"ja_JP.SJIS", NameOrigin::unix, {CodePage::cp932, CodePage::euc_jp}},
+        {"ru_RU.KOI8-R", NameOrigin::unix, {CodePage::koi8_r, CodePage::cp1251}},
+        {"ru_RU.UTF-8", NameOrigin::dos, {CodePage::cp866}},
+        {"zh_TW.Big5", NameOrigin::unix, {CodePage::cp950}},
+        {"zh_CN.GB18030", NameOrigin::unix, {CodePage::cp936}},
+        {"de_DE@euro", NameOrigin::unix, {CodePage::cp1252}},
+        {"en_US.UTF-8", NameOrigin::dos, {}},
+        {"C.UTF-8", NameOrigin::unix, {}},
+        {"", NameOrigin::unix, {}},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(legacy_code_pages_of_locale(row.locale, row.origin), row.pages) << row.locale;
+}
+
+TEST(LegacyNamesMixed, AJapaneseSystemTellsEucJpFromShiftJis) {
+    const std::vector<CodePage> japanese_unix = {CodePage::euc_jp, CodePage::cp932};
+    EXPECT_EQ(choose_legacy_code_page({"\xc6\xfc\xcb\xdc\xb8\xec.txt", "\xc9\xbd\xbc\xa8.txt"},
+                                      japanese_unix),
+              CodePage::euc_jp);
+    EXPECT_EQ(choose_legacy_code_page({"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g.txt"},
+                                      japanese_unix),
+              CodePage::cp932);
 }
 
 }  // namespace

@@ -56,6 +56,13 @@ class ArchiveBuilder {
         _items.push_back({type, name, {}, {}, 0644, 1700000000});
         return *this;
     }
+    // Names (and link targets) given as the bytes to store, in whatever
+    // code page, not as UTF-8 (tar but pax, cpio and ISO 9660's Rock Ridge
+    // store them as they are).
+    ArchiveBuilder& stored_names() {
+        _stored_names = true;
+        return *this;
+    }
     // Compressed with libarchive's filter `name` ("gzip", "xz", "zstd", …).
     ArchiveBuilder& compressed(std::string filter) {
         _filter = std::move(filter);
@@ -111,12 +118,16 @@ class ArchiveBuilder {
         archive_write_open_memory(writer, buffer.data(), buffer.size(), &used);
         for (const Item& item : _items) {
             archive_entry* entry = archive_entry_new();
+            if (_stored_names) {
+                archive_entry_copy_pathname(entry, item.name.c_str());
+            } else {
 #ifdef _WIN32
             // libarchive's writers on Windows start from the wide form.
             archive_entry_copy_pathname_w(entry, path_from_utf8(item.name).c_str());
 #else
             archive_entry_set_pathname_utf8(entry, item.name.c_str());
 #endif
+            }
             archive_entry_set_filetype(entry, item.type);
             archive_entry_set_perm(entry, static_cast<mode_t>(item.mode));
             archive_entry_set_mtime(entry, item.mtime, 0);
@@ -160,6 +171,7 @@ class ArchiveBuilder {
     using Region = Item::Region;
     Format _format;
     std::string _filter;
+    bool _stored_names = false;
     std::string _options;
     std::string _passphrase;
     std::vector<Item> _items;

@@ -68,7 +68,15 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     if (std::unique_ptr<DecodedStream> stream =
             DecodedStream::open(file, input.stop, input.extension)) {
         opening.must_be_compressed = false;  // (it is)
-        return std::make_unique<LibarchiveSource>(std::move(stream), opening);
+        if (!family.one_compressed_file) {
+            // Its names, read ahead to be judged together, before the
+            // stream of the pass starts decoding (not both at once).
+            stream.reset();
+            opening.surveyed_legacy_names = LibarchiveSource::survey_legacy_names(
+                DecodedStream::open(file, input.stop, input.extension), opening.formats);
+            stream = DecodedStream::open(file, input.stop, input.extension);
+        }
+        if (stream) return std::make_unique<LibarchiveSource>(std::move(stream), opening);
     }
     return std::make_unique<LibarchiveSource>(file, opening);
 }

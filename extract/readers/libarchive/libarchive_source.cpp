@@ -13,9 +13,18 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "readers/libarchive/libarchive_words.h"
-#include "readers/libarchive/stored_name.h"
+#include "common/utf8_validation.h"
+#include "readers/names/stored_name.h"
 
 namespace ok {
+
+// The three forms libarchive offers of one name.
+struct StoredText {
+    const char* (*narrow)(archive_entry*);
+    const char* (*utf8)(archive_entry*);
+    const wchar_t* (*wide)(archive_entry*);
+};
+
 namespace {
 
 // Why an archive fails, in our words, when libarchive says nothing we know.
@@ -101,12 +110,6 @@ void turn_on(archive* handle, std::string_view formats) {
     for (const auto filter : FILTERS) filter(handle);
 }
 
-// The three forms libarchive offers of one name.
-struct StoredText {
-    const char* (*narrow)(archive_entry*);
-    const char* (*utf8)(archive_entry*);
-    const wchar_t* (*wide)(archive_entry*);
-};
 constexpr StoredText PATHNAME{archive_entry_pathname, archive_entry_pathname_utf8,
                               archive_entry_pathname_w};
 constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8,
@@ -114,23 +117,65 @@ constexpr StoredText SYMLINK{archive_entry_symlink, archive_entry_symlink_utf8,
 constexpr StoredText HARDLINK{archive_entry_hardlink, archive_entry_hardlink_utf8,
                               archive_entry_hardlink_w};
 
-// A name or link target in UTF-8; nullopt when libarchive could not decode it.
-std::optional<std::string> stored_text(archive_entry* entry, const StoredText& forms) {
+// A name or link target as libarchive keeps it: the bytes the archive
+// stored, when it keeps those (to be judged with the archive's other
+// names), else the text it decoded itself; neither when it has no form.
+struct StoredForm {
+    std::optional<std::string> bytes;
+    std::optional<std::string> text;
+};
+
+StoredForm stored_form(archive_entry* entry, const StoredText& forms,
+                       [[maybe_unused]] bool names_are_bytes) {
 #ifdef _WIN32
     // libarchive keeps a name in UTF-8 or in UTF-16, whichever its format
     // stores, and converts between them only through the local code page:
     // ask for both before giving up.
     if (const wchar_t* wide = forms.wide(entry)) {
-        if (std::optional<std::string> raw = decode_widened_name(wide)) return raw;
-        return utf8_from_path(std::filesystem::path(std::wstring(wide)));
+        if (std::optional<std::string> bytes = widened_bytes(wide, names_are_bytes))
+            return {std::move(bytes), std::nullopt};
+        return {std::nullopt, utf8_from_path(std::filesystem::path(std::wstring(wide)))};
     }
-    if (const char* utf8 = forms.utf8(entry)) return std::string(utf8);
-    return std::nullopt;
+    if (const char* utf8 = forms.utf8(entry)) return {std::nullopt, std::string(utf8)};
+    return {};
 #else
+    // (Under the UTF-8 locale, a name stored as Unicode comes as UTF-8.)
     const char* narrow = forms.narrow(entry);
-    if (narrow == nullptr) return std::nullopt;
-    return decode_stored_name(narrow);
+    if (narrow == nullptr) return {};
+    return {std::string(narrow), std::nullopt};
 #endif
+}
+
+// Whether the current entry's format stores names only as bytes, never as
+// Unicode that libarchive would have decoded: cpio, and tar but pax's.
+bool format_stores_bytes(archive* handle) {
+    const int format = archive_format(handle);
+    return (format & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_CPIO ||
+           format == ARCHIVE_FORMAT_TAR || format == ARCHIVE_FORMAT_TAR_USTAR ||
+           format == ARCHIVE_FORMAT_TAR_GNUTAR;
+}
+
+// Whether the kinds named in `formats` are all ones whose headers can be
+// read ahead of the pass at little cost, and whose names may be stored in
+// a legacy code page.
+bool names_worth_surveying(std::string_view formats) {
+    constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660", "cab", "lha", "xar"};
+    for (std::size_t start = 0; start < formats.size();) {
+        const std::size_t end = std::min(formats.find(' ', start), formats.size());
+        const std::string_view name = formats.substr(start, end - start);
+        start = end + 1;
+        if (!name.empty() && std::find(std::begin(SURVEYED), std::end(SURVEYED), name) ==
+                                 std::end(SURVEYED))
+            return false;
+    }
+    return !formats.empty();
+}
+
+// Where the kinds named in `formats` were born (tar, cpio and ISO on Unix).
+NameOrigin name_origin(std::string_view formats) {
+    for (const std::string_view unix_kind : {"tar", "cpio", "iso9660"})
+        if (formats.find(unix_kind) != std::string_view::npos) return NameOrigin::unix;
+    return NameOrigin::dos;
 }
 
 // The ASCII characters of a name but its separators, which every form of
@@ -177,13 +222,17 @@ Member::Kind kind_of(archive_entry* entry) {
 struct DecodedInput {
     std::unique_ptr<DecodedStream> stream;
     std::exception_ptr* failure;
+    // Plain bytes to hand on at most, then the end (for a look ahead).
+    std::uint64_t budget = UINT64_MAX;
 };
 
 la_ssize_t read_decoded(archive* handle, void* data, const void** buffer) {
     // (No exception may cross libarchive's C.)
     auto* input = static_cast<DecodedInput*>(data);
     try {
+        if (input->budget == 0) return 0;
         const std::vector<unsigned char>& piece = input->stream->next();
+        input->budget -= std::min<std::uint64_t>(input->budget, piece.size());
         *buffer = piece.data();
         return static_cast<la_ssize_t>(piece.size());
     } catch (...) {
@@ -198,7 +247,61 @@ int close_decoded(archive*, void* data) {
     return ARCHIVE_OK;
 }
 
+
+// The legacy names in the headers of the archive `handle` is open on (read
+// from its headers alone, before the pass, so that they are judged
+// together), as far as MOST_HEADERS headers or the end of what it is given;
+// none when `plain_only` and the archive is compressed as a whole (reading
+// it ahead would decode it all twice). A failure ends the look ahead: the
+// pass says what it is. Frees `handle`.
+std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool plain_only) {
+    constexpr int MOST_HEADERS = 100000;
+    constexpr std::size_t MOST_NAMES = 1000;
+    std::vector<std::string> legacy;
+    archive_entry* entry = nullptr;
+    for (int headers = 0;
+         open_status == ARCHIVE_OK && headers < MOST_HEADERS && legacy.size() < MOST_NAMES;
+         ++headers) {
+        const int status = archive_read_next_header(handle, &entry);
+        if (status != ARCHIVE_OK && status != ARCHIVE_WARN) break;
+        if (plain_only && archive_filter_code(handle, 0) != ARCHIVE_FILTER_NONE) break;
+        if (is_blank(entry)) continue;
+        const bool bytes_only = format_stores_bytes(handle);
+        for (const StoredText* forms : {&PATHNAME, &SYMLINK, &HARDLINK}) {
+            const StoredForm form = stored_form(entry, *forms, bytes_only);
+            if (form.bytes && !is_valid_utf8(*form.bytes)) legacy.push_back(*form.bytes);
+        }
+    }
+    archive_read_free(handle);
+    return legacy;
+}
+
+std::vector<std::string> survey_file_legacy_names(const std::shared_ptr<const RandomAccessFile>& file,
+                                             std::string_view formats) {
+    archive* handle = archive_read_new();
+    if (handle == nullptr) return {};
+    turn_on(handle, formats);
+    std::uint64_t delivered = 0;
+    std::exception_ptr failure;
+    const int status =
+        open_file_for_libarchive(handle, file, std::nullopt, 64 * 1024, &delivered, &failure);
+    return legacy_names_ahead(handle, status, true);
+}
+
 }  // namespace
+
+std::vector<std::string> LibarchiveSource::survey_legacy_names(
+    std::unique_ptr<DecodedStream> stream, std::string_view formats) {
+    if (!stream || !names_worth_surveying(formats)) return {};
+    constexpr std::uint64_t SURVEYED_PLAIN_BYTES = 8u << 20;
+    archive* handle = archive_read_new();
+    if (handle == nullptr) return {};
+    turn_on(handle, formats);
+    std::exception_ptr failure;
+    auto* input = new DecodedInput{std::move(stream), &failure, SURVEYED_PLAIN_BYTES};
+    const int status = archive_read_open(handle, input, nullptr, read_decoded, close_decoded);
+    return legacy_names_ahead(handle, status, false);
+}
 
 LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
                                    const Opening& opening)
@@ -208,7 +311,11 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _known_names(opening.known_names),
       _size(_file->size()),
       _passwords(opening.passwords),
-      _attempts(opening.passwords, opening.archive) {
+      _attempts(opening.passwords, opening.archive),
+      _names(opening.every_name || !names_worth_surveying(opening.formats)
+                 ? std::vector<std::string>{}
+                 : survey_file_legacy_names(_file, opening.formats),
+             system_legacy_code_pages(name_origin(opening.formats))) {
     _open_file();
 }
 
@@ -218,7 +325,8 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
       _known_names(opening.known_names),
       _size(stream->compressed_size()),
       _passwords(opening.passwords),
-      _attempts(opening.passwords, opening.archive) {
+      _attempts(opening.passwords, opening.archive),
+      _names(opening.surveyed_legacy_names, system_legacy_code_pages(name_origin(opening.formats))) {
     _new_handle();
     _stream = stream.get();
     auto* input = new DecodedInput{std::move(stream), &_reading_failure};
@@ -324,6 +432,13 @@ bool LibarchiveSource::next(Member& member) {
     return true;
 }
 
+std::optional<std::string> LibarchiveSource::_stored_text(archive_entry* entry,
+                                                         const StoredText& forms) {
+    StoredForm form = stored_form(entry, forms, format_stores_bytes(_archive));
+    if (form.bytes) return _names.decode(*form.bytes);
+    return std::move(form.text);
+}
+
 bool LibarchiveSource::_read_header() {
     archive_entry* entry = nullptr;
     int status = archive_read_next_header(_archive, &entry);
@@ -341,7 +456,7 @@ bool LibarchiveSource::_read_header() {
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
         std::rethrow_exception(_failure(_member.name));
     }
-    std::optional<std::string> name = stored_text(entry, PATHNAME);
+    std::optional<std::string> name = _stored_text(entry, PATHNAME);
     _known_crc.reset();
     _known_strong_encryption = false;
     bool known_symlink = false;
@@ -375,7 +490,7 @@ bool LibarchiveSource::_read_header() {
     member.kind = kind_of(entry);
     if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
         const bool hard = member.kind == Member::Kind::hardlink;
-        const std::optional<std::string> target = stored_text(entry, hard ? HARDLINK : SYMLINK);
+        const std::optional<std::string> target = _stored_text(entry, hard ? HARDLINK : SYMLINK);
         if (!target)
             throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
         member.link_target = *target;

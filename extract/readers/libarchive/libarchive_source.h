@@ -14,11 +14,15 @@
 #include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/names/legacy_names.h"
 #include "readers/member_source.h"
 
 struct archive;
+struct archive_entry;
 
 namespace ok {
+
+struct StoredText;
 
 // One archive read through libarchive, member by member, with names decoded
 // to UTF-8 whatever the process locale is. Failures are ExtractionErrors
@@ -63,6 +67,10 @@ class LibarchiveSource final : public MemberSource {
         // name holding a NUL matches up to it: libarchive's copy ends there, and
         // the whole name is what the path gate must see.)
         std::vector<KnownName> known_names;
+        // Names of an archive read from a decoded stream that are not
+        // UTF-8, read ahead, for its names to be judged together (one read
+        // from a file is read ahead by the source itself).
+        std::vector<std::string> surveyed_legacy_names;
         // For encrypted members (libarchive decrypts ZIP's and 7z's): the
         // run's passwords, and the archive they are asked for by.
         Passwords* passwords = nullptr;
@@ -75,6 +83,13 @@ class LibarchiveSource final : public MemberSource {
     LibarchiveSource(std::shared_ptr<const RandomAccessFile> file, const Opening& opening);
     // The same, reading the plain bytes `stream` decodes (see decoded_stream.h).
     LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening);
+
+    // The names that are not UTF-8 in the headers of the archive `stream`
+    // decodes, in `formats`, for Opening::surveyed_legacy_names: from its
+    // first megabytes only, which hold the names of all but the largest
+    // archives, at the cost of decoding those twice.
+    static std::vector<std::string> survey_legacy_names(std::unique_ptr<DecodedStream> stream,
+                                                        std::string_view formats);
     ~LibarchiveSource() override;
     LibarchiveSource(const LibarchiveSource&) = delete;
     LibarchiveSource& operator=(const LibarchiveSource&) = delete;
@@ -103,6 +118,9 @@ class LibarchiveSource final : public MemberSource {
     void _open(int status);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
+    // A name or link target of the current entry in UTF-8; nullopt when
+    // libarchive has it in no form.
+    std::optional<std::string> _stored_text(archive_entry* entry, const StoredText& forms);
     // The failure to throw after libarchive failed: the archive's (right
     // after the member `previous`) or the current member's.
     std::exception_ptr _failure(const std::string& previous);
@@ -128,6 +146,7 @@ class LibarchiveSource final : public MemberSource {
     Passwords* _passwords = nullptr;
     PasswordAttempts _attempts;  // the last one handed to libarchive is current
     bool _asked_before = false;  // for the current member
+    StreamedNameDecoder _names;  // the archive's names, judged together
 };
 
 }  // namespace ok

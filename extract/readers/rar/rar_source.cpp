@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/utf8_validation.h"
 #include "input/random_access_file.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/rar/rar_headers.h"
@@ -44,8 +45,8 @@ bool older_version(const std::string& name, const std::unordered_set<std::string
 class RarSource final : public MemberSource {
   public:
     RarSource(const std::vector<std::filesystem::path>& volumes,
-              std::unique_ptr<MemberSource> inner)
-        : _volumes(volumes), _stored(stored_names(volumes)), _inner(std::move(inner)) {
+              std::unordered_set<std::string> stored, std::unique_ptr<MemberSource> inner)
+        : _volumes(volumes), _stored(std::move(stored)), _inner(std::move(inner)) {
         for (const std::string& name : _stored)
             if (const std::size_t nul = name.find('\0'); nul != std::string::npos)
                 _cut_at_nul.emplace(name.substr(0, nul), name);
@@ -82,8 +83,9 @@ std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading readin
         LibarchiveSource::Opening opening;
         opening.formats = "rar rar5";
         return std::make_unique<RarSource>(
-            input.parts, std::make_unique<LibarchiveSource>(
-                             std::make_shared<RandomAccessFile>(input.parts), opening));
+            input.parts, std::unordered_set<std::string>{},
+            std::make_unique<LibarchiveSource>(std::make_shared<RandomAccessFile>(input.parts),
+                                               opening));
     }
     // The volumes are found by name: a missing one is named before anything.
     const std::vector<std::filesystem::path> volumes = rar_volume_set(input.path);
@@ -93,7 +95,12 @@ std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading readin
     opening.passwords = input.passwords;
     opening.stop = input.stop;
     opening.data = reading == Reading::data;
-    return std::make_unique<RarSource>(volumes, open_unrar(opening));
+    std::unordered_set<std::string> stored = stored_names(volumes);
+    for (const std::string& name : stored)
+        if (!is_valid_utf8(name)) opening.legacy_names.push_back(name);
+    // (the set's order is no order: the judgment must not depend on it)
+    std::sort(opening.legacy_names.begin(), opening.legacy_names.end());
+    return std::make_unique<RarSource>(volumes, std::move(stored), open_unrar(opening));
 }
 
 const SourceRegistration RAR{"rar", &open_rar};

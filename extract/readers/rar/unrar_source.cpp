@@ -32,7 +32,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
-#include "readers/libarchive/stored_name.h"
+#include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_source.h"
 
 namespace ok {
@@ -102,9 +102,10 @@ std::string utf8_from_wide(const wchar_t* wide) {
 
 // A name as the library gives it. Bytes it could not convert (a RAR 4
 // name in a legacy code page, on Unix) it keeps as U+E080…U+E0FF, the
-// name marked with U+FFFE: those go back to bytes and are decoded by our
-// own rules for stored names (UTF-8, else code page 437).
-std::string name_from_library(const wchar_t* wide) {
+// name marked with U+FFFE: those go back to bytes, read as UTF-8 when they
+// are, else in the code page of the archive's legacy names. (On Windows
+// the library reads such names in the system's OEM page, as WinRAR does.)
+std::string name_from_library(const wchar_t* wide, const LegacyNameDecoder& names) {
     if (std::wcschr(wide, static_cast<wchar_t>(0xFFFE)) == nullptr) return utf8_from_wide(wide);
     std::string raw;
     for (const wchar_t* at = wide; *at != L'\0'; ++at) {
@@ -117,7 +118,7 @@ std::string name_from_library(const wchar_t* wide) {
             raw += utf8_from_wide(one);
         }
     }
-    return decode_stored_name(raw);
+    return names.decode(raw);
 }
 
 // UTF-8 into the library's wide characters (UTF-16 on Windows, UTF-32
@@ -193,6 +194,7 @@ class UnrarSource final : public MemberSource {
     explicit UnrarSource(const UnrarOpening& opening)
         : _opening(opening),
           _passwords(opening.passwords),
+          _names(opening.legacy_names, system_legacy_code_pages(NameOrigin::dos)),
           _attempts(opening.passwords, opening.archive) {
         for (const std::filesystem::path& volume : opening.volumes) {
             std::error_code error;
@@ -550,8 +552,8 @@ class UnrarSource final : public MemberSource {
 
     Header _header_of(const RARHeaderDataEx& data, const wchar_t* target) {
         Header header;
-        header.name = name_from_library(data.FileNameW);
-        header.link_target = name_from_library(target);
+        header.name = name_from_library(data.FileNameW, _names);
+        header.link_target = name_from_library(target, _names);
 #ifdef _WIN32
         std::replace(header.name.begin(), header.name.end(), '\\', '/');
 #endif
@@ -825,6 +827,7 @@ class UnrarSource final : public MemberSource {
     std::vector<char> _held;
     std::string _missing_volume;
 
+    LegacyNameDecoder _names;    // RAR 4 names without a Unicode form
     PasswordAttempts _attempts;  // the one the library holds is current
     bool _cannot_ask = false;    // a password was needed, and there is no one to ask
     bool _last_failure_was_data = true;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "common/passwords.h"
@@ -23,6 +24,9 @@ struct UnrarOpening {
     Passwords* passwords = nullptr;              // none: encrypted members are refused
     std::stop_token stop;
     bool data = true;  // the pass reads members' data (not names alone)
+    // The names stored in the headers that are not UTF-8 (RAR 4 names
+    // without their Unicode form), judged together for their code page.
+    std::vector<std::string> legacy_names;
 };
 
 // Every RAR, 1.5 to 5.x, read through RARLAB's UnRAR library (which finds

@@ -10,7 +10,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
 #include "input/random_access_file.h"
-#include "readers/zip/legacy_names.h"
+#include "readers/names/legacy_names.h"
 #include "readers/zip/zip_bytes.h"
 #include "readers/zip/zip_directory_place.h"
 #include "readers/zip/zip_encryption.h"
@@ -258,7 +258,7 @@ void decode_names(ZipMembers& members,
     for (std::size_t i = 0; i < members.size(); ++i)
         if (!has_unicode[i] && !is_valid_utf8(members[i].name))
             legacy_names.push_back(members[i].name);
-    const LegacyNameDecoder decoder(legacy_names);
+    const LegacyNameDecoder decoder(legacy_names, system_legacy_code_pages(NameOrigin::dos));
     legacy_code_page = decoder.code_page();
     legacy_names = {};
     const auto named = [&](ZipMember& member, std::string name) {

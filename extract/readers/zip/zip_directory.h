@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "readers/libarchive/file_callbacks.h"
-#include "readers/zip/code_page.h"
+#include "readers/names/code_page.h"
 
 namespace ok {
 

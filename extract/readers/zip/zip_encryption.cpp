@@ -9,7 +9,7 @@
 #endif
 
 #include "crypto/primitives.h"
-#include "readers/zip/code_page.h"
+#include "readers/names/code_page.h"
 #include "readers/zip/zip_directory.h"
 
 namespace ok {

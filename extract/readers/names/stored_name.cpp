@@ -1,4 +1,4 @@
-#include "readers/libarchive/stored_name.h"
+#include "readers/names/stored_name.h"
 
 #include <array>
 #include <cstdint>
@@ -59,7 +59,7 @@ std::string decode_cp437(std::string_view raw) {
 
 namespace ok {
 
-std::optional<std::string> decode_widened_name(std::wstring_view wide) {
+std::optional<std::string> widened_bytes(std::wstring_view wide, bool stored_as_bytes) {
     std::string bytes;
     bytes.reserve(wide.size());
     bool high = false;
@@ -71,8 +71,8 @@ std::optional<std::string> decode_widened_name(std::wstring_view wide) {
         control = control || (code >= 0x80 && code <= 0x9F);
         bytes += static_cast<char>(code);
     }
-    if (!high || !(control || is_valid_utf8(bytes))) return std::nullopt;
-    return decode_stored_name(bytes);
+    if (!high || !(stored_as_bytes || control || is_valid_utf8(bytes))) return std::nullopt;
+    return bytes;
 }
 
 }  // namespace ok

@@ -1,7 +1,9 @@
-#include "readers/zip/legacy_names.h"
+#include "readers/names/legacy_names.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 #ifdef _WIN32
@@ -9,7 +11,7 @@
 #endif
 
 #include "common/utf8_validation.h"
-#include "readers/zip/charset_detector.h"
+#include "readers/names/charset_detector.h"
 
 namespace ok {
 namespace {
@@ -28,9 +30,11 @@ constexpr DetectedCharset DETECTED_CHARSETS[] = {
     {"IBM852", CodePage::cp852},        {"WINDOWS-1250", CodePage::cp1250},
     {"ISO-8859-2", CodePage::cp1250},   {"WINDOWS-1252", CodePage::cp1252},
     {"ISO-8859-1", CodePage::cp1252},   {"ISO-8859-15", CodePage::cp1252},
+    {"EUC-JP", CodePage::euc_jp},
 };
 
 bool is_lead_byte(unsigned char byte, CodePage page) {
+    if (page == CodePage::euc_jp) return byte == 0x8E || byte == 0x8F || byte >= 0xA1;
     if (page == CodePage::cp932)
         return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
     return byte >= 0x81 && byte <= 0xFE;
@@ -153,6 +157,60 @@ std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names)
     return pages;
 }
 
+
+// Legacy character sets as locales name them (upper case, no dashes).
+struct LocaleCharset {
+    std::string_view name;
+    CodePage page;
+};
+constexpr LocaleCharset LOCALE_CHARSETS[] = {
+    {"EUCJP", CodePage::euc_jp},   {"UJIS", CodePage::euc_jp},   {"SJIS", CodePage::cp932},
+    {"SHIFTJIS", CodePage::cp932}, {"CP932", CodePage::cp932},   {"GBK", CodePage::cp936},
+    {"GB2312", CodePage::cp936},   {"GB18030", CodePage::cp936}, {"EUCCN", CodePage::cp936},
+    {"BIG5", CodePage::cp950},     {"BIG5HKSCS", CodePage::cp950}, {"EUCKR", CodePage::cp949},
+    {"KOI8R", CodePage::koi8_r},   {"CP1251", CodePage::cp1251}, {"ISO88591", CodePage::cp1252},
+    {"ISO885915", CodePage::cp1252}, {"CP1252", CodePage::cp1252}, {"CP1250", CodePage::cp1250},
+};
+
+// The pages each language was written in, as DOS and Windows archivers
+// wrote it (the OEM page) and as Unix systems did. A language written in
+// two scripts or sets picks by territory ("TW HK MO" for traditional
+// Chinese; empty for any).
+struct LanguagePages {
+    std::string_view language;
+    std::string_view territories;
+    std::vector<CodePage> dos_pages;
+    std::vector<CodePage> unix_pages;
+};
+const LanguagePages LANGUAGE_PAGES[] = {
+    {"ja", "", {CodePage::cp932}, {CodePage::euc_jp, CodePage::cp932}},
+    {"zh", "TW HK MO", {CodePage::cp950}, {CodePage::cp950}},
+    {"zh", "", {CodePage::cp936}, {CodePage::cp936}},
+    {"ko", "", {CodePage::cp949}, {CodePage::cp949}},
+    {"ru", "", {CodePage::cp866}, {CodePage::koi8_r, CodePage::cp1251}},
+    {"uk", "", {CodePage::cp866}, {CodePage::koi8_r, CodePage::cp1251}},
+    {"be", "", {CodePage::cp866}, {CodePage::cp1251, CodePage::koi8_r}},
+    {"bg", "", {CodePage::cp866}, {CodePage::cp1251, CodePage::koi8_r}},
+    {"pl", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"cs", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"sk", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"hu", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"sl", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"hr", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"ro", "", {CodePage::cp852}, {CodePage::cp1250}},
+    {"de", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"fr", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"es", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"it", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"pt", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"nl", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"ca", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"sv", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"da", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"nb", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"fi", "", {CodePage::cp850}, {CodePage::cp1252}},
+    {"en", "", {CodePage::cp437}, {CodePage::cp1252}},
+};
 }  // namespace
 
 std::optional<std::string> decode_legacy_name(std::string_view raw, CodePage page) {
@@ -168,7 +226,7 @@ std::optional<std::string> decode_legacy_name(std::string_view raw, CodePage pag
 }
 
 CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
-                                 std::optional<CodePage> system_first) {
+                                 const std::vector<CodePage>& system_pages) {
     if (legacy_names.empty()) return CodePage::cp437;
     std::optional<CodePage> detected;
     for (const CodePage page : detected_code_pages(legacy_names)) {
@@ -177,11 +235,16 @@ CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
             break;
         }
     }
-    if (system_first && reads_cleanly(legacy_names, *system_first)) {
+    if (detected && std::find(system_pages.begin(), system_pages.end(), *detected) !=
+                        system_pages.end())
+        return *detected;
+    for (const CodePage page : system_pages) {
+        if (!reads_cleanly(legacy_names, page)) continue;
         // A double-byte page that reads every name is all but certain; a
         // single-byte one (437 on most systems) reads nearly any bytes as
         // some letters, so a clean reading the detector found goes first.
-        if (code_page_info(*system_first).double_byte || !detected) return *system_first;
+        if (code_page_info(page).double_byte || !detected) return page;
+        break;
     }
     if (detected) return *detected;
     // Names too few or too short for the detector: the two DOS Western
@@ -196,20 +259,83 @@ CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
     return CodePage::cp437;
 }
 
-std::optional<CodePage> system_legacy_code_page() {
+std::vector<CodePage> legacy_code_pages_of_locale(std::string_view locale, NameOrigin origin) {
+    std::vector<CodePage> pages;
+    const auto add = [&](CodePage page) {
+        if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    };
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    const std::string_view territory =
+        locale.find('_') == std::string_view::npos
+            ? std::string_view()
+            : locale.substr(locale.find('_') + 1, 2);
+    if (origin == NameOrigin::unix) {
+        const std::size_t dot = locale.find('.');
+        if (dot != std::string_view::npos) {
+            std::string charset;
+            for (const char c : locale.substr(dot + 1, locale.find('@', dot) - dot - 1))
+                if (c != '-' && c != '_') charset += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            for (const LocaleCharset& known : LOCALE_CHARSETS)
+                if (charset == known.name) add(known.page);
+        }
+    }
+    for (const LanguagePages& known : LANGUAGE_PAGES) {
+        if (language != known.language) continue;
+        if (!known.territories.empty() &&
+            known.territories.find(territory) == std::string_view::npos)
+            continue;
+        for (const CodePage page : origin == NameOrigin::unix ? known.unix_pages : known.dos_pages)
+            if (page != CodePage::cp437) add(page);
+        break;
+    }
+    return pages;
+}
+
+std::vector<CodePage> system_legacy_code_pages([[maybe_unused]] NameOrigin origin) {
 #ifdef _WIN32
-    return code_page_numbered(GetOEMCP());
+    std::vector<CodePage> pages;
+    for (const UINT number : {GetOEMCP(), GetACP()})
+        if (const std::optional<CodePage> page = code_page_numbered(number);
+            page && std::find(pages.begin(), pages.end(), *page) == pages.end())
+            pages.push_back(*page);
+    return pages;
 #else
-    return std::nullopt;
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(variable); value != nullptr && *value != '\0')
+            return legacy_code_pages_of_locale(value, origin);
+    return {};
 #endif
 }
 
-LegacyNameDecoder::LegacyNameDecoder(const std::vector<std::string>& legacy_names)
-    : _page(choose_legacy_code_page(legacy_names, system_legacy_code_page())) {}
+LegacyNameDecoder::LegacyNameDecoder(const std::vector<std::string>& legacy_names,
+                                     const std::vector<CodePage>& system_pages)
+    : _page(choose_legacy_code_page(legacy_names, system_pages)) {}
 
 std::string LegacyNameDecoder::decode(std::string_view raw) const {
     if (is_valid_utf8(raw)) return std::string(raw);
     if (std::optional<std::string> text = decode_legacy_name(raw, _page)) return *text;
+    return *decode_code_page(raw, CodePage::cp437);
+}
+
+}  // namespace ok
+
+namespace ok {
+
+StreamedNameDecoder::StreamedNameDecoder(std::vector<std::string> surveyed,
+                                         std::vector<CodePage> system_pages)
+    : _legacy(std::move(surveyed)), _system_pages(std::move(system_pages)) {
+    if (!_legacy.empty()) _page = choose_legacy_code_page(_legacy, _system_pages);
+}
+
+std::string StreamedNameDecoder::decode(std::string_view raw) {
+    if (is_valid_utf8(raw)) return std::string(raw);
+    // (a bound on the names kept, for an archive of a million odd names)
+    constexpr std::size_t MOST_JUDGED = 1000;
+    if (!_page || (!reads_cleanly({std::string(raw)}, *_page) && _legacy.size() < MOST_JUDGED)) {
+        _legacy.emplace_back(raw);
+        _page = choose_legacy_code_page(_legacy, _system_pages);
+    }
+    if (std::optional<std::string> text = decode_legacy_name(raw, *_page)) return *text;
     return *decode_code_page(raw, CodePage::cp437);
 }
 

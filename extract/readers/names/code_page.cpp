@@ -1,4 +1,4 @@
-#include "readers/zip/code_page.h"
+#include "readers/names/code_page.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include <cerrno>
 #endif
 
-#include "readers/libarchive/stored_name.h"
+#include "readers/names/stored_name.h"
 
 namespace ok {
 

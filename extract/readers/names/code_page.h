@@ -7,7 +7,8 @@
 
 namespace ok {
 
-// The code pages that DOS and Windows archivers wrote names in.
+// The code pages that DOS and Windows archivers, and Unix systems before
+// UTF-8, wrote names in.
 enum class CodePage {
     cp437,
     cp850,
@@ -20,7 +21,8 @@ enum class CodePage {
     cp1250,
     cp1251,
     cp1252,
-    koi8_r
+    koi8_r,
+    euc_jp
 };
 
 struct CodePageInfo {
@@ -30,7 +32,7 @@ struct CodePageInfo {
     bool double_byte;         // lead bytes take a second byte (CJK)
 };
 
-inline constexpr std::array<CodePageInfo, 12> CODE_PAGES = {{
+inline constexpr std::array<CodePageInfo, 13> CODE_PAGES = {{
     {CodePage::cp437, 437, "CP437", false},
     {CodePage::cp850, 850, "CP850", false},
     {CodePage::cp852, 852, "CP852", false},
@@ -43,6 +45,7 @@ inline constexpr std::array<CodePageInfo, 12> CODE_PAGES = {{
     {CodePage::cp1251, 1251, "CP1251", false},
     {CodePage::cp1252, 1252, "CP1252", false},
     {CodePage::koi8_r, 20866, "KOI8-R", false},
+    {CodePage::euc_jp, 20932, "EUC-JP", true},  // Japanese Unix systems'
 }};
 
 const CodePageInfo& code_page_info(CodePage page);

@@ -1,4 +1,4 @@
-#include "readers/zip/charset_detector.h"
+#include "readers/names/charset_detector.h"
 
 #include <uchardet.h>
 

@@ -16,11 +16,12 @@ std::string decode_stored_name(std::string_view raw);
 std::string decode_cp437(std::string_view raw);
 
 // libarchive on Windows, in the C locale, widens a name it has no character
-// set for byte by byte, so a RAR or ZIP name stored as plain bytes comes out
-// as characters up to U+00FF. When those bytes read as UTF-8, or hold C1
-// controls (which no real name has), they are such raw bytes: this returns
-// them decoded as decode_stored_name does. nullopt for every other name,
-// which is then taken as the text it is.
-std::optional<std::string> decode_widened_name(std::wstring_view wide);
+// set for byte by byte, so a name stored as plain bytes comes out as
+// characters up to U+00FF. This returns those bytes when the name is such:
+// always when `stored_as_bytes` (its format has no other way to store
+// names), else when the bytes read as UTF-8 or hold C1 controls (which no
+// real name has). nullopt for every other name, which is then taken as the
+// text it is.
+std::optional<std::string> widened_bytes(std::wstring_view wide, bool stored_as_bytes = false);
 
 }  // namespace ok
