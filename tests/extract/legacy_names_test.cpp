@@ -14,6 +14,7 @@
 #include "extraction_sandbox.h"
 #include "input/random_access_file.h"
 #include "rar4_builder.h"
+#include "readers/libarchive/iso_joliet.h"
 #include "raw_zip_builder.h"
 #include "readers/zip/zip_directory.h"
 
@@ -124,6 +125,12 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
         {"cpio", Format::cpio, "", ""},         {"tar.gz", Format::tar_gnu, "", "gzip"},
         {"iso", Format::iso, "!joliet", ""},
     };
+#ifdef _WIN32
+    // libarchive's writers on Windows turn every "\\" of a name into "/",
+    // the trail byte 0x5C of a Shift-JIS letter too: what they make is not
+    // the archive meant.
+    if (row.page == CodePage::cp932) GTEST_SKIP() << "no such archive can be made here";
+#endif
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.label);
         testing::ArchiveBuilder builder(shape.format, shape.options);
@@ -207,6 +214,21 @@ TEST(LegacyNamesMixed, AStreamKeepsOnePageAndLeavesValidUtf8AsItIs) {
     EXPECT_EQ(unsurveyed.code_page(), CodePage::cp932);
     EXPECT_EQ(unsurveyed.decode("\x83\x5c\x83t\x83g/\x90\xe0\x96\xbe\x8f\x91.txt"),
               "ソフト/説明書.txt");
+}
+
+TEST(LegacyNamesMixed, AnIsoImageWithoutJolietHoldsBytes) {
+    // (libarchive on Windows widens such names byte by byte: they are judged as bytes)
+    using Format = testing::ArchiveBuilder::Format;
+    testing::TempFolder temp;
+    for (const bool joliet : {true, false}) {
+        const std::filesystem::path image = temp / (joliet ? "joliet.iso" : "plain.iso");
+        testing::write_bytes(image, testing::ArchiveBuilder(Format::iso, joliet ? "" : "!joliet")
+                                        .file("a.txt", "a")
+                                        .bytes());
+        EXPECT_EQ(iso_has_joliet(RandomAccessFile(image)), joliet);
+    }
+    testing::write_bytes(temp / "short.iso", "CD001");
+    EXPECT_FALSE(iso_has_joliet(RandomAccessFile(temp / "short.iso")));
 }
 
 TEST(LegacyNamesMixed, TheLocaleNamesThePagesOfItsLanguage) {

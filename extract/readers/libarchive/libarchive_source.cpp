@@ -12,6 +12,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "readers/libarchive/iso_joliet.h"
 #include "readers/libarchive/libarchive_words.h"
 #include "common/utf8_validation.h"
 #include "readers/names/stored_name.h"
@@ -147,12 +148,14 @@ StoredForm stored_form(archive_entry* entry, const StoredText& forms,
 }
 
 // Whether the current entry's format stores names only as bytes, never as
-// Unicode that libarchive would have decoded: cpio, and tar but pax's.
-bool format_stores_bytes(archive* handle) {
+// Unicode that libarchive would have decoded: cpio, tar but pax's, and an
+// ISO 9660 image without Joliet's directory (`iso_bytes_only`).
+bool format_stores_bytes(archive* handle, bool iso_bytes_only) {
     const int format = archive_format(handle);
     return (format & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_CPIO ||
            format == ARCHIVE_FORMAT_TAR || format == ARCHIVE_FORMAT_TAR_USTAR ||
-           format == ARCHIVE_FORMAT_TAR_GNUTAR;
+           format == ARCHIVE_FORMAT_TAR_GNUTAR ||
+           (iso_bytes_only && (format & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ISO9660);
 }
 
 // Whether the kinds named in `formats` are all ones whose headers can be
@@ -254,7 +257,8 @@ int close_decoded(archive*, void* data) {
 // none when `plain_only` and the archive is compressed as a whole (reading
 // it ahead would decode it all twice). A failure ends the look ahead: the
 // pass says what it is. Frees `handle`.
-std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool plain_only) {
+std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool plain_only,
+                                            bool iso_bytes_only) {
     constexpr int MOST_HEADERS = 100000;
     constexpr std::size_t MOST_NAMES = 1000;
     std::vector<std::string> legacy;
@@ -266,7 +270,7 @@ std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bo
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN) break;
         if (plain_only && archive_filter_code(handle, 0) != ARCHIVE_FILTER_NONE) break;
         if (is_blank(entry)) continue;
-        const bool bytes_only = format_stores_bytes(handle);
+        const bool bytes_only = format_stores_bytes(handle, iso_bytes_only);
         for (const StoredText* forms : {&PATHNAME, &SYMLINK, &HARDLINK}) {
             const StoredForm form = stored_form(entry, *forms, bytes_only);
             if (form.bytes && !is_valid_utf8(*form.bytes)) legacy.push_back(*form.bytes);
@@ -277,7 +281,7 @@ std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bo
 }
 
 std::vector<std::string> survey_file_legacy_names(const std::shared_ptr<const RandomAccessFile>& file,
-                                             std::string_view formats) {
+                                             std::string_view formats, bool iso_bytes_only) {
     archive* handle = archive_read_new();
     if (handle == nullptr) return {};
     turn_on(handle, formats);
@@ -285,7 +289,7 @@ std::vector<std::string> survey_file_legacy_names(const std::shared_ptr<const Ra
     std::exception_ptr failure;
     const int status =
         open_file_for_libarchive(handle, file, std::nullopt, 64 * 1024, &delivered, &failure);
-    return legacy_names_ahead(handle, status, true);
+    return legacy_names_ahead(handle, status, true, iso_bytes_only);
 }
 
 }  // namespace
@@ -300,12 +304,14 @@ std::vector<std::string> LibarchiveSource::survey_legacy_names(
     std::exception_ptr failure;
     auto* input = new DecodedInput{std::move(stream), &failure, SURVEYED_PLAIN_BYTES};
     const int status = archive_read_open(handle, input, nullptr, read_decoded, close_decoded);
-    return legacy_names_ahead(handle, status, false);
+    return legacy_names_ahead(handle, status, false, false);
 }
 
 LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
                                    const Opening& opening)
     : _file(std::move(file)),
+      _iso_bytes_only(opening.formats.find("iso9660") != std::string_view::npos &&
+                      !iso_has_joliet(*_file)),
       _opening(opening),
       _every_name(opening.every_name),
       _known_names(opening.known_names),
@@ -314,7 +320,7 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _attempts(opening.passwords, opening.archive),
       _names(opening.every_name || !names_worth_surveying(opening.formats)
                  ? std::vector<std::string>{}
-                 : survey_file_legacy_names(_file, opening.formats),
+                 : survey_file_legacy_names(_file, opening.formats, _iso_bytes_only),
              system_legacy_code_pages(name_origin(opening.formats))) {
     _open_file();
 }
@@ -434,7 +440,7 @@ bool LibarchiveSource::next(Member& member) {
 
 std::optional<std::string> LibarchiveSource::_stored_text(archive_entry* entry,
                                                          const StoredText& forms) {
-    StoredForm form = stored_form(entry, forms, format_stores_bytes(_archive));
+    StoredForm form = stored_form(entry, forms, format_stores_bytes(_archive, _iso_bytes_only));
     if (form.bytes) return _names.decode(*form.bytes);
     return std::move(form.text);
 }

@@ -129,6 +129,7 @@ class LibarchiveSource final : public MemberSource {
     ScopedUtf8Locale _locale;  // first in, last out: names convert through it
     archive* _archive = nullptr;
     std::shared_ptr<const RandomAccessFile> _file;  // when opened from one, to open again
+    bool _iso_bytes_only = false;  // an ISO image's names are its bytes (no Joliet)
     Opening _opening;
     std::optional<std::string> _every_name;
     std::vector<KnownName> _known_names;
