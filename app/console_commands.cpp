@@ -5,7 +5,7 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
-#include "common/system_words.h"
+#include "common/failure_words.h"
 
 namespace ok {
 namespace {

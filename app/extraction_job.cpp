@@ -7,7 +7,7 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
-#include "common/system_words.h"
+#include "common/failure_words.h"
 #include "common/utf8_path.h"
 
 namespace ok {

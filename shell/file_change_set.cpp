@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "common/system_words.h"
 #include "file_manager_entries.h"
 
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& what, const fs::path& path, int error_number) {
     throw FileManagerError("Cannot " + what + " '" + path.string() +
-                           "': " + std::generic_category().message(error_number));
+                           "': " + system_words(error_number));
 }
 
 fs::path temporary_beside(const fs::path& path) {

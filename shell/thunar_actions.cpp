@@ -147,13 +147,10 @@ std::string edited(std::string_view text, Change change) {
 std::optional<std::string> uca_xml_problem(std::string_view text) {
     const Document document = parse(text);
     if (!document) {
+        // (where it breaks helps the user mend it; libxml's own text would not)
         const xmlError* error = xmlGetLastError();
-        std::string reason =
-            error != nullptr && error->message != nullptr ? error->message : "unreadable";
-        while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
-            reason.pop_back();
-        const int line = error != nullptr ? error->line : 0;
-        return "line " + std::to_string(line) + ": " + reason;
+        if (error == nullptr || error->line <= 0) return std::string("it cannot be read as XML");
+        return "it breaks at line " + std::to_string(error->line);
     }
     const xmlNode* root = xmlDocGetRootElement(document.get());
     if (!is_element(root, "actions")) return std::string("its root element is not <actions>");

@@ -33,8 +33,8 @@ class ThunarActionsError : public std::runtime_error {
 inline constexpr std::string_view EMPTY_UCA_XML =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n";
 
-// The reason `text` is not well-formed XML with an <actions> root (the
-// parser's own message and line); nullopt when it is.
+// Why `text` is not well-formed XML with an <actions> root, in our words
+// (with the line where it breaks); nullopt when it is.
 std::optional<std::string> uca_xml_problem(std::string_view text);
 
 // `text` without our actions (any <action> of the root whose <unique-id>

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <new>
 
-#include "common/extraction_error.h"
 
 namespace ok {
 
@@ -59,16 +58,6 @@ std::string system_words(const std::error_code& error) {
     const std::error_condition meaning = error.default_error_condition();
     if (meaning.category() == std::generic_category()) return system_words(meaning.value());
     return system_words(0);
-}
-
-std::string failure_words(const std::exception& failure) {
-    if (dynamic_cast<const ExtractionError*>(&failure) != nullptr) return failure.what();
-    if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
-        return "There is not enough memory to go on.";
-    // (std::filesystem's failures among them)
-    if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
-        return "The files cannot be written: " + system_words(system->code());
-    return "Something went wrong that this program cannot tell in words.";
 }
 
 }  // namespace ok

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive_builder.h"
+#include "common/failure_words.h"
 #include "common/system_words.h"
 #include "extraction_sandbox.h"
 #include "hostile_archives.h"

@@ -126,7 +126,7 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
         {"iso", Format::iso, "!joliet", ""},
     };
 #ifdef _WIN32
-    // libarchive's writers on Windows turn every "\\" of a name into "/",
+    // libarchive's writers on Windows turn every "\" of a name into "/",
     // the trail byte 0x5C of a Shift-JIS letter too: what they make is not
     // the archive meant.
     if (row.page == CodePage::cp932) GTEST_SKIP() << "no such archive can be made here";

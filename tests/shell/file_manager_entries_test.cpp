@@ -214,7 +214,7 @@ TEST_F(FileManagerEntries, FailuresChangeNothing) {
     const std::string broken = "<?xml version=\"1.0\"?>\n<actions>\n<action>\n</actions>\n";
     for (const Failure& failure : {
              Failure{"uca.xml not well-formed", [&] { write_bytes(uca_xml(), broken); },
-                     "is not well-formed XML (line"},
+                     "is not well-formed XML (it breaks at line"},
              Failure{"unwritable folder",
                      [&] {
                          write_bytes(uca_xml(), USERS_UCA_XML);
