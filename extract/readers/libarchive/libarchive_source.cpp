@@ -253,13 +253,14 @@ int close_decoded(archive*, void* data) {
 
 // The legacy names in the headers of the archive `handle` is open on (read
 // from its headers alone, before the pass, so that they are judged
-// together), as far as MOST_HEADERS headers or the end of what it is given;
+// together), as far as MOST_HEADERS headers (enough to judge by; later
+// names are judged as they come) or the end of what it is given;
 // none when `plain_only` and the archive is compressed as a whole (reading
 // it ahead would decode it all twice). A failure ends the look ahead: the
 // pass says what it is. Frees `handle`.
 std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool plain_only,
                                             bool iso_bytes_only) {
-    constexpr int MOST_HEADERS = 100000;
+    constexpr int MOST_HEADERS = 4096;
     constexpr std::size_t MOST_NAMES = 1000;
     std::vector<std::string> legacy;
     archive_entry* entry = nullptr;
