@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <new>
 
-
 namespace ok {
 
 std::string system_words(int error_number) {

@@ -1,7 +1,7 @@
 #include <QElapsedTimer>
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 #include "fake_dialogs.h"
 #include "silent_progress_window.h"
@@ -211,12 +211,14 @@ class SilentWindowTest : public QObject {
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(window.isHidden(), 10000);
         QVERIFY(finished.isEmpty());
-        QTest::qWait(static_cast<int>(std::max<qint64>(REACHABLE_MS / 2 - since_created.elapsed(), 0)));
+        QTest::qWait(
+            static_cast<int>(std::max<qint64>(REACHABLE_MS / 2 - since_created.elapsed(), 0)));
         QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "two").string()}}));
         QVERIFY(window.isVisible());
         QCOMPARE(window.place_text(), QString("2 of 2"));
         QTRY_VERIFY_WITH_TIMEOUT(window.isHidden(), 10000);
-        QTest::qWait(static_cast<int>(std::max<qint64>(REACHABLE_MS + 500 - since_created.elapsed(), 0)));
+        QTest::qWait(
+            static_cast<int>(std::max<qint64>(REACHABLE_MS + 500 - since_created.elapsed(), 0)));
         QVERIFY(finished.isEmpty());
         QVERIFY(window.enqueue({{(temp / "two.szip").string(), (temp / "three").string()}}));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);

@@ -14,8 +14,8 @@
 #include "extraction_sandbox.h"
 #include "input/random_access_file.h"
 #include "rar4_builder.h"
-#include "readers/libarchive/iso_joliet.h"
 #include "raw_zip_builder.h"
+#include "readers/libarchive/iso_joliet.h"
 #include "readers/zip/zip_directory.h"
 
 namespace ok {
@@ -121,8 +121,8 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
         const char* filter;
     };
     const Shape shapes[] = {
-        {"ustar", Format::tar_ustar, "", ""},   {"gnutar", Format::tar_gnu, "", ""},
-        {"cpio", Format::cpio, "", ""},         {"tar.gz", Format::tar_gnu, "", "gzip"},
+        {"ustar", Format::tar_ustar, "", ""}, {"gnutar", Format::tar_gnu, "", ""},
+        {"cpio", Format::cpio, "", ""},       {"tar.gz", Format::tar_gnu, "", "gzip"},
         {"iso", Format::iso, "!joliet", ""},
     };
 #ifdef _WIN32
@@ -259,9 +259,9 @@ TEST(LegacyNamesMixed, AJapaneseSystemTellsEucJpFromShiftJis) {
     EXPECT_EQ(choose_legacy_code_page({"\xc6\xfc\xcb\xdc\xb8\xec.txt", "\xc9\xbd\xbc\xa8.txt"},
                                       japanese_unix),
               CodePage::euc_jp);
-    EXPECT_EQ(choose_legacy_code_page({"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g.txt"},
-                                      japanese_unix),
-              CodePage::cp932);
+    EXPECT_EQ(
+        choose_legacy_code_page({"\x95\x5c\x8e\xa6.txt", "\x83\x5c\x83t\x83g.txt"}, japanese_unix),
+        CodePage::cp932);
 }
 
 }  // namespace

@@ -122,10 +122,10 @@ class ArchiveBuilder {
                 archive_entry_copy_pathname(entry, item.name.c_str());
             } else {
 #ifdef _WIN32
-            // libarchive's writers on Windows start from the wide form.
-            archive_entry_copy_pathname_w(entry, path_from_utf8(item.name).c_str());
+                // libarchive's writers on Windows start from the wide form.
+                archive_entry_copy_pathname_w(entry, path_from_utf8(item.name).c_str());
 #else
-            archive_entry_set_pathname_utf8(entry, item.name.c_str());
+                archive_entry_set_pathname_utf8(entry, item.name.c_str());
 #endif
             }
             archive_entry_set_filetype(entry, item.type);

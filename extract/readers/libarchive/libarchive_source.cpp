@@ -12,9 +12,9 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/utf8_validation.h"
 #include "readers/libarchive/iso_joliet.h"
 #include "readers/libarchive/libarchive_words.h"
-#include "common/utf8_validation.h"
 #include "readers/names/stored_name.h"
 
 namespace ok {
@@ -162,13 +162,14 @@ bool format_stores_bytes(archive* handle, bool iso_bytes_only) {
 // read ahead of the pass at little cost, and whose names may be stored in
 // a legacy code page.
 bool names_worth_surveying(std::string_view formats) {
-    constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660", "cab", "lha", "xar"};
+    constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660",
+                                             "cab", "lha",    "xar"};
     for (std::size_t start = 0; start < formats.size();) {
         const std::size_t end = std::min(formats.find(' ', start), formats.size());
         const std::string_view name = formats.substr(start, end - start);
         start = end + 1;
-        if (!name.empty() && std::find(std::begin(SURVEYED), std::end(SURVEYED), name) ==
-                                 std::end(SURVEYED))
+        if (!name.empty() &&
+            std::find(std::begin(SURVEYED), std::end(SURVEYED), name) == std::end(SURVEYED))
             return false;
     }
     return !formats.empty();
@@ -250,7 +251,6 @@ int close_decoded(archive*, void* data) {
     return ARCHIVE_OK;
 }
 
-
 // The legacy names in the headers of the archive `handle` is open on (read
 // from its headers alone, before the pass, so that they are judged
 // together), as far as MOST_HEADERS headers (enough to judge by; later
@@ -281,8 +281,9 @@ std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bo
     return legacy;
 }
 
-std::vector<std::string> survey_file_legacy_names(const std::shared_ptr<const RandomAccessFile>& file,
-                                             std::string_view formats, bool iso_bytes_only) {
+std::vector<std::string> survey_file_legacy_names(
+    const std::shared_ptr<const RandomAccessFile>& file, std::string_view formats,
+    bool iso_bytes_only) {
     archive* handle = archive_read_new();
     if (handle == nullptr) return {};
     turn_on(handle, formats);
@@ -333,7 +334,8 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
       _size(stream->compressed_size()),
       _passwords(opening.passwords),
       _attempts(opening.passwords, opening.archive),
-      _names(opening.surveyed_legacy_names, system_legacy_code_pages(name_origin(opening.formats))) {
+      _names(opening.surveyed_legacy_names,
+             system_legacy_code_pages(name_origin(opening.formats))) {
     _new_handle();
     _stream = stream.get();
     auto* input = new DecodedInput{std::move(stream), &_reading_failure};
@@ -440,7 +442,7 @@ bool LibarchiveSource::next(Member& member) {
 }
 
 std::optional<std::string> LibarchiveSource::_stored_text(archive_entry* entry,
-                                                         const StoredText& forms) {
+                                                          const StoredText& forms) {
     StoredForm form = stored_form(entry, forms, format_stores_bytes(_archive, _iso_bytes_only));
     if (form.bytes) return _names.decode(*form.bytes);
     return std::move(form.text);

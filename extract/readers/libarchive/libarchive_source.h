@@ -14,8 +14,8 @@
 #include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
-#include "readers/names/legacy_names.h"
 #include "readers/member_source.h"
+#include "readers/names/legacy_names.h"
 
 struct archive;
 struct archive_entry;

@@ -157,19 +157,18 @@ std::vector<CodePage> detected_code_pages(const std::vector<std::string>& names)
     return pages;
 }
 
-
 // Legacy character sets as locales name them (upper case, no dashes).
 struct LocaleCharset {
     std::string_view name;
     CodePage page;
 };
 constexpr LocaleCharset LOCALE_CHARSETS[] = {
-    {"EUCJP", CodePage::euc_jp},   {"UJIS", CodePage::euc_jp},   {"SJIS", CodePage::cp932},
-    {"SHIFTJIS", CodePage::cp932}, {"CP932", CodePage::cp932},   {"GBK", CodePage::cp936},
-    {"GB2312", CodePage::cp936},   {"GB18030", CodePage::cp936}, {"EUCCN", CodePage::cp936},
-    {"BIG5", CodePage::cp950},     {"BIG5HKSCS", CodePage::cp950}, {"EUCKR", CodePage::cp949},
-    {"KOI8R", CodePage::koi8_r},   {"CP1251", CodePage::cp1251}, {"ISO88591", CodePage::cp1252},
-    {"ISO885915", CodePage::cp1252}, {"CP1252", CodePage::cp1252}, {"CP1250", CodePage::cp1250},
+    {"EUCJP", CodePage::euc_jp},     {"UJIS", CodePage::euc_jp},     {"SJIS", CodePage::cp932},
+    {"SHIFTJIS", CodePage::cp932},   {"CP932", CodePage::cp932},     {"GBK", CodePage::cp936},
+    {"GB2312", CodePage::cp936},     {"GB18030", CodePage::cp936},   {"EUCCN", CodePage::cp936},
+    {"BIG5", CodePage::cp950},       {"BIG5HKSCS", CodePage::cp950}, {"EUCKR", CodePage::cp949},
+    {"KOI8R", CodePage::koi8_r},     {"CP1251", CodePage::cp1251},   {"ISO88591", CodePage::cp1252},
+    {"ISO885915", CodePage::cp1252}, {"CP1252", CodePage::cp1252},   {"CP1250", CodePage::cp1250},
 };
 
 // The pages each language was written in, as DOS and Windows archivers
@@ -235,8 +234,8 @@ CodePage choose_legacy_code_page(const std::vector<std::string>& legacy_names,
             break;
         }
     }
-    if (detected && std::find(system_pages.begin(), system_pages.end(), *detected) !=
-                        system_pages.end())
+    if (detected &&
+        std::find(system_pages.begin(), system_pages.end(), *detected) != system_pages.end())
         return *detected;
     for (const CodePage page : system_pages) {
         if (!reads_cleanly(legacy_names, page)) continue;
@@ -265,16 +264,16 @@ std::vector<CodePage> legacy_code_pages_of_locale(std::string_view locale, NameO
         if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
     };
     const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
-    const std::string_view territory =
-        locale.find('_') == std::string_view::npos
-            ? std::string_view()
-            : locale.substr(locale.find('_') + 1, 2);
+    const std::string_view territory = locale.find('_') == std::string_view::npos
+                                           ? std::string_view()
+                                           : locale.substr(locale.find('_') + 1, 2);
     if (origin == NameOrigin::unix) {
         const std::size_t dot = locale.find('.');
         if (dot != std::string_view::npos) {
             std::string charset;
             for (const char c : locale.substr(dot + 1, locale.find('@', dot) - dot - 1))
-                if (c != '-' && c != '_') charset += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                if (c != '-' && c != '_')
+                    charset += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             for (const LocaleCharset& known : LOCALE_CHARSETS)
                 if (charset == known.name) add(known.page);
         }
