@@ -290,6 +290,27 @@ TEST_F(LibarchiveReaders, ArchivesOfOtherArchiversExtractWhole) {
     EXPECT_EQ(testing::read_bytes(dest / "after.txt"), "written by Python zipfile with LZMA\n");
 }
 
+// 7-Zip's Deflate64 coder, which libarchive lacks and our own decoder reads
+// for it: matches from 40,000 bytes back (beyond Deflate's 32 KiB window)
+// come out right, each member's CRC-32 checked; a damaged copy fails, in
+// words, leaving nothing of the member.
+TEST_F(LibarchiveReaders, SevenZipWithDeflate64ExtractsAndItsDamageIsTold) {
+    const fs::path fixture = fs::path(OK_TEST_FIXTURES) / "deflate64.7z";
+    ASSERT_EQ(extract_file(fixture), "");
+    const std::string far_text =
+        testing::read_bytes(dest / "far.txt");  // ("far" is a macro on Windows)
+    ASSERT_EQ(far_text.size(), 60000u);
+    EXPECT_EQ(far_text.substr(40000), far_text.substr(0, 20000));
+    EXPECT_EQ(far_text.substr(20000, 20000), std::string(20000, ' '));
+    EXPECT_EQ(testing::read_bytes(dest / "note.txt"), "deflate64 in a 7z\n");
+
+    std::string damaged = testing::read_bytes(fixture);
+    damaged[32 + 2000] = static_cast<char>(damaged[32 + 2000] ^ 0x55);  // inside far.txt's data
+    fs::remove_all(dest);
+    EXPECT_THAT(extract(damaged, ".7z"), ::testing::HasSubstr("far.txt"));
+    EXPECT_FALSE(fs::exists(dest / "far.txt"));
+}
+
 // 7-Zip's branch filter for RISC-V programs (-mf=RISCV), which our liblzma
 // decodes (Debian 12's has none); the member's CRC-32 vouches for its bytes.
 TEST_F(LibarchiveReaders, SevenZipWithTheRiscVFilterExtracts) {

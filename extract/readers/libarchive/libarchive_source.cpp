@@ -15,6 +15,7 @@
 #include "common/utf8_validation.h"
 #include "readers/libarchive/iso_joliet.h"
 #include "readers/libarchive/libarchive_words.h"
+#include "readers/libarchive/seven_zip_deflate64.h"
 #include "readers/names/stored_name.h"
 
 namespace ok {
@@ -346,6 +347,7 @@ void LibarchiveSource::_new_handle() {
     if (_archive != nullptr) archive_read_free(_archive);
     _archive = archive_read_new();
     if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    give_libarchive_deflate64();
     turn_on(_archive, _opening.formats);
     // The run's passwords are handed out one at a time as libarchive asks,
     // so that each one it uses is known (7z data has no check value: a
