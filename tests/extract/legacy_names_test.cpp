@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "archive_builder.h"
+#include "dos_archive_builders.h"
 #include "extraction_sandbox.h"
 #include "input/random_access_file.h"
 #include "rar4_builder.h"
@@ -143,6 +145,29 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
                                                                      : ".tar";
         testing::ExtractionSandbox sandbox;
         ASSERT_EQ(sandbox.extract(builder.bytes(), extension), "");
+        EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
+        EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
+                  "data of " + row.raw[0]);
+    }
+}
+
+// LHA and CAB, which DOS and Windows archivers wrote in their OEM page.
+TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
+    const LegacyCase& row = GetParam();
+    testing::StoredFiles files;
+    for (const std::string& raw : row.raw) files.emplace_back(raw, "data of " + raw);
+    std::vector<std::tuple<const char*, const char*, std::string>> shapes = {
+        {"cab", ".cab", testing::cab_stored(files)}};
+#ifndef _WIN32
+    // (On Windows libarchive reads an LHA name of no stated character set in
+    // the system's ANSI page itself, and keeps the bytes only of one that
+    // page cannot read.)
+    shapes.emplace_back("lha", ".lzh", testing::lha_stored(files));
+#endif
+    for (const auto& [label, extension, bytes] : shapes) {
+        SCOPED_TRACE(label);
+        testing::ExtractionSandbox sandbox;
+        ASSERT_EQ(sandbox.extract(bytes, extension), "");
         EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
         EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
                   "data of " + row.raw[0]);

@@ -165,19 +165,6 @@ TEST_P(WindowsNames, NamesOutsideTheCodePageReachTheDiskExactly) {
     }
 }
 
-// Removes a tree of any depth. (MinGW's std::filesystem::remove_all stops
-// at paths past 260 characters even in the long form; remove does not.)
-void remove_tree(const fs::path& path) {
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(path, error))) {
-        std::vector<fs::path> children;
-        for (const auto& entry : fs::directory_iterator(path, error))
-            children.push_back(entry.path());
-        for (const fs::path& child : children) remove_tree(child);
-    }
-    fs::remove(path, error);
-}
-
 // 40 folders deep, past 300 characters below the destination alone.
 std::string deep_folder() {
     std::string name;
@@ -202,12 +189,12 @@ TEST_P(WindowsNames, PathsPast260CharactersExtractWhole) {
     // form would let the system take such names as they stand.
     for (const std::string last : {"CON", "nul.txt", "evil.", "evil ", "notes.txt:hidden"}) {
         SCOPED_TRACE(last);
-        remove_tree(long_path_form(dest));
+        testing::TempFolder::remove_tree(dest);
         EXPECT_THAT(extract({{deep_folder() + last, "evil"}}), HasSubstr("Refused to extract '"));
         EXPECT_FALSE(fs::exists(long_path_form(dest) /
                                 path_from_utf8(deep_folder() + last).make_preferred()));
     }
-    remove_tree(long_path_form(dest));
+    testing::TempFolder::remove_tree(dest);
 }
 
 // Every file an archive gives, nested archives included, gets the archive's

@@ -34,8 +34,22 @@ class TempFolder {
             std::cerr << "kept test folder: " << _path.string() << "\n";
             return;
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
+        remove_tree(_path);
+    }
+
+    // Removes `path` and all below it, paths past 260 characters too: on
+    // Windows MinGW's std::filesystem::remove_all stops at them even in the
+    // long form, or loops on them for ever in the short one, so the walk
+    // goes entry by entry in the long form ("\\?\C:\…").
+    static void remove_tree(const std::filesystem::path& path) {
+        std::error_code error;
+#ifdef _WIN32
+        std::wstring absolute = std::filesystem::absolute(path, error).make_preferred().wstring();
+        if (absolute.rfind(L"\\\\?\\", 0) != 0) absolute = L"\\\\?\\" + absolute;
+        remove_below(std::filesystem::path(absolute));
+#else
+        std::filesystem::remove_all(path, error);
+#endif
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -44,6 +58,18 @@ class TempFolder {
     std::filesystem::path operator/(const std::string& name) const { return _path / name; }
 
   private:
+    // Each entry once, its own errors ignored: a walk that cannot loop.
+    static void remove_below(const std::filesystem::path& path) {
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error))) {
+            std::vector<std::filesystem::path> children;
+            for (const auto& entry : std::filesystem::directory_iterator(path, error))
+                children.push_back(entry.path());
+            for (const std::filesystem::path& child : children) remove_below(child);
+        }
+        std::filesystem::remove(path, error);
+    }
+
     std::filesystem::path _path;
 };
 
