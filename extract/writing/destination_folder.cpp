@@ -39,12 +39,56 @@ namespace {
     throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
                           why);
 }
+// Whether `name` is longer than a disk's names may be: a part past 255
+// characters (UTF-16 units on Windows, bytes elsewhere), or on Windows a
+// whole name past its 32,767-unit paths. The system's own error for it
+// varies ("no such file", "invalid argument" on Windows); the reason does not.
+bool too_long_for_disk(std::string_view name) {
+    constexpr std::size_t MOST_IN_A_PART = 255;
+    std::size_t part = 0;
+    std::size_t whole = 0;
+    for (const char c : name) {
+        if (c == '/' || c == '\\') {
+            part = 0;
+            ++whole;
+            continue;
+        }
+#ifdef _WIN32
+        // (a UTF-16 unit per character, two for one past U+FFFF)
+        const auto byte = static_cast<unsigned char>(c);
+        const std::size_t units = (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+#else
+        const std::size_t units = 1;
+#endif
+        part += units;
+        whole += units;
+        if (part > MOST_IN_A_PART) return true;
+    }
+#ifdef _WIN32
+    return whole > 32767;
+#else
+    return false;
+#endif
+}
+
+// The system's words for a failure to create `name`, or ours when the
+// name is simply too long.
+std::string creating_words(std::string_view name, const std::error_code& error) {
+    const std::error_condition meaning = error.default_error_condition();
+    const bool about_the_name = meaning == std::errc::no_such_file_or_directory ||
+                                meaning == std::errc::invalid_argument ||
+                                meaning == std::errc::filename_too_long;
+    if (about_the_name && too_long_for_disk(name)) return system_words(ENAMETOOLONG);
+    return system_words(error);
+}
+
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
-    fail_creating(what, name, system_words(error_number));
+    fail_creating(what, name,
+                  creating_words(name, std::error_code(error_number, std::generic_category())));
 }
 [[noreturn]] void fail_creating(std::string_view what, std::string_view name,
                                 const std::error_code& error) {
-    fail_creating(what, name, system_words(error));
+    fail_creating(what, name, creating_words(name, error));
 }
 
 // "./" and the like: the folder the archive was made from, which bsdtar

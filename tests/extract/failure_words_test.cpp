@@ -1,6 +1,7 @@
 // Every way an archive of every format can fail, told in words: no
 // library's text or return code reaches the user, and what was written
 // before the failure is whole.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -261,6 +262,22 @@ TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
     EXPECT_NE(long_name.find("'nnnn"), std::string::npos);
     EXPECT_NE(long_name.find("n\xE2\x80\xA6n"), std::string::npos);  // "…" between the two ends
     EXPECT_NE(long_name.find("nn\xC3\xA9nd.txt'"), std::string::npos);
+
+    // A name too long for any disk: said so, whatever error the system gives
+    // for it (on Windows "no such file" for a long part, "invalid argument"
+    // past 32,767 characters).
+    const std::string long_part = "d/" + std::string(304, 'a') + ".txt";
+    std::vector<std::string> deep(170, std::string(200, 'b'));
+    std::string deep_name;
+    for (const std::string& part : deep) deep_name += part + "/";
+    for (const std::string& name : {long_part, deep_name + "x.txt"}) {
+#ifndef _WIN32
+        if (name != long_part) continue;  // (a Unix disk takes any depth)
+#endif
+        fs::remove_all(dest);
+        EXPECT_THAT(extract(ArchiveBuilder(Format::zip).file(name, "x").bytes(), ".zip"),
+                    ::testing::EndsWith(": the name is too long for this disk."));
+    }
 
     EXPECT_EQ(failure_words(std::bad_alloc()), "There is not enough memory to go on.");
     EXPECT_EQ(failure_words(
