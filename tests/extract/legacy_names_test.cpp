@@ -173,6 +173,20 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
     }
 }
 
+// libarchive's own Shift-JIS CAB: its folder separator "\" beside letters
+// whose second byte is 0x5C.
+TEST(LegacyNamesMixed, TheShiftJisCabOfLibarchivesTestsReadsWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "libarchive decodes these names itself on Windows";
+#endif
+    const std::filesystem::path cab =
+        std::filesystem::path(OK_TEST_ARCHIVES) / "test_read_format_cab_filename_cp932.cab";
+    if (!std::filesystem::exists(cab)) GTEST_SKIP() << "no libarchive test archives";
+    testing::ExtractionSandbox sandbox;
+    ASSERT_EQ(sandbox.extract_file(cab), "");
+    EXPECT_EQ(testing::files_below(sandbox.dest), sorted({"表だよ/一覧表.txt", "表だよ/漢字.txt"}));
+}
+
 #ifndef _WIN32
 // RAR 4 names stored without their Unicode form (on Windows, UnRAR reads
 // them in the system's OEM page itself, as WinRAR does).

@@ -51,12 +51,15 @@ inline std::string lha_stored(const StoredFiles& files) {
 }
 
 // A CAB of one folder, stored, its data in one block (no checksums), the
-// names without the UTF-8 attribute.
+// names without the UTF-8 attribute, their "/" written as CAB's "\".
 inline std::string cab_stored(const StoredFiles& files) {
     using namespace dos_archive_detail;
     std::string entries;
     std::string data;
-    for (const auto& [name, content] : files) {
+    for (const auto& [given, content] : files) {
+        std::string name = given;
+        for (char& c : name)
+            if (c == '/') c = '\\';
         entries += le(static_cast<std::uint32_t>(content.size()), 4) +
                    le(static_cast<std::uint32_t>(data.size()), 4) + le(0, 2) + le(0x5821, 2) +
                    le(0, 2) + le(0x20, 2) + name + '\0';

@@ -446,8 +446,14 @@ bool LibarchiveSource::next(Member& member) {
 std::optional<std::string> LibarchiveSource::_stored_text(archive_entry* entry,
                                                           const StoredText& forms) {
     StoredForm form = stored_form(entry, forms, format_stores_bytes(_archive, _iso_bytes_only));
-    if (form.bytes) return _names.decode(*form.bytes);
-    return std::move(form.text);
+    if (!form.bytes) return std::move(form.text);
+    std::string text = _names.decode(*form.bytes);
+    // CAB separates folders with "\"; libarchive turns it into "/" only in
+    // names it could decode itself. In a decoded name every "\" left is one
+    // (a Shift-JIS letter's second byte 0x5C is inside its letter now).
+    if (archive_format(_archive) == ARCHIVE_FORMAT_CAB)
+        std::replace(text.begin(), text.end(), '\\', '/');
+    return text;
 }
 
 bool LibarchiveSource::_read_header() {
