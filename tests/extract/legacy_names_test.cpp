@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "archive_builder.h"
@@ -123,8 +124,12 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
         const char* filter;
     };
     const Shape shapes[] = {
-        {"ustar", Format::tar_ustar, "", ""}, {"gnutar", Format::tar_gnu, "", ""},
-        {"cpio", Format::cpio, "", ""},       {"tar.gz", Format::tar_gnu, "", "gzip"},
+        {"ustar", Format::tar_ustar, "", ""},
+        {"gnutar", Format::tar_gnu, "", ""},
+        {"cpio", Format::cpio, "", ""},
+        // (gzip our own decoder reads ahead, compress libarchive's filter)
+        {"tar.gz", Format::tar_gnu, "", "gzip"},
+        {"tar.Z", Format::tar_gnu, "", "compress"},
         {"iso", Format::iso, "!joliet", ""},
     };
 #ifdef _WIN32
@@ -141,8 +146,8 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
         for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
         const std::string extension = shape.format == Format::iso    ? ".iso"
                                       : shape.format == Format::cpio ? ".cpio"
-                                      : *shape.filter != '\0'        ? ".tar.gz"
-                                                                     : ".tar";
+                                      : *shape.filter == '\0'        ? ".tar"
+                                                              : "." + std::string(shape.label);
         testing::ExtractionSandbox sandbox;
         ASSERT_EQ(sandbox.extract(builder.bytes(), extension), "");
         EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
@@ -268,6 +273,42 @@ TEST(LegacyNamesMixed, AnIsoImageWithoutJolietHoldsBytes) {
     testing::write_bytes(temp / "short.iso", "CD001");
     EXPECT_FALSE(iso_has_joliet(RandomAccessFile(temp / "short.iso")));
 }
+
+TEST(LegacyNamesMixed, ANameThatReadsOddlyAsUtf8IsTheArchivesPageAfterAll) {
+    // EUC-JP "漢字" is no UTF-8; EUC-JP "表" (C9 BD) is UTF-8 for "ɽ", an IPA
+    // letter no name holds. A UTF-8 "č" beside them stays "č".
+    const std::vector<CodePage> japanese_unix = {CodePage::euc_jp, CodePage::cp932};
+    StreamedNameDecoder names({"\xb4\xc1\xbb\xfa.txt", "\xc9\xbd.txt"}, japanese_unix);
+    EXPECT_EQ(names.decode("\xb4\xc1\xbb\xfa.txt"), "漢字.txt");
+    EXPECT_EQ(names.decode("\xc9\xbd.txt"), "表.txt");
+    EXPECT_EQ(names.decode("\xc4\x8d.txt"), "č.txt");
+    // Without legacy names, UTF-8 is UTF-8, however it reads.
+    StreamedNameDecoder utf8_only({}, japanese_unix);
+    EXPECT_EQ(utf8_only.decode("\xc9\xbd.txt"), "ɽ.txt");
+    EXPECT_TRUE(reads_oddly_as_utf8("\xc9\xbd.txt"));
+    EXPECT_FALSE(reads_oddly_as_utf8("\xc4\x8d.txt"));
+}
+
+#ifndef _WIN32
+// libarchive's own EUC-JP cpio, two kanji names (one of them valid UTF-8):
+// as Chinese as Japanese by their bytes; a Japanese system's locale decides.
+TEST(LegacyNamesMixed, AJapaneseLocaleReadsLibarchivesEucJpCpio) {
+    const std::filesystem::path cpio =
+        std::filesystem::path(OK_TEST_ARCHIVES) / "test_read_format_cpio_filename_eucjp.cpio";
+    if (!std::filesystem::exists(cpio)) GTEST_SKIP() << "no libarchive test archives";
+    const char* before = std::getenv("LC_ALL");
+    const std::string earlier = before != nullptr ? before : "";
+    ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    testing::ExtractionSandbox sandbox;
+    const std::string said = sandbox.extract_file(cpio);
+    if (before != nullptr)
+        ::setenv("LC_ALL", earlier.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    ASSERT_EQ(said, "");
+    EXPECT_EQ(testing::files_below(sandbox.dest), sorted({"漢字.txt", "表.txt"}));
+}
+#endif
 
 TEST(LegacyNamesMixed, TheLocaleNamesThePagesOfItsLanguage) {
     struct Row {

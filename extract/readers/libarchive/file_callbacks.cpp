@@ -23,13 +23,15 @@ struct OpenFile {
     std::uint64_t position = 0;
     std::uint64_t* delivered = nullptr;
     std::exception_ptr* failure = nullptr;
+    std::uint64_t most = UINT64_MAX;  // bytes handed on at most, then the end
 };
 
 la_ssize_t read_block(archive* handle, void* data, const void** buffer) {
     auto* self = static_cast<OpenFile*>(data);
     const std::uint64_t left = self->file->size() - std::min(self->position, self->file->size());
-    const std::size_t size =
-        static_cast<std::size_t>(std::min<std::uint64_t>(left, self->block.size()));
+    const std::uint64_t allowed = self->most - std::min(*self->delivered, self->most);
+    const std::size_t size = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::min(left, allowed), self->block.size()));
     try {
         if (size > 0 && !self->file->read_at(self->position, self->block.data(), size)) return 0;
     } catch (...) {
@@ -76,10 +78,12 @@ int close_file(archive*, void* data) {
 
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
                              const std::optional<BytePatch>& patch, std::size_t block_size,
-                             std::uint64_t* delivered, std::exception_ptr* failure) {
+                             std::uint64_t* delivered, std::exception_ptr* failure,
+                             std::uint64_t most) {
     auto* opened = new OpenFile(std::move(file), patch.value_or(BytePatch{}), block_size);
     opened->delivered = delivered;
     opened->failure = failure;
+    opened->most = most;
     archive_read_set_callback_data(handle, opened);
     archive_read_set_read_callback(handle, read_block);
     archive_read_set_seek_callback(handle, seek_to);

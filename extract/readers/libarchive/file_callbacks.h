@@ -26,10 +26,12 @@ struct BytePatch {
 // they stood (a 7z reader reads the header at the end first, then the data
 // from the start: the count still only grows). A failure to read the file
 // is kept in `*failure` (libarchive hears of it only as a failure), for the
-// caller to throw as it was. Returns libarchive's status, as
-// archive_read_open_filename does.
+// caller to throw as it was. After `most` bytes handed on, the file seems
+// to end (for a look ahead of bounded cost). Returns libarchive's status,
+// as archive_read_open_filename does.
 int open_file_for_libarchive(archive* handle, std::shared_ptr<const RandomAccessFile> file,
                              const std::optional<BytePatch>& patch, std::size_t block_size,
-                             std::uint64_t* delivered, std::exception_ptr* failure);
+                             std::uint64_t* delivered, std::exception_ptr* failure,
+                             std::uint64_t most = UINT64_MAX);
 
 }  // namespace ok

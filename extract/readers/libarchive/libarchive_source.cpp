@@ -252,33 +252,42 @@ int close_decoded(archive*, void* data) {
     return ARCHIVE_OK;
 }
 
-// The legacy names in the headers of the archive `handle` is open on (read
-// from its headers alone, before the pass, so that they are judged
-// together), as far as MOST_HEADERS headers (enough to judge by; later
-// names are judged as they come) or the end of what it is given;
-// none when `plain_only` and the archive is compressed as a whole (reading
-// it ahead would decode it all twice). A failure ends the look ahead: the
-// pass says what it is. Frees `handle`.
-std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool plain_only,
-                                            bool iso_bytes_only) {
+// Plain bytes of an archive read ahead at most for its names: those of all
+// but the largest archives, at a bounded cost (what a compressed one holds
+// there is decoded twice).
+constexpr std::uint64_t SURVEYED_BYTES = 8u << 20;
+
+// The legacy names in the headers of the archive `handle` is open on, read
+// from its headers alone before the pass so that they are judged together,
+// as far as MOST_HEADERS headers or the end of what it is given (enough to
+// judge by; later names are judged as they come): the names that are not
+// UTF-8, and, when there are any, those that read oddly as UTF-8 (see
+// reads_oddly_as_utf8). A failure ends the look ahead: the pass says what
+// it is. Frees `handle`.
+std::vector<std::string> legacy_names_ahead(archive* handle, int open_status, bool iso_bytes_only) {
     constexpr int MOST_HEADERS = 4096;
     constexpr std::size_t MOST_NAMES = 1000;
     std::vector<std::string> legacy;
+    std::vector<std::string> odd;
     archive_entry* entry = nullptr;
     for (int headers = 0;
          open_status == ARCHIVE_OK && headers < MOST_HEADERS && legacy.size() < MOST_NAMES;
          ++headers) {
         const int status = archive_read_next_header(handle, &entry);
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN) break;
-        if (plain_only && archive_filter_code(handle, 0) != ARCHIVE_FILTER_NONE) break;
         if (is_blank(entry)) continue;
         const bool bytes_only = format_stores_bytes(handle, iso_bytes_only);
         for (const StoredText* forms : {&PATHNAME, &SYMLINK, &HARDLINK}) {
             const StoredForm form = stored_form(entry, *forms, bytes_only);
-            if (form.bytes && !is_valid_utf8(*form.bytes)) legacy.push_back(*form.bytes);
+            if (!form.bytes) continue;
+            if (!is_valid_utf8(*form.bytes))
+                legacy.push_back(*form.bytes);
+            else if (odd.size() < MOST_NAMES && reads_oddly_as_utf8(*form.bytes))
+                odd.push_back(*form.bytes);
         }
     }
     archive_read_free(handle);
+    if (!legacy.empty()) legacy.insert(legacy.end(), odd.begin(), odd.end());
     return legacy;
 }
 
@@ -290,9 +299,9 @@ std::vector<std::string> survey_file_legacy_names(
     turn_on(handle, formats);
     std::uint64_t delivered = 0;
     std::exception_ptr failure;
-    const int status =
-        open_file_for_libarchive(handle, file, std::nullopt, 64 * 1024, &delivered, &failure);
-    return legacy_names_ahead(handle, status, true, iso_bytes_only);
+    const int status = open_file_for_libarchive(handle, file, std::nullopt, 64 * 1024, &delivered,
+                                                &failure, SURVEYED_BYTES);
+    return legacy_names_ahead(handle, status, iso_bytes_only);
 }
 
 }  // namespace
@@ -300,14 +309,13 @@ std::vector<std::string> survey_file_legacy_names(
 std::vector<std::string> LibarchiveSource::survey_legacy_names(
     std::unique_ptr<DecodedStream> stream, std::string_view formats) {
     if (!stream || !names_worth_surveying(formats)) return {};
-    constexpr std::uint64_t SURVEYED_PLAIN_BYTES = 8u << 20;
     archive* handle = archive_read_new();
     if (handle == nullptr) return {};
     turn_on(handle, formats);
     std::exception_ptr failure;
-    auto* input = new DecodedInput{std::move(stream), &failure, SURVEYED_PLAIN_BYTES};
+    auto* input = new DecodedInput{std::move(stream), &failure, SURVEYED_BYTES};
     const int status = archive_read_open(handle, input, nullptr, read_decoded, close_decoded);
-    return legacy_names_ahead(handle, status, false, false);
+    return legacy_names_ahead(handle, status, false);
 }
 
 LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,

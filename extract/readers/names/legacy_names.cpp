@@ -306,12 +306,36 @@ std::vector<CodePage> system_legacy_code_pages([[maybe_unused]] NameOrigin origi
 #endif
 }
 
+bool reads_oddly_as_utf8(std::string_view name) {
+    bool odd = false;
+    for_each_code_point(name, [&](std::uint32_t c) {
+        if (c < 0x80) {
+            odd = odd || c < 0x20 || c == 0x7F;
+        } else if (!is_letter(c) && !is_name_mark(c)) {
+            odd = true;
+        }
+    });
+    return odd;
+}
+
+namespace {
+
+// A valid UTF-8 name of an archive with legacy names in `page`, taken as
+// legacy bytes rather than UTF-8 (see reads_oddly_as_utf8).
+bool legacy_after_all(std::string_view raw, CodePage page) {
+    return reads_oddly_as_utf8(raw) && reads_cleanly({std::string(raw)}, page);
+}
+
+}  // namespace
+
 LegacyNameDecoder::LegacyNameDecoder(const std::vector<std::string>& legacy_names,
                                      const std::vector<CodePage>& system_pages)
-    : _page(choose_legacy_code_page(legacy_names, system_pages)) {}
+    : _page(choose_legacy_code_page(legacy_names, system_pages)),
+      _has_legacy(!legacy_names.empty()) {}
 
 std::string LegacyNameDecoder::decode(std::string_view raw) const {
-    if (is_valid_utf8(raw)) return std::string(raw);
+    if (is_valid_utf8(raw) && !(_has_legacy && legacy_after_all(raw, _page)))
+        return std::string(raw);
     if (std::optional<std::string> text = decode_legacy_name(raw, _page)) return *text;
     return *decode_code_page(raw, CodePage::cp437);
 }
@@ -327,7 +351,7 @@ StreamedNameDecoder::StreamedNameDecoder(std::vector<std::string> surveyed,
 }
 
 std::string StreamedNameDecoder::decode(std::string_view raw) {
-    if (is_valid_utf8(raw)) return std::string(raw);
+    if (is_valid_utf8(raw) && !(_page && legacy_after_all(raw, *_page))) return std::string(raw);
     // (a bound on the names kept, for an archive of a million odd names)
     constexpr std::size_t MOST_JUDGED = 1000;
     if (!_page || (!reads_cleanly({std::string(raw)}, *_page) && _legacy.size() < MOST_JUDGED)) {

@@ -42,6 +42,12 @@ std::vector<CodePage> system_legacy_code_pages(NameOrigin origin);
 // those its language was written in.
 std::vector<CodePage> legacy_code_pages_of_locale(std::string_view locale, NameOrigin origin);
 
+// Whether `name`, valid UTF-8, holds characters that no name is made of
+// when read as UTF-8 (IPA letters, symbols, controls): in an archive whose
+// other names are legacy it is more likely legacy bytes that happen to form
+// UTF-8, as short EUC-JP, GBK and EUC-KR names often do.
+bool reads_oddly_as_utf8(std::string_view name);
+
 // Decodes the names of one archive whose names are all known at once:
 // UTF-8 where they are valid UTF-8, the archive's legacy code page otherwise.
 class LegacyNameDecoder {
@@ -52,17 +58,20 @@ class LegacyNameDecoder {
 
     CodePage code_page() const { return _page; }
 
-    // `raw` as UTF-8: kept when it is valid UTF-8, else read in the
-    // archive's code page (or code page 437, which reads any bytes, for a
-    // name the chosen page cannot read).
+    // `raw` as UTF-8: kept when it is valid UTF-8 (unless it reads oddly as
+    // UTF-8 and cleanly in the archive's code page, the archive having
+    // legacy names), else read in the archive's code page (or code page
+    // 437, which reads any bytes, for a name the chosen page cannot read).
     std::string decode(std::string_view raw) const;
 
   private:
     CodePage _page;
+    bool _has_legacy;
 };
 
 // Decodes the names of one archive read as a stream, whose names come one by
-// one: valid UTF-8 stays as it is; the legacy names share one code page,
+// one: valid UTF-8 stays as it is (but as LegacyNameDecoder says); the
+// legacy names share one code page,
 // chosen from the names surveyed ahead when there are any, else from the
 // first legacy name. The page changes only when a later name does not read
 // cleanly in it, judged then with every legacy name seen so far, so the
