@@ -8,6 +8,7 @@
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
 #include "common/failure_words.h"
+#include "common/stoppable_wait.h"
 #include "common/utf8_path.h"
 
 namespace ok {
@@ -81,7 +82,7 @@ std::optional<Secret> ExtractionJob::_ask(const PasswordRequest& request,
     emit password_wanted(QString::fromStdString(escaped_file_name(utf8_from_path(request.archive))),
                          request.wrong, request.maybe_damaged);
     std::unique_lock lock(_answer_mutex);
-    if (!_answered.wait(lock, stop, [this] { return _answer.has_value(); }))
+    if (!wait_unless_stopped(_answered, lock, stop, [this] { return _answer.has_value(); }))
         return std::nullopt;  // stopped
     std::optional<Secret> answer = std::move(*_answer);
     _answer.reset();

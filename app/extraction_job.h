@@ -77,7 +77,7 @@ class ExtractionJob : public QObject {
     std::unique_ptr<Passwords> _passwords;  // (made on the interface thread, used on the job's)
     std::stop_token _stop;                  // the extraction's in hand (the job's thread's alone)
     std::mutex _answer_mutex;
-    std::condition_variable_any _answered;
+    std::condition_variable _answered;
     std::optional<std::optional<Secret>> _answer;
     bool _running = false;  // (the interface thread's alone)
     std::jthread _thread;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "common/extraction_error.h"
+#include "common/stoppable_wait.h"
 
 namespace ok {
 
@@ -34,7 +35,7 @@ class Pipe {
     // take_failure()). Throws ExtractionStopped when asked to stop.
     bool put(Item item, std::size_t bytes = 0) {
         std::unique_lock<std::mutex> hold(_lock);
-        const bool room = _changed.wait(hold, _stop, [&] {
+        const bool room = wait_unless_stopped(_changed, hold, _stop, [&] {
             return _taker_gone || _items.empty() ||
                    (_held + bytes <= _budget && _items.size() < _most_items);
         });
@@ -62,7 +63,7 @@ class Pipe {
     // stop.
     std::optional<Item> take() {
         std::unique_lock<std::mutex> hold(_lock);
-        if (!_changed.wait(hold, _stop, [&] { return !_items.empty() || _ended; }))
+        if (!wait_unless_stopped(_changed, hold, _stop, [&] { return !_items.empty() || _ended; }))
             throw ExtractionStopped();
         if (_items.empty()) {
             if (_put_failure) std::rethrow_exception(_put_failure);
@@ -106,7 +107,7 @@ class Pipe {
     const std::size_t _most_items;
     std::stop_token _stop;
     std::mutex _lock;
-    std::condition_variable_any _changed;  // (wakes on a stop request too)
+    std::condition_variable _changed;
     std::deque<Entry> _items;
     std::size_t _held = 0;
     bool _ended = false;
