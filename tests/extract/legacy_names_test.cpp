@@ -81,6 +81,17 @@ std::vector<std::string> sorted(std::vector<std::string> names) {
     return names;
 }
 
+// Extracts `bytes`, an archive of `row`'s names each holding "data of "
+// and its name as stored, and checks the names and a file's data.
+void expect_names_read(const LegacyCase& row, const std::string& bytes,
+                       const std::string& extension) {
+    testing::ExtractionSandbox sandbox;
+    ASSERT_EQ(sandbox.extract(bytes, extension), "");
+    EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
+              "data of " + row.raw[0]);
+}
+
 class LegacyNames : public ::testing::TestWithParam<LegacyCase>,
                     public testing::ExtractionSandbox {};
 
@@ -148,11 +159,7 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
                                       : shape.format == Format::cpio ? ".cpio"
                                       : *shape.filter == '\0'        ? ".tar"
                                                               : "." + std::string(shape.label);
-        testing::ExtractionSandbox sandbox;
-        ASSERT_EQ(sandbox.extract(builder.bytes(), extension), "");
-        EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
-        EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
-                  "data of " + row.raw[0]);
+        expect_names_read(row, builder.bytes(), extension);
     }
 }
 
@@ -170,11 +177,7 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
         {"cab", ".cab", testing::cab_stored(files)}, {"lha", ".lzh", testing::lha_stored(files)}};
     for (const auto& [label, extension, bytes] : shapes) {
         SCOPED_TRACE(label);
-        testing::ExtractionSandbox sandbox;
-        ASSERT_EQ(sandbox.extract(bytes, extension), "");
-        EXPECT_EQ(testing::files_below(sandbox.dest), sorted(row.expected));
-        EXPECT_EQ(testing::read_bytes(sandbox.dest / path_from_utf8(row.expected[0])),
-                  "data of " + row.raw[0]);
+        expect_names_read(row, bytes, extension);
     }
 }
 
@@ -199,9 +202,7 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInRar4) {
     const LegacyCase& row = GetParam();
     testing::Rar4Builder builder;
     for (const std::string& raw : row.raw) builder.file(raw, "data of " + raw);
-    ASSERT_EQ(extract(builder.bytes(), ".rar"), "");
-    EXPECT_EQ(testing::files_below(dest), sorted(row.expected));
-    EXPECT_EQ(testing::read_bytes(dest / path_from_utf8(row.expected[0])), "data of " + row.raw[0]);
+    expect_names_read(row, builder.bytes(), ".rar");
 }
 #endif
 

@@ -69,11 +69,11 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
             DecodedStream::open(file, input.stop, input.extension)) {
         opening.must_be_compressed = false;  // (it is)
         if (!family.one_compressed_file) {
-            // Its names, read ahead to be judged together, before the
-            // stream of the pass starts decoding (not both at once).
-            stream.reset();
-            opening.surveyed_legacy_names = LibarchiveSource::survey_legacy_names(
-                DecodedStream::open(file, input.stop, input.extension), opening.formats);
+            // Its names, read ahead from this stream to be judged together;
+            // the pass decodes from the start again, after it (not both at
+            // once).
+            opening.surveyed_legacy_names =
+                LibarchiveSource::survey_legacy_names(std::move(stream), opening.formats);
             stream = DecodedStream::open(file, input.stop, input.extension);
         }
         if (stream) return std::make_unique<LibarchiveSource>(std::move(stream), opening);

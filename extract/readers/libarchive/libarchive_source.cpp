@@ -96,12 +96,19 @@ constexpr int (*FILTERS[])(archive*) = {
     archive_read_support_filter_lz4,  archive_read_support_filter_compress,
 };
 
-void turn_on(archive* handle, std::string_view formats) {
+// The readers' names in `formats`, blank-separated.
+std::vector<std::string_view> format_names(std::string_view formats) {
+    std::vector<std::string_view> names;
     for (std::size_t start = 0; start < formats.size();) {
         const std::size_t end = std::min(formats.find(' ', start), formats.size());
-        const std::string_view name = formats.substr(start, end - start);
+        if (end > start) names.push_back(formats.substr(start, end - start));
         start = end + 1;
-        if (name.empty()) continue;
+    }
+    return names;
+}
+
+void turn_on(archive* handle, std::string_view formats) {
+    for (const std::string_view name : format_names(formats)) {
         const auto reader =
             std::find_if(std::begin(FORMAT_READERS), std::end(FORMAT_READERS),
                          [&](const FormatReader& known) { return known.name == name; });
@@ -165,21 +172,18 @@ bool format_stores_bytes(archive* handle, bool iso_bytes_only) {
 bool names_worth_surveying(std::string_view formats) {
     constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660",
                                              "cab", "lha",    "xar"};
-    for (std::size_t start = 0; start < formats.size();) {
-        const std::size_t end = std::min(formats.find(' ', start), formats.size());
-        const std::string_view name = formats.substr(start, end - start);
-        start = end + 1;
-        if (!name.empty() &&
-            std::find(std::begin(SURVEYED), std::end(SURVEYED), name) == std::end(SURVEYED))
-            return false;
-    }
-    return !formats.empty();
+    const std::vector<std::string_view> names = format_names(formats);
+    return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
+        return std::find(std::begin(SURVEYED), std::end(SURVEYED), name) != std::end(SURVEYED);
+    });
 }
 
 // Where the kinds named in `formats` were born (tar, cpio and ISO on Unix).
 NameOrigin name_origin(std::string_view formats) {
-    for (const std::string_view unix_kind : {"tar", "cpio", "iso9660"})
-        if (formats.find(unix_kind) != std::string_view::npos) return NameOrigin::unix;
+    constexpr std::string_view UNIX_KINDS[] = {"tar", "gnutar", "cpio", "iso9660"};
+    for (const std::string_view name : format_names(formats))
+        if (std::find(std::begin(UNIX_KINDS), std::end(UNIX_KINDS), name) != std::end(UNIX_KINDS))
+            return NameOrigin::unix;
     return NameOrigin::dos;
 }
 
