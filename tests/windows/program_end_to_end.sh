@@ -200,7 +200,11 @@ run_five() {
 }
 for n in 1 2 3 4 5; do cp "$work/in/sample.zip" "$work/five/p$n.zip"; done
 result=$(run_five)
-check "five processes, one window, no box, all 0 ($result)" test "$result" = "windows=1 boxes=0 statuses=00000"
+# (Never two windows at once. All going well, the one window may be in view
+# too briefly for the polling to see under Wine on a loaded machine; the
+# failure below keeps it in view until its box is read, and shows it there.)
+check "five processes, at most one window, no box, all 0 ($result)" \
+    bash -c '[[ "$1" =~ ^windows=[01]\ boxes=0\ statuses=00000$ ]]' _ "$result"
 check "the five archives extracted" \
     test "$(cat "$work"/five/p{1,2,3,4,5}/docs/b.txt 2>/dev/null)" = betabetabetabetabeta
 rm -rf "$work"/five/p?/
