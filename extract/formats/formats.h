@@ -40,7 +40,7 @@ inline constexpr std::array FORMATS = {
     Format{"Tar archive (compress)", ".tar.z", "application/x-tarz", "archive"},
     Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image",
            "archive"},
-    Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "archive"},
+    Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "cabinet"},
     Format{"LHA archive", ".lzh .lha", "application/x-lha application/x-lzh-compressed", "archive"},
     Format{"cpio archive", ".cpio", "application/x-cpio", "archive"},
     Format{"XAR archive", ".xar", "application/x-xar", "archive"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -30,21 +31,33 @@ RandomAccessFile::RandomAccessFile(const std::vector<std::filesystem::path>& par
     }
 }
 
+RandomAccessFile::RandomAccessFile(const std::vector<Piece>& pieces) {
+    try {
+        for (const Piece& piece : pieces) {
+            Part part;
+            part.path = piece.path;
+            part.start = _size;
+            part.from = piece.from;
+            if (piece.path.empty()) {
+                part.bytes = piece.bytes;
+                part.size = piece.bytes.size();
+            } else {
+                part.descriptor = _descriptor_of(piece.path);
+                part.size = piece.size;
+            }
+            _size += part.size;
+            _parts.push_back(std::move(part));
+        }
+    } catch (...) {
+        _close_all();
+        throw;
+    }
+}
+
 void RandomAccessFile::_open(const std::filesystem::path& path) {
     Part part;
     part.path = path;
-#ifdef _WIN32
-    part.descriptor = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
-#else
-    part.descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-#endif
-    if (part.descriptor < 0) {
-        const char* why = errno == EACCES || errno == EPERM ? "you are not allowed to read it."
-                          : errno == ENOENT                 ? "it is not there."
-                                                            : "the system refused to open it.";
-        throw ExtractionError("Cannot open the archive " +
-                              shown_name(utf8_from_path(path.filename())) + ": " + why);
-    }
+    part.descriptor = _descriptor_of(path);
     std::error_code error;
     part.start = _size;
     part.size = std::filesystem::file_size(path, error);
@@ -53,23 +66,44 @@ void RandomAccessFile::_open(const std::filesystem::path& path) {
     _parts.push_back(part);
 }
 
+int RandomAccessFile::_descriptor_of(const std::filesystem::path& path) {
+    for (const Part& part : _parts)
+        if (part.descriptor >= 0 && part.path == path) return part.descriptor;
+#ifdef _WIN32
+    const int descriptor = _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+#else
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (descriptor < 0) {
+        const char* why = errno == EACCES || errno == EPERM ? "you are not allowed to read it."
+                          : errno == ENOENT                 ? "it is not there."
+                                                            : "the system refused to open it.";
+        throw ExtractionError("Cannot open the archive " +
+                              shown_name(utf8_from_path(path.filename())) + ": " + why);
+    }
+    _descriptors.push_back(descriptor);
+    return descriptor;
+}
+
 RandomAccessFile::~RandomAccessFile() { _close_all(); }
 
 void RandomAccessFile::_close_all() {
-    for (Part& part : _parts) {
+    for (const int descriptor : _descriptors) {
 #ifdef _WIN32
-        _close(part.descriptor);
+        _close(descriptor);
 #else
-        ::close(part.descriptor);
+        ::close(descriptor);
 #endif
-        part.descriptor = -1;
     }
+    _descriptors.clear();
     _parts.clear();
 }
 
 std::vector<std::filesystem::path> RandomAccessFile::paths() const {
     std::vector<std::filesystem::path> paths;
-    for (const Part& part : _parts) paths.push_back(part.path);
+    for (const Part& part : _parts)
+        if (!part.path.empty() && std::find(paths.begin(), paths.end(), part.path) == paths.end())
+            paths.push_back(part.path);
     return paths;
 }
 
@@ -108,13 +142,19 @@ std::size_t RandomAccessFile::read_some_at(std::uint64_t offset, void* buffer,
 
 RandomAccessFile::Span RandomAccessFile::span_at(std::uint64_t offset) const {
     for (const Part& part : _parts)
-        if (offset >= part.start && offset < part.start + part.size)
-            return {part.descriptor, offset - part.start, part.start + part.size - offset};
+        if (offset >= part.start && offset < part.start + part.size && part.descriptor >= 0)
+            return {part.descriptor, part.from + offset - part.start,
+                    part.start + part.size - offset};
     return {};
 }
 
 bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* into,
                                   std::size_t size) const {
+    if (part.descriptor < 0) {
+        std::copy_n(part.bytes.data() + offset, size, into);
+        return true;
+    }
+    offset += part.from;
     while (size > 0) {
 #ifdef _WIN32
         HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(part.descriptor));

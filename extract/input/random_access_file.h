@@ -16,6 +16,15 @@ class RandomAccessFile {
     // Throws ExtractionError with the platform's text when a part cannot be opened.
     explicit RandomAccessFile(const std::filesystem::path& path);
     explicit RandomAccessFile(const std::vector<std::filesystem::path>& parts);
+    // One laid together from pieces of files and bytes of its own (an
+    // archive presented to a reader in another shape than it is stored).
+    struct Piece {
+        std::filesystem::path path;  // empty: `bytes`
+        std::uint64_t from = 0;      // where in that file the piece starts
+        std::uint64_t size = 0;
+        std::string bytes;
+    };
+    explicit RandomAccessFile(const std::vector<Piece>& pieces);
     ~RandomAccessFile();
     RandomAccessFile(const RandomAccessFile&) = delete;
     RandomAccessFile& operator=(const RandomAccessFile&) = delete;
@@ -24,7 +33,7 @@ class RandomAccessFile {
 
     // Where each part starts, in the parts' order.
     std::vector<std::uint64_t> part_starts() const;
-    // The files it reads, in order.
+    // The files it reads, in order, each once.
     std::vector<std::filesystem::path> paths() const;
 
     // Reads exactly `size` bytes at `offset`; false when the file ends first.
@@ -47,15 +56,19 @@ class RandomAccessFile {
   private:
     struct Part {
         std::filesystem::path path;
-        int descriptor = -1;
-        std::uint64_t start = 0;
+        int descriptor = -1;      // borrowed from _descriptors; -1 for `bytes`
+        std::uint64_t start = 0;  // where it starts in this file
         std::uint64_t size = 0;
+        std::uint64_t from = 0;  // where it starts in its own
+        std::string bytes;
     };
     void _open(const std::filesystem::path& path);
+    int _descriptor_of(const std::filesystem::path& path);
     void _close_all();
     bool _read_part(const Part& part, std::uint64_t offset, char* into, std::size_t size) const;
 
     std::vector<Part> _parts;
+    std::vector<int> _descriptors;  // one per file read
     std::uint64_t _size = 0;
 };
 

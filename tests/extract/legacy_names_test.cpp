@@ -164,17 +164,18 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
 }
 
 // LHA and CAB, which DOS and Windows archivers wrote in their OEM page.
-// (On Windows libarchive reads their names of no stated character set in
-// the system's ANSI page itself, before we see them.)
+// (On Windows libarchive reads LHA names of no stated character set in the
+// system's ANSI page itself, before we see them; a cabinet's names we read
+// ourselves.)
 TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
-#ifdef _WIN32
-    GTEST_SKIP() << "libarchive decodes these names itself on Windows";
-#endif
     const LegacyCase& row = GetParam();
     testing::StoredFiles files;
     for (const std::string& raw : row.raw) files.emplace_back(raw, "data of " + raw);
-    const std::vector<std::tuple<const char*, const char*, std::string>> shapes = {
-        {"cab", ".cab", testing::cab_stored(files)}, {"lha", ".lzh", testing::lha_stored(files)}};
+    std::vector<std::tuple<const char*, const char*, std::string>> shapes = {
+        {"cab", ".cab", testing::cab_stored(files)}};
+#ifndef _WIN32
+    shapes.emplace_back("lha", ".lzh", testing::lha_stored(files));
+#endif
     for (const auto& [label, extension, bytes] : shapes) {
         SCOPED_TRACE(label);
         expect_names_read(row, bytes, extension);
@@ -184,9 +185,6 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
 // libarchive's own Shift-JIS CAB: its folder separator "\" beside letters
 // whose second byte is 0x5C.
 TEST(LegacyNamesMixed, TheShiftJisCabOfLibarchivesTestsReadsWhole) {
-#ifdef _WIN32
-    GTEST_SKIP() << "libarchive decodes these names itself on Windows";
-#endif
     const std::filesystem::path cab =
         std::filesystem::path(OK_TEST_ARCHIVES) / "test_read_format_cab_filename_cp932.cab";
     if (!std::filesystem::exists(cab)) GTEST_SKIP() << "no libarchive test archives";

@@ -311,16 +311,6 @@ TEST_F(LibarchiveReaders, SevenZipWithDeflate64ExtractsAndItsDamageIsTold) {
     EXPECT_FALSE(fs::exists(dest / "far.txt"));
 }
 
-// A cabinet of a set whose files run on into the next cabinet, which
-// libarchive cannot read: said in words, not called damaged.
-TEST_F(LibarchiveReaders, ACabinetOfASetIsRefusedInWords) {
-    const fs::path first = fs::path(OK_TEST_ARCHIVES) / "test_read_format_cab_multi.p1.cab";
-    if (!fs::exists(first))
-        GTEST_SKIP() << "libarchive's test archives not found at " << OK_TEST_ARCHIVES;
-    EXPECT_THAT(extract_file(first),
-                ::testing::HasSubstr("set of cabinets that runs across several files"));
-}
-
 // 7-Zip's branch filter for RISC-V programs (-mf=RISCV), which our liblzma
 // decodes (Debian 12's has none); the member's CRC-32 vouches for its bytes.
 TEST_F(LibarchiveReaders, SevenZipWithTheRiscVFilterExtracts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -79,6 +80,82 @@ inline std::string cab_stored(const StoredFiles& files) {
     out += le(0, 4) + le(static_cast<std::uint32_t>(data.size()), 2) +
            le(static_cast<std::uint32_t>(data.size()), 2) + data;
     return out;
+}
+
+}  // namespace ok::testing
+
+namespace ok::testing {
+
+// A set of cabinets `stem`1.cab, `stem`2.cab, … (name, bytes) holding `files`
+// in one stored folder of blocks of 32 KiB (the format's size for all but
+// the last), each cabinet `per_cabinet` bytes of the folder's data, a block
+// cut where a cabinet ends; each file
+// listed in every cabinet its data touches, marked as running on from the
+// one before or into the next, as makers of cabinet sets list them.
+inline std::vector<std::pair<std::string, std::string>> cab_set_stored(const StoredFiles& files,
+                                                                       const std::string& stem,
+                                                                       std::size_t per_cabinet) {
+    using namespace dos_archive_detail;
+    constexpr std::size_t block = 32768;
+    std::string data;
+    for (const auto& file : files) data += file.second;
+    const auto name_of = [&](std::size_t k) { return stem + std::to_string(k + 1) + ".cab"; };
+    const std::size_t count =
+        std::max<std::size_t>(1, (data.size() + per_cabinet - 1) / per_cabinet);
+    std::vector<std::pair<std::string, std::string>> set;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t begin = k * per_cabinet;
+        const std::size_t end = std::min(data.size(), begin + per_cabinet);
+        std::string blocks;
+        std::uint32_t block_count = 0;
+        for (std::size_t at = begin / block * block; at < end; at += block) {
+            const std::size_t from = std::max(at, begin);
+            const std::size_t to = std::min({at + block, end, data.size()});
+            const bool whole_here = std::min(at + block, data.size()) <= end;
+            blocks +=
+                le(0, 4) + le(static_cast<std::uint32_t>(to - from), 2) +
+                le(whole_here ? static_cast<std::uint32_t>(std::min(block, data.size() - at)) : 0,
+                   2) +
+                data.substr(from, to - from);
+            ++block_count;
+        }
+        std::string entries;
+        std::uint32_t entry_count = 0;
+        std::size_t offset = 0;
+        for (const auto& [given, content] : files) {
+            const std::size_t first = offset;
+            const std::size_t last = offset + content.size();  // (past its end)
+            offset = last;
+            const bool here = content.empty() ? (first >= begin && (first < end || k + 1 == count))
+                                              : (first < end && last > begin);
+            if (!here) continue;
+            const bool from_before = first < begin;
+            const bool on_after = last > end;
+            const std::uint32_t folder =
+                from_before ? (on_after ? 0xFFFF : 0xFFFD) : (on_after ? 0xFFFE : 0);
+            std::string name = given;
+            for (char& c : name)
+                if (c == '/') c = '\\';
+            entries += le(static_cast<std::uint32_t>(content.size()), 4) +
+                       le(static_cast<std::uint32_t>(first), 4) + le(folder, 2) + le(0x5821, 2) +
+                       le(0, 2) + le(0x20, 2) + name + '\0';
+            ++entry_count;
+        }
+        std::string names;
+        if (k > 0) names += name_of(k - 1) + '\0' + '\0';
+        if (k + 1 < count) names += name_of(k + 1) + '\0' + '\0';
+        const std::uint32_t flags = (k > 0 ? 1u : 0u) | (k + 1 < count ? 2u : 0u);
+        const auto files_at = static_cast<std::uint32_t>(36 + names.size() + 8);
+        const auto data_at = files_at + static_cast<std::uint32_t>(entries.size());
+        const auto total = data_at + static_cast<std::uint32_t>(blocks.size());
+        std::string out = std::string("MSCF") + le(0, 4) + le(total, 4) + le(0, 4) +
+                          le(files_at, 4) + le(0, 4) + '\x03' + '\x01' + le(1, 2) +
+                          le(entry_count, 2) + le(flags, 2) + le(0x1234, 2) +
+                          le(static_cast<std::uint32_t>(k), 2) + names;
+        out += le(data_at, 4) + le(block_count, 2) + le(0, 2) + entries + blocks;
+        set.emplace_back(name_of(k), std::move(out));
+    }
+    return set;
 }
 
 }  // namespace ok::testing

@@ -10,6 +10,7 @@
 
 #include "codecs/decoded_stream.h"
 #include "input/random_access_file.h"
+#include "readers/cab/cabinet_set.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/libarchive/seven_zip_end.h"
 #include "readers/source_registry.h"
@@ -25,6 +26,8 @@ struct Family {
     bool one_compressed_file = false;
     // A look at the file before libarchive reads it, if any.
     void (*check)(const RandomAccessFile&) = nullptr;
+    // What libarchive is to read in place of the file, if anything.
+    std::shared_ptr<const RandomAccessFile> (*presented)(const std::filesystem::path&) = nullptr;
 };
 
 // The modification time a gzip header keeps (seconds since 1970, UTC), if
@@ -43,7 +46,8 @@ std::optional<std::int64_t> gzip_time(const RandomAccessFile& file) {
 
 constexpr std::array FAMILIES = {
     Family{"7z", "7zip", false, &check_seven_zip_end},
-    Family{"archive", "tar gnutar cpio iso9660 cab lha xar"},
+    Family{"archive", "tar gnutar cpio iso9660 lha xar"},
+    Family{"cabinet", "cab", false, nullptr, &cabinet_for_libarchive},
     Family{"compressed file", "raw", true},
 };
 
@@ -54,7 +58,9 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     opening.formats = family.formats;
     opening.passwords = input.passwords;  // (7z's AES)
     opening.archive = input.path;
-    const auto file = std::make_shared<RandomAccessFile>(input.parts);
+    std::shared_ptr<const RandomAccessFile> file =
+        family.presented != nullptr ? family.presented(input.path) : nullptr;
+    if (file == nullptr) file = std::make_shared<RandomAccessFile>(input.parts);
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
         opening.every_name = input.stem;

@@ -35,10 +35,6 @@ constexpr Rule RULES[] = {
     {"memory", "there is not enough memory to read it."},
     {"dictionary size is not supported",
      "it needs a larger dictionary than this program's RAR reader takes."},
-    // (CAB's cabinet sets, whose files run on from one cabinet to the next)
-    {"multivolume",
-     "it belongs to a set of cabinets that runs across several files, which this "
-     "program cannot read yet."},
     {"unsupported", "it is stored in a way this program cannot read."},
     {"unknown compression", "it is stored in a way this program cannot read."},
     {"unrecognized archive format",
