@@ -164,18 +164,12 @@ TEST_P(LegacyNames, AreReadInTheArchivesCodePageInTarCpioAndIso) {
 }
 
 // LHA and CAB, which DOS and Windows archivers wrote in their OEM page.
-// (On Windows libarchive reads LHA names of no stated character set in the
-// system's ANSI page itself, before we see them; a cabinet's names we read
-// ourselves.)
 TEST_P(LegacyNames, AreReadInTheArchivesCodePageInLhaAndCab) {
     const LegacyCase& row = GetParam();
     testing::StoredFiles files;
     for (const std::string& raw : row.raw) files.emplace_back(raw, "data of " + raw);
-    std::vector<std::tuple<const char*, const char*, std::string>> shapes = {
-        {"cab", ".cab", testing::cab_stored(files)}};
-#ifndef _WIN32
-    shapes.emplace_back("lha", ".lzh", testing::lha_stored(files));
-#endif
+    const std::vector<std::tuple<const char*, const char*, std::string>> shapes = {
+        {"cab", ".cab", testing::cab_stored(files)}, {"lha", ".lzh", testing::lha_stored(files)}};
     for (const auto& [label, extension, bytes] : shapes) {
         SCOPED_TRACE(label);
         expect_names_read(row, bytes, extension);

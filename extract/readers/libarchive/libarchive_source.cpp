@@ -141,6 +141,8 @@ StoredForm stored_form(archive_entry* entry, const StoredText& forms,
     // stores, and converts between them only through the local code page:
     // ask for both before giving up.
     if (const wchar_t* wide = forms.wide(entry)) {
+        if (std::optional<std::string> bytes = surrogate_escaped_bytes(wide))
+            return {std::move(bytes), std::nullopt};
         if (std::optional<std::string> bytes = widened_bytes(wide, names_are_bytes))
             return {std::move(bytes), std::nullopt};
         return {std::nullopt, utf8_from_path(std::filesystem::path(std::wstring(wide)))};

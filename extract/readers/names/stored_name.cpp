@@ -75,4 +75,23 @@ std::optional<std::string> widened_bytes(std::wstring_view wide, bool stored_as_
     return bytes;
 }
 
+std::optional<std::string> surrogate_escaped_bytes(std::wstring_view wide) {
+    std::string bytes;
+    bytes.reserve(wide.size());
+    bool escaped = false;
+    for (const wchar_t c : wide) {
+        const auto code = static_cast<std::uint32_t>(c);
+        if (code >= 0xDC80 && code <= 0xDCFF) {
+            escaped = true;
+            bytes += static_cast<char>(code - 0xDC00);
+        } else if (code < 0x80) {
+            bytes += static_cast<char>(code);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!escaped) return std::nullopt;
+    return bytes;
+}
+
 }  // namespace ok

@@ -24,4 +24,9 @@ std::string decode_cp437(std::string_view raw);
 // text it is.
 std::optional<std::string> widened_bytes(std::wstring_view wide, bool stored_as_bytes = false);
 
+// The bytes of a name our libarchive gives on Windows with each byte past
+// ASCII as the lone surrogate U+DC00 + its value (an LHA name of no stated
+// character set); nullopt for a name not so given.
+std::optional<std::string> surrogate_escaped_bytes(std::wstring_view wide);
+
 }  // namespace ok
