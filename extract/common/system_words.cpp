@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <new>
 
+#ifdef _WIN32
+#include <winerror.h>
+#endif
+
 namespace ok {
 
 std::string system_words(int error_number) {
@@ -53,7 +57,73 @@ std::string system_words(int error_number) {
     }
 }
 
+#ifdef _WIN32
+namespace {
+
+// A Windows error code as the errno value of the same meaning; 0 for none.
+// (MinGW's libstdc++ 12 takes a Windows code's number for an errno value:
+// ERROR_ACCESS_DENIED, 5, became EIO.)
+int errno_of_windows_code(int code) {
+    switch (code) {
+        case ERROR_ACCESS_DENIED:
+        case ERROR_PRIVILEGE_NOT_HELD:
+        case ERROR_CANNOT_MAKE:
+            return EACCES;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE:
+        case ERROR_BUSY:
+            return EBUSY;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return ENOSPC;
+#ifdef EDQUOT
+        case ERROR_DISK_QUOTA_EXCEEDED:
+            return EDQUOT;
+#endif
+        case ERROR_WRITE_PROTECT:
+            return EROFS;
+        case ERROR_FILENAME_EXCED_RANGE:
+            return ENAMETOOLONG;
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            return ENOENT;
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_PATHNAME:
+        case ERROR_DIRECTORY:
+        case ERROR_INVALID_PARAMETER:
+            return EINVAL;
+        case ERROR_ALREADY_EXISTS:
+        case ERROR_FILE_EXISTS:
+        case ERROR_DIR_NOT_EMPTY:
+            return EEXIST;
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY:
+            return ENOMEM;
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return EMFILE;
+        case ERROR_CRC:
+        case ERROR_IO_DEVICE:
+        case ERROR_READ_FAULT:
+        case ERROR_WRITE_FAULT:
+            return EIO;
+        case ERROR_NOT_SAME_DEVICE:
+            return EXDEV;
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return ELOOP;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+#endif
+
 std::string system_words(const std::error_code& error) {
+#ifdef _WIN32
+    if (error.category() == std::system_category())
+        return system_words(errno_of_windows_code(error.value()));
+#endif
     const std::error_condition meaning = error.default_error_condition();
     if (meaning.category() == std::generic_category()) return system_words(meaning.value());
     return system_words(0);

@@ -285,6 +285,15 @@ TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
               "The files cannot be written: the disk can only be read.");
     EXPECT_EQ(system_words(std::error_code(12345, std::system_category())),
               "the system refused it.");
+#ifdef _WIN32
+    // Windows' codes by what they mean, not by their numbers as errno values
+    // (ERROR_ACCESS_DENIED is 5, EIO's number).
+    EXPECT_EQ(system_words(std::error_code(5, std::system_category())),
+              "you have no permission to write there.");
+    EXPECT_EQ(system_words(std::error_code(32, std::system_category())), "it is in use.");
+    EXPECT_EQ(system_words(std::error_code(206, std::system_category())),
+              "the name is too long for this disk.");
+#endif
 }
 
 TEST(FailureWordsCheck, TellsWordsFromLibraryTexts) {
