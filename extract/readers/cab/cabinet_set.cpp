@@ -154,6 +154,7 @@ std::vector<PresentedFolder> presented_folders(const std::deque<Cabinet>& set,
             }
             presented.back().push_back(folders.size() - 1);
             PresentedFolder& into = folders.back();
+            if (into.compression != cabinet.folders[f].compression) not_one_set();
             for (const CabinetBlock& block : cabinet.folders[f].blocks) {
                 if (block.plain == 0 || !cut.empty()) {
                     cut.push_back(

@@ -170,10 +170,10 @@ bool format_stores_bytes(archive* handle, bool iso_bytes_only) {
 
 // Whether the kinds named in `formats` are all ones whose headers can be
 // read ahead of the pass at little cost, and whose names may be stored in
-// a legacy code page.
+// a legacy code page. (A cabinet's names come judged already: see
+// readers/cab/cabinet_set.h.)
 bool names_worth_surveying(std::string_view formats) {
-    constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660",
-                                             "cab", "lha",    "xar"};
+    constexpr std::string_view SURVEYED[] = {"tar", "gnutar", "cpio", "iso9660", "lha", "xar"};
     const std::vector<std::string_view> names = format_names(formats);
     return !names.empty() && std::all_of(names.begin(), names.end(), [&](std::string_view name) {
         return std::find(std::begin(SURVEYED), std::end(SURVEYED), name) != std::end(SURVEYED);
