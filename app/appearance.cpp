@@ -27,7 +27,7 @@ void apply_appearance(QApplication& application) {
     colours.setColor(QPalette::Button, QColor(CLR_BTN_SEC));
     colours.setColor(QPalette::ButtonText, QColor(CLR_TEXT));
     colours.setColor(QPalette::Highlight, QColor(CLR_ACCENT));
-    colours.setColor(QPalette::HighlightedText, QColor("#ffffff"));
+    colours.setColor(QPalette::HighlightedText, QColor(CLR_ON_ACCENT));
     colours.setColor(QPalette::ToolTipBase, QColor(CLR_SURFACE));
     colours.setColor(QPalette::ToolTipText, QColor(CLR_TEXT));
     colours.setColor(QPalette::Link, QColor(CLR_ACCENT));

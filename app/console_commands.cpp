@@ -6,6 +6,7 @@
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
 #include "common/failure_words.h"
+#include "common_words.h"
 
 namespace ok {
 namespace {
@@ -40,7 +41,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
     for (const std::string& archive : archives) {
         const std::string name = file_name_of(archive);
         if (!is_file(archive)) {
-            out << "MISSING  " << name << ": Archive file not found.\n";
+            out << "MISSING  " << name << ": " << ARCHIVE_NOT_FOUND << "\n";
             status = STATUS_MISSING;
             continue;
         }
@@ -59,7 +60,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
 int list_members(const std::string& archive, std::ostream& out, std::ostream& err,
                  const std::function<bool(const std::string&)>& is_file, Passwords* passwords) {
     if (!is_file(archive)) {
-        err << file_name_of(archive) << ": Archive file not found.\n";
+        err << file_name_of(archive) << ": " << ARCHIVE_NOT_FOUND << "\n";
         return STATUS_MISSING;
     }
     std::uint64_t members = 0;

@@ -10,6 +10,7 @@
 #include "common/failure_words.h"
 #include "common/stoppable_wait.h"
 #include "common/utf8_path.h"
+#include "common_words.h"
 
 namespace ok {
 
@@ -118,7 +119,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, cons
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(path_from_utf8(task.archive), ignored)) {
             end = End::failure;
-            reason = "Archive file not found.";
+            reason = ARCHIVE_NOT_FOUND;
         } else {
             work(task, stop);
         }

@@ -51,8 +51,6 @@ class ExtractionQueue {
     // Anything for the summary to tell: a failure, or an archive skipped
     // among several (skipping the only one, the user knows of).
     bool any_failed() const;
-    // Archives stopped or dropped, not extracted.
-    bool any_not_extracted() const { return !_not_extracted.empty(); }
     // The place of the archive in hand, "2 of 5"; "" when it is the only one
     // asked for. `working`: one is in hand (else the last one is meant).
     QString place(bool working) const;

@@ -22,6 +22,7 @@
 #include "command_line.h"
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common_words.h"
 #include "console_commands.h"
 #include "console_output.h"
 #include "console_password.h"
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
     switch (plan.kind) {
         case ok::LaunchPlan::Kind::archive_missing:
             dialogs.error(nullptr, ok::APP_NAME,
-                          QString::fromUtf8("Archive file not found.") +
+                          QString::fromUtf8(ok::ARCHIVE_NOT_FOUND) +
                               (plan.archive.empty() ? QString()
                                                     : "\n" + QString::fromStdString(
                                                                  ok::escaped_name(plan.archive))));

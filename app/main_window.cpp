@@ -245,8 +245,6 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     if (!_status_text.isEmpty()) _show_status(_status_text, _status_colour, false);
 }
 
-void MainWindow::stop_extraction() { _job.stop(); }
-
 bool MainWindow::cancel() {
     if (!_job.running()) return false;
     _job.stop();

@@ -65,16 +65,12 @@ class MainWindow : public QWidget {
     QLineEdit* destination_entry() const { return _dest_entry; }
     QPushButton* extract_button() const { return _extract_btn; }
     QPushButton* open_button() const { return _open_btn; }
-    QPushButton* contents_button() const { return _contents_btn; }
     ToggleSwitch* context_menu_switch() const { return _menu_switch; }
     QString status_text() const { return _status_text; }
     QColor status_colour() const { return _status_colour; }
     double progress_value() const { return _bar->value(); }
     bool running() const { return _job.running(); }
 
-    // Stops a running extraction and waits for its worker (within a piece of
-    // data): what it was writing is taken back, complete members stay.
-    void stop_extraction();
     // Stops a running extraction and says so in the status line; false
     // when none was running.
     bool cancel();

@@ -18,18 +18,6 @@
 namespace ok {
 namespace {
 
-struct BadgeTint {
-    const char* extension;
-    const char* text;
-    const char* background;
-};
-constexpr BadgeTint BADGE_TINTS[] = {
-    {".szip", "#0064c8", "#ddeeff"},
-    {".zip", "#0277bd", "#ddf0ff"},
-    {".7z", "#00838f", "#d0f5f8"},
-    {".rar", "#ad1457", "#fce4ec"},
-};
-
 struct ModeChoice {
     const char* text;
     std::string_view mode;
@@ -124,12 +112,18 @@ void MainWindow::_build_header(QVBoxLayout* root) {
     auto* name_row = new QHBoxLayout(name);
     name_row->setContentsMargins(0, 0, 0, 4);
     name_row->setSpacing(0);
-    name_row->addWidget(label("Ombrel", 20, true, "#70c8ff", name), 0, Qt::AlignBottom);
-    name_row->addWidget(label("Kastavel", 20, false, "#ffffff", name), 0, Qt::AlignBottom);
+    // The program's name in two words, where its second capital begins.
+    const QString whole = QString::fromUtf8(APP_NAME);
+    qsizetype second = 1;
+    while (second < whole.size() && !whole[second].isUpper()) ++second;
+    name_row->addWidget(label(whole.left(second), 20, true, CLR_HEADER_NAME, name), 0,
+                        Qt::AlignBottom);
+    name_row->addWidget(label(whole.mid(second), 20, false, CLR_ON_ACCENT, name), 0,
+                        Qt::AlignBottom);
     row->addWidget(name);
     row->addStretch(1);
     row->addSpacing(20);
-    row->addWidget(label(QString("v") + VERSION, 11, false, "#7fb3d3", header));
+    row->addWidget(label(QString("v") + VERSION, 11, false, CLR_HEADER_VERSION, header));
     row->addSpacing(20);
     root->addWidget(header);
     root->addWidget(band(CLR_ACCENT, 3, this));
@@ -244,7 +238,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     _extract_btn->setFixedHeight(46);
     set_font(_extract_btn, 14, true);
     _extract_btn->setStyleSheet(
-        button_style(CLR_ACCENT, CLR_ACCENT_H, "#ffffff", 8) +
+        button_style(CLR_ACCENT, CLR_ACCENT_H, CLR_ON_ACCENT, 8) +
         QString("QPushButton:disabled { background: #7fb0e0; color: #eef4fb; }"));
     _extract_btn->setCursor(Qt::PointingHandCursor);
     connect(_extract_btn, &QPushButton::clicked, this, [this] { _start_extract(); });
@@ -274,11 +268,12 @@ void MainWindow::_build_body(QVBoxLayout* root) {
 
 void MainWindow::_build_footer(QVBoxLayout* root) {
     root->addWidget(band(CLR_BORDER, 1, this));
-    QWidget* footer = band("#e8edf4", 28, this);
+    QWidget* footer = band(CLR_FOOTER, 28, this);
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(16, 0, 16, 0);
-    row->addWidget(label(QString::fromUtf8("OmbrelKastavel  •  SZIP · ZIP · 7-Zip · RAR"), 10,
-                         false, CLR_SUB, footer));
+    row->addWidget(
+        label(QString::fromUtf8(APP_NAME) + QString::fromUtf8("  •  SZIP · ZIP · 7-Zip · RAR"), 10,
+              false, CLR_SUB, footer));
     row->addStretch(1);
     root->addWidget(footer);
 }

@@ -18,5 +18,24 @@ inline constexpr const char* CLR_BTN_SEC = "#e3eaf4";
 inline constexpr const char* CLR_BTN_SEC_H = "#cdd8eb";
 // The ring around the control that has the keyboard's focus.
 inline constexpr const char* CLR_FOCUS = "#1a2332";
+// Text on the header band and on accent-coloured buttons and selections.
+inline constexpr const char* CLR_ON_ACCENT = "#ffffff";
+// The header band's program name (its first word) and version.
+inline constexpr const char* CLR_HEADER_NAME = "#70c8ff";
+inline constexpr const char* CLR_HEADER_VERSION = "#7fb3d3";
+inline constexpr const char* CLR_FOOTER = "#e8edf4";
+
+// The badge naming an archive's kind: its text and background.
+struct BadgeTint {
+    const char* extension;
+    const char* text;
+    const char* background;
+};
+inline constexpr BadgeTint BADGE_TINTS[] = {
+    {".szip", "#0064c8", "#ddeeff"},
+    {".zip", "#0277bd", "#ddf0ff"},
+    {".7z", "#00838f", "#d0f5f8"},
+    {".rar", "#ad1457", "#fce4ec"},
+};
 
 }  // namespace ok

@@ -41,7 +41,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     const double knob = TRACK_HEIGHT - 2.0 * KNOB_MARGIN;
     const double knob_x =
         isChecked() ? track.right() - KNOB_MARGIN - knob : track.left() + KNOB_MARGIN;
-    painter.setBrush(QColor("#ffffff"));
+    painter.setBrush(QColor(CLR_ON_ACCENT));
     painter.drawEllipse(QRectF(knob_x, track.top() + KNOB_MARGIN, knob, knob));
 
     painter.setPen(palette().color(QPalette::WindowText));

@@ -14,6 +14,10 @@
 
 namespace ok {
 
+// Longer than any path a system takes: a link target past it is refused
+// (or, in ZIP, left to libarchive's reading, which refuses it).
+constexpr std::size_t MOST_LINK_TARGET = 64u << 10;
+
 // One member as the archive lists it, its names already in UTF-8.
 struct Member {
     enum class Kind { file, folder, symlink, hardlink, other };

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #endif
 
+#include "common/windows_ticks.h"
+
 namespace ok {
 
 #ifdef _WIN32
@@ -18,11 +20,11 @@ namespace {
 
 // Sets the time on an open handle; false when it cannot be told in a FILETIME.
 bool set_file_time(HANDLE handle, std::int64_t seconds, std::uint32_t nanoseconds) {
-    constexpr std::int64_t SECONDS_FROM_1601_TO_1970 = 11644473600;
     if (seconds < -SECONDS_FROM_1601_TO_1970 ||
         seconds > INT64_MAX / 10000000 - SECONDS_FROM_1601_TO_1970)
         return false;
-    const auto ticks = static_cast<std::uint64_t>((seconds + SECONDS_FROM_1601_TO_1970) * 10000000 +
+    const auto ticks = static_cast<std::uint64_t>((seconds + SECONDS_FROM_1601_TO_1970) *
+                                                      static_cast<std::int64_t>(TICKS_PER_SECOND) +
                                                   nanoseconds / 100);
     FILETIME when;
     when.dwLowDateTime = static_cast<DWORD>(ticks);

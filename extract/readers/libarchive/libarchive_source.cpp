@@ -548,8 +548,8 @@ bool LibarchiveSource::_read_header() {
         if (stored < *member.size) member.stored_size = stored;
     }
     if (known_symlink && member.kind == Member::Kind::file) {
-        // A link's target is its data; no real one is longer than this.
-        std::string target(4096, '\0');
+        // A link's target is its data (its size checked in the directory).
+        std::string target(MOST_LINK_TARGET, '\0');
         std::size_t got = 0;
         while (got < target.size()) {
             const la_ssize_t now =

@@ -31,6 +31,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/windows_ticks.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
 #include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_source.h"
@@ -477,7 +478,7 @@ class UnrarSource final : public MemberSource {
             return;
         }
         _solid = (open.Flags & ROADF_SOLID) != 0;
-        std::vector<wchar_t> target(4096);
+        std::vector<wchar_t> target(MOST_LINK_TARGET);
         for (std::size_t index = 0;;) {
             RARHeaderDataEx data{};
             data.RedirName = target.data();
@@ -671,11 +672,9 @@ class UnrarSource final : public MemberSource {
         member.name = header.name;
         member.encrypted = (header.flags & RHDF_ENCRYPTED) != 0;
         if (header.modified != 0) {
-            constexpr std::int64_t FROM_1601_TO_1970 = 11644473600;
-            member.modified_seconds =
-                static_cast<std::int64_t>(header.modified / 10000000) - FROM_1601_TO_1970;
-            member.modified_nanoseconds =
-                static_cast<std::uint32_t>(header.modified % 10000000) * 100;
+            const UnixTime modified = unix_time_of_ticks(header.modified);
+            member.modified_seconds = modified.seconds;
+            member.modified_nanoseconds = modified.nanoseconds;
         }
         const bool folder = (header.flags & RHDF_DIRECTORY) != 0;
         if (header.host == HOST_UNIX) {
@@ -725,7 +724,7 @@ class UnrarSource final : public MemberSource {
         Piece piece;
         while (read(piece)) {
             target.append(piece.data, piece.size);
-            if (target.size() > 4096)
+            if (target.size() > MOST_LINK_TARGET)
                 throw ExtractionError(cannot_extract(name, "its link target is too long."));
         }
         return target;

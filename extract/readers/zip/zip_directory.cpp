@@ -9,6 +9,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
+#include "common/windows_ticks.h"
 #include "input/random_access_file.h"
 #include "readers/names/legacy_names.h"
 #include "readers/zip/zip_bytes.h"
@@ -207,11 +208,10 @@ bool read_record(DirectoryWindow& directory, std::uint64_t& at, std::int64_t shi
     member.folder = member.name.ends_with('/') || member.name.ends_with('\\') ||
                     (unix_mode & 0170000) == 0040000 || (host == 0 && (external & 0x10) != 0);
     member.permissions = unix_mode & 0777;
-    constexpr std::int64_t FROM_1601_TO_1970 = 11644473600;
     if (ntfs_time && *ntfs_time != 0) {
-        member.modified_seconds =
-            static_cast<std::int64_t>(*ntfs_time / 10000000) - FROM_1601_TO_1970;
-        member.modified_nanoseconds = static_cast<std::uint32_t>(*ntfs_time % 10000000) * 100;
+        const UnixTime modified = unix_time_of_ticks(*ntfs_time);
+        member.modified_seconds = modified.seconds;
+        member.modified_nanoseconds = modified.nanoseconds;
     } else if (unix_time || old_unix_time) {
         member.modified_seconds = unix_time ? *unix_time : *old_unix_time;
     } else {

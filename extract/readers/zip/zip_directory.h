@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "readers/libarchive/file_callbacks.h"
+#include "readers/member_source.h"
 #include "readers/names/code_page.h"
 
 namespace ok {
@@ -42,9 +43,6 @@ struct ZipMember {
     // that agree.
     bool plain = false;
 };
-
-// Longer than any path a system takes; a longer "target" goes to libarchive.
-constexpr std::uint64_t MOST_LINK_TARGET = 64u << 10;
 
 // (A deque: a listing hands its members out from the front and lets go of
 // them, so a directory of millions does not stay whole beside what is made
