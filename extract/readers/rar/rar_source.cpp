@@ -65,9 +65,15 @@ class RarSource final : public MemberSource {
         return false;
     }
     bool read(Piece& piece) override { return _inner->read(piece); }
+    std::uint64_t copy_directly(const DirectCopy& copy, std::uint64_t size) override {
+        return _inner->copy_directly(copy, size);
+    }
     ReadProgress progress() const override { return _inner->progress(); }
     bool decrypts() const override { return _inner->decrypts(); }
     bool retry_member() override { return _inner->retry_member(); }
+    bool decodes_on_the_calling_thread() const override {
+        return _inner->decodes_on_the_calling_thread();
+    }
     std::vector<std::filesystem::path> files() const override { return _volumes; }
 
   private:

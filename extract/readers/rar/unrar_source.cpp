@@ -265,6 +265,8 @@ class UnrarSource final : public MemberSource {
     }
 
     bool decrypts() const override { return _passwords != nullptr; }
+    // (The library decodes on a thread of its own, ahead of the calls.)
+    bool decodes_on_the_calling_thread() const override { return false; }
 
     bool retry_member() override {
         if (!_member.encrypted || !_attempts.has_current() || _attempts.not_given()) return false;
