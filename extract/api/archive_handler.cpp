@@ -13,7 +13,7 @@
 #include "loop/picked_source.h"
 #include "loop/test_sink.h"
 #include "readers/source_registry.h"
-#include "writing/long_path.h"
+#include "writing/file_calls.h"
 #include "writing/path_gate.h"
 #include "writing/zone_stream.h"
 

@@ -1,31 +1,16 @@
 #include "writing/destination_folder.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-
-#include <winioctl.h>
-#else
-#include <sys/statvfs.h>
-#include <unistd.h>
-#endif
-
 #include "common/extraction_error.h"
 #include "common/system_words.h"
 #include "common/utf8_path.h"
 #include "writing/file_calls.h"
 #include "writing/file_metadata.h"
-#include "writing/link_status.h"
-#include "writing/long_path.h"
 #include "writing/path_gate.h"
 #include "writing/zone_stream.h"
 
@@ -53,22 +38,12 @@ bool too_long_for_disk(std::string_view name) {
             ++whole;
             continue;
         }
-#ifdef _WIN32
-        // (a UTF-16 unit per character, two for one past U+FFFF)
-        const auto byte = static_cast<unsigned char>(c);
-        const std::size_t units = (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
-#else
-        const std::size_t units = 1;
-#endif
+        const std::size_t units = name_units_of(static_cast<unsigned char>(c));
         part += units;
         whole += units;
         if (part > MOST_IN_A_PART) return true;
     }
-#ifdef _WIN32
-    return whole > 32767;
-#else
-    return false;
-#endif
+    return whole > most_path_units();
 }
 
 // The system's words for a failure to create `name`, or ours when the
@@ -165,12 +140,7 @@ OutputFile::~OutputFile() {
 void OutputFile::write(const void* data, std::size_t size) {
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-#ifdef _WIN32
-        const unsigned piece = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
-        const int written = _write(_descriptor, bytes, piece);
-#else
-        const ssize_t written = ::write(_descriptor, bytes, size);
-#endif
+        const long long written = write_some(_descriptor, bytes, size);
         if (written < 0) {
             if (errno == EINTR) continue;
             throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
@@ -185,14 +155,7 @@ void OutputFile::write(const void* data, std::size_t size) {
 
 void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
     if (offset != _position) {
-#ifdef _WIN32
-        const bool moved = offset <= INT64_MAX &&
-                           _lseeki64(_descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;
-#else
-        const bool moved =
-            offset <= INT64_MAX && ::lseek(_descriptor, static_cast<off_t>(offset), SEEK_SET) >= 0;
-#endif
-        if (!moved)
+        if (!seek_to(_descriptor, offset))
             throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
                                   system_words(EFBIG));
         _position = offset;
@@ -200,51 +163,18 @@ void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t si
     write(data, size);
 }
 
-bool OutputFile::allow_holes() {
-#ifdef _WIN32
-    HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_descriptor));
-    DWORD returned = 0;
-    return DeviceIoControl(handle, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr) !=
-           0;
-#else
-    return true;
-#endif
-}
+bool OutputFile::allow_holes() { return ok::allow_holes(_descriptor); }
 
 void OutputFile::extend_to(std::uint64_t size) {
     if (size <= _end) return;
-#ifdef _WIN32
-    const bool extended =
-        size <= INT64_MAX && _chsize_s(_descriptor, static_cast<__int64>(size)) == 0;
-#else
-    const bool extended =
-        size <= INT64_MAX && ::ftruncate(_descriptor, static_cast<off_t>(size)) == 0;
-#endif
-    if (!extended)
+    if (!set_file_size(_descriptor, size))
         throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
                               system_words(errno));
     _end = size;
 }
 
 std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint64_t size) {
-#ifdef _WIN32
-    (void)source;
-    (void)offset;
-    (void)size;
-    return 0;
-#else
-    auto from = static_cast<off_t>(offset);
-    std::uint64_t copied = 0;
-    while (copied < size) {
-        const std::size_t want =
-            static_cast<std::size_t>(std::min<std::uint64_t>(size - copied, 1u << 30));
-        const ssize_t moved = ::copy_file_range(source, &from, _descriptor, nullptr, want, 0);
-        if (moved < 0 && errno == EINTR) continue;
-        if (moved <= 0) break;  // the end of the source, or no in-kernel copy here
-        copied += static_cast<std::uint64_t>(moved);
-    }
-    return copied;
-#endif
+    return copy_range(source, offset, _descriptor, size);
 }
 
 void OutputFile::close() {
@@ -376,10 +306,8 @@ void DestinationFolder::_clear_place(const fs::path& place,
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
     std::vector<std::string> components;
     const fs::path target = _prepare(name, &components);
-#ifdef _WIN32
-    // Windows opens through a link, even to make a new file: it goes first.
-    if (is_link(target)) _remove_link(target, components, name);
-#endif
+    // (A system that opens through a link, even to make a new file: it goes first.)
+    if (new_files_open_through_links() && is_link(target)) _remove_link(target, components, name);
     int descriptor = open_new_file(target, permissions);
     if (descriptor < 0 && errno == EEXIST && is_link(target)) {
         // A link in the file's place goes first: links that led through it
@@ -398,16 +326,9 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
 }
 
 void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) const {
-    std::uint64_t free = 0;
-#ifdef _WIN32
-    ULARGE_INTEGER available{};
-    if (!GetDiskFreeSpaceExW(_root.c_str(), &available, nullptr, nullptr)) return;
-    free = available.QuadPart;
-#else
-    struct statvfs info {};
-    if (::statvfs(_root.c_str(), &info) != 0) return;
-    free = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
-#endif
+    const std::optional<std::uint64_t> room = free_space(_root);
+    if (!room) return;
+    const std::uint64_t free = *room;
     if (bytes > free) {
         throw ExtractionError("There is not enough free space to extract " + shown_name(name) +
                               ": it needs " + shown_size(bytes) + ", and " + shown_size(free) +
@@ -456,15 +377,17 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     // Written as checked: both separators read as separators, "." dropped.
     fs::path link_text;
     for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
-#ifdef _WIN32
-    // Windows lets only privileged users make symbolic links. As other
-    // extractors there do, the link becomes a small file holding its target,
-    // so the extraction goes on and nothing the archive holds is lost.
-    OutputFile holder = create_file(name);
-    const std::string text = utf8_from_path(link_text);
-    holder.write(text.data(), text.size());
-    holder.commit();
-#else
+    if (!system_makes_links()) {
+        // Windows lets only privileged users make symbolic links. As other
+        // extractors there do, the link becomes a small file holding its
+        // target, so the extraction goes on and nothing the archive holds is
+        // lost.
+        OutputFile holder = create_file(name);
+        const std::string text = utf8_from_path(link_text);
+        holder.write(text.data(), text.size());
+        holder.commit();
+        return place;
+    }
     const auto refuse = [&](const std::string& why) {
         return ExtractionError(
             refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
@@ -481,7 +404,6 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
         _links.forget(components);
         throw refuse(why);
     }
-#endif
     return place;
 }
 

@@ -92,7 +92,7 @@ class DestinationFolder {
   public:
     // Creates the folder together with its missing parents (an existing one is fine).
     // Throws ExtractionError with the platform's text. On Windows, every
-    // path below it is made in the long form (see long_path.h), and every
+    // path below it is made in the long form (see file_calls.h), and every
     // file written gets `zone_mark`, the archive's web mark, when it has one.
     explicit DestinationFolder(std::filesystem::path root,
                                std::optional<ZoneMark> zone_mark = std::nullopt);

@@ -1,6 +1,6 @@
 #include "writing/folder_times.h"
 
-#include "writing/file_metadata.h"
+#include "writing/file_calls.h"
 
 namespace ok {
 

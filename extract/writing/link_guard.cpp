@@ -4,16 +4,9 @@
 #include <deque>
 #include <system_error>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#endif
-
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
-#include "writing/link_status.h"
+#include "writing/file_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -42,11 +35,7 @@ std::vector<std::string> link_text_components(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (std::size_t at = 0; at <= text.size(); ++at) {
-#ifdef _WIN32
-        const bool separator = at < text.size() && (text[at] == '/' || text[at] == '\\');
-#else
-        const bool separator = at < text.size() && text[at] == '/';
-#endif
+        const bool separator = at < text.size() && is_path_separator(text[at]);
         if (at < text.size() && !separator) continue;
         std::string part = text.substr(start, at - start);
         if (!part.empty() && part != ".") parts.push_back(std::move(part));
@@ -54,19 +43,6 @@ std::vector<std::string> link_text_components(const std::string& text) {
     }
     return parts;
 }
-
-namespace {
-
-bool is_absolute_text(const std::string& text) {
-#ifdef _WIN32
-    return !text.empty() &&
-           (text[0] == '/' || text[0] == '\\' || (text.size() >= 2 && text[1] == ':'));
-#else
-    return !text.empty() && text[0] == '/';
-#endif
-}
-
-}  // namespace
 
 LinkGuard::LinkGuard(fs::path root) : _root(std::move(root)) {}
 
@@ -126,7 +102,7 @@ LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder,
         // as its name says; only a link changes the way.
         std::string link_text;
         if (!_link_text_at(at.text(), link_text)) continue;
-        if (link_text.empty() || is_absolute_text(link_text)) {
+        if (link_text.empty() || is_absolute_link_text(link_text)) {
             walk.refusal = "it leads through the link " + shown_name(at.text()) +
                            ", which points outside the destination folder";
             return walk;
@@ -155,27 +131,10 @@ bool LinkGuard::_link_text_at(const std::string& key, std::string& text) {
 }
 
 bool LinkGuard::_look_at(const std::string& key, std::string& text) const {
-#ifdef _WIN32
-    fs::path place = _root / path_from_utf8(key);
-    place.make_preferred();
-    if (!is_link(place)) return false;
-    std::error_code error;
-    const fs::path target = fs::read_symlink(place, error);
-    text = error ? std::string() : utf8_from_path(target);
+    std::optional<std::string> target = link_text_at(_root, key);
+    if (!target) return false;
+    text = std::move(*target);
     return true;
-#else
-    // (The walk looks at millions of places for a hostile archive: plain
-    // system calls on one text, not a path object per look.)
-    const std::string place = _root.native() + "/" + key;
-    struct stat status {};
-    if (::lstat(place.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return false;
-    char target[PATH_MAX];
-    const ssize_t length = ::readlink(place.c_str(), target, sizeof target);
-    text = length > 0 && static_cast<std::size_t>(length) < sizeof target
-               ? std::string(target, static_cast<std::size_t>(length))
-               : std::string();
-    return true;
-#endif
 }
 
 std::string LinkGuard::check(const std::vector<std::string>& folder,

@@ -1,38 +1,17 @@
 #include "writing/lone_folder.h"
 
-#include <cwctype>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "common/utf8_path.h"
 #include "writing/file_calls.h"
 #include "writing/link_guard.h"
-#include "writing/link_status.h"
 
 namespace fs = std::filesystem;
 
 namespace ok {
 namespace {
-
-bool same_name(const fs::path& a, const fs::path& b) {
-#ifdef _WIN32
-    std::wstring left = a.native();
-    std::wstring right = b.native();
-    if (left.size() != right.size()) return false;
-    for (std::size_t i = 0; i < left.size(); ++i)
-        if (std::towlower(left[i]) != std::towlower(right[i])) return false;
-    return true;
-#else
-    return a == b;
-#endif
-}
 
 // The one folder `destination` holds, when that is all it holds and it has
 // the destination's own name; empty otherwise.
@@ -45,7 +24,7 @@ fs::path lone_folder_of(const fs::path& destination) {
         found = item->path();
     }
     if (error || found.empty() || is_link(found) || !fs::is_directory(found, error)) return {};
-    return same_name(found.filename(), destination.filename()) ? found : fs::path();
+    return same_file_name(found.filename(), destination.filename()) ? found : fs::path();
 }
 
 // Whether every symbolic link below `destination` leads inside it.

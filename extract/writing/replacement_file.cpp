@@ -1,20 +1,9 @@
 #include "writing/replacement_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <atomic>
 #include <cerrno>
 #include <string>
 #include <system_error>
-
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
-#include <signal.h>
-#include <unistd.h>
-#endif
 
 #include "common/utf8_path.h"
 #include "writing/file_calls.h"
@@ -26,19 +15,6 @@ namespace {
 
 constexpr std::string_view PREFIX = ".ombrelkastavel-";
 constexpr std::string_view SUFFIX = ".partial";
-
-bool process_running(unsigned long id) {
-#ifdef _WIN32
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(id));
-    if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
-#else
-    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
-#endif
-}
 
 // The process that made the temporary file `name`; 0 when it is not one of ours.
 unsigned long maker_of(const std::string& name) {
@@ -69,14 +45,12 @@ fs::path temporary_name(const fs::path& folder) {
 Replacement open_replacement(const fs::path& place, unsigned permissions) {
     Replacement replacement;
     const fs::path folder = place.parent_path();
-#ifdef O_TMPFILE
-    replacement.descriptor =
-        ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, static_cast<mode_t>(permissions));
+    replacement.descriptor = open_unnamed_file(folder, permissions);
     if (replacement.descriptor >= 0) return replacement;
-    // A file system without unnamed files (or an old kernel): a named one.
+    // A system or file system without unnamed files (or an old kernel): a
+    // named one.
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
         return replacement;
-#endif
     for (int attempt = 0; attempt < 100; ++attempt) {
         replacement.named = temporary_name(folder);
         replacement.descriptor = open_new_file(replacement.named, permissions);
@@ -88,20 +62,14 @@ Replacement open_replacement(const fs::path& place, unsigned permissions) {
 int put_in_place(Replacement& replacement, const fs::path& place) {
     std::error_code error;
     if (replacement.named.empty()) {
-#ifndef _WIN32
-        // Linked in under a temporary name, then renamed over the earlier
-        // file: a link cannot replace a file itself.
+        // Named under a temporary name, then renamed over the earlier file:
+        // naming cannot replace a file itself.
         const fs::path named = temporary_name(place.parent_path());
-        const std::string self = "/proc/self/fd/" + std::to_string(replacement.descriptor);
-        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, named.c_str(), AT_SYMLINK_FOLLOW);
-        if (linked != 0)
-            linked = ::linkat(replacement.descriptor, "", AT_FDCWD, named.c_str(), AT_EMPTY_PATH);
-        const int link_error = errno;
+        const int naming_error = name_unnamed_file(replacement.descriptor, named);
         close_file(replacement.descriptor);
         replacement.descriptor = -1;
-        if (linked != 0) return link_error;
+        if (naming_error != 0) return naming_error;
         replacement.named = named;
-#endif
     } else if (replacement.descriptor >= 0) {
         close_file(replacement.descriptor);
         replacement.descriptor = -1;

@@ -24,7 +24,7 @@
 #include "rar5_builder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
-#include "writing/long_path.h"
+#include "writing/file_calls.h"
 #include "writing/zone_stream.h"
 
 namespace ok {
