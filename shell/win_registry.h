@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/wide_text.h"
 #include "registry.h"
 
 namespace ok::shell {
@@ -21,9 +22,6 @@ class WinRegistry : public Registry {
   private:
     HKEY _root;
 };
-
-std::wstring wide_from_utf8(const std::string& text);
-std::string utf8_from_wide(const std::wstring& text);
 
 // "{what}: {the system's text for code}".
 [[noreturn]] void throw_registry_error(const std::string& what, LONG code);

@@ -6,18 +6,7 @@
 // data, else skips it; headers, pieces and each member's end go through one
 // queue of a few MiB, so the two threads meet only when it is full or empty.
 
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#define _UNIX
-#endif
-#include <unrar/dll.hpp>
+#include "readers/rar/unrar_source.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,10 +20,12 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
-#include "common/windows_ticks.h"
+#include "common/wide_text.h"
 #include "readers/libarchive/scoped_utf8_locale.h"
 #include "readers/names/legacy_names.h"
-#include "readers/rar/unrar_source.h"
+#include "readers/rar/unrar_library.h"
+#include "readers/rar/unrar_members.h"
+#include "readers/rar/unrar_words.h"
 
 namespace ok {
 namespace {
@@ -59,136 +50,6 @@ constexpr std::size_t WAKE_EVENTS = 64;
 constexpr std::chrono::milliseconds WAKE_AT_LATEST{1};
 constexpr std::size_t MOST_SPARE = 4;
 constexpr std::size_t MOST_SPARE_BYTES = 2u << 20;
-
-// What links are in RAR 5 (and a RAR 4 Unix link).
-enum Redirection : unsigned {
-    NO_LINK = 0,
-    UNIX_SYMLINK = 1,
-    WINDOWS_SYMLINK = 2,
-    JUNCTION = 3,
-    HARD_LINK = 4,
-    FILE_COPY = 5,
-};
-
-constexpr unsigned HOST_UNIX = 3;
-
-std::string utf8_from_wide(const wchar_t* wide) {
-    std::string utf8;
-    for (const wchar_t* at = wide; *at != L'\0'; ++at) {
-        auto c = static_cast<std::uint32_t>(*at);
-        if constexpr (sizeof(wchar_t) == 2) {
-            if (c >= 0xD800 && c <= 0xDBFF && at[1] >= 0xDC00 && at[1] <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<std::uint32_t>(at[1]) - 0xDC00);
-                ++at;
-            }
-        }
-        if (c < 0x80) {
-            utf8 += static_cast<char>(c);
-        } else if (c < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (c >> 6));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (c >> 12));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (c >> 18));
-            utf8 += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return utf8;
-}
-
-// A name as the library gives it. Bytes it could not convert (a RAR 4
-// name in a legacy code page, on Unix) it keeps as U+E080…U+E0FF, the
-// name marked with U+FFFE: those go back to bytes, read as UTF-8 when they
-// are, else in the code page of the archive's legacy names. (On Windows
-// the library reads such names in the system's OEM page, as WinRAR does.)
-std::string name_from_library(const wchar_t* wide, const LegacyNameDecoder& names) {
-    if (std::wcschr(wide, static_cast<wchar_t>(0xFFFE)) == nullptr) return utf8_from_wide(wide);
-    std::string raw;
-    for (const wchar_t* at = wide; *at != L'\0'; ++at) {
-        const auto c = static_cast<std::uint32_t>(*at);
-        if (c == 0xFFFE) continue;
-        if (c >= 0xE080 && c <= 0xE0FF) {
-            raw += static_cast<char>(c - 0xE000);
-        } else {
-            const wchar_t one[] = {*at, L'\0'};
-            raw += utf8_from_wide(one);
-        }
-    }
-    return names.decode(raw);
-}
-
-// UTF-8 into the library's wide characters (UTF-16 on Windows, UTF-32
-// elsewhere), at most `room` - 1 of them and a NUL.
-void wide_from_utf8(const std::string& utf8, wchar_t* out, std::size_t room) {
-    std::size_t o = 0;
-    const auto put = [&](std::uint32_t c) {
-        if constexpr (sizeof(wchar_t) == 2) {
-            if (c >= 0x10000) {
-                if (o + 2 >= room) return;
-                c -= 0x10000;
-                out[o++] = static_cast<wchar_t>(0xD800 + (c >> 10));
-                out[o++] = static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-                return;
-            }
-        }
-        if (o + 1 < room) out[o++] = static_cast<wchar_t>(c);
-    };
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        std::uint32_t c = extra == 0 ? lead : lead & (0x3Fu >> extra);
-        for (std::size_t k = 1; k <= extra && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        put(c);
-        i += 1 + extra;
-    }
-    out[std::min(o, room - 1)] = L'\0';
-}
-
-std::wstring wide_path(const std::filesystem::path& path) {
-#ifdef _WIN32
-    return path.wstring();
-#else
-    std::wstring wide(path.native().size() + 1, L'\0');
-    wide_from_utf8(path.native(), wide.data(), wide.size());
-    wide.resize(std::wcslen(wide.c_str()));
-    return wide;
-#endif
-}
-
-// A header as the library's thread read it.
-struct Header {
-    bool tested = false;  // its data follows in the queue, then its end
-    std::string name;
-    std::string link_target;
-    unsigned flags = 0;
-    unsigned redirection = NO_LINK;
-    unsigned host = 0;
-    unsigned attributes = 0;
-    std::uint64_t size = 0;
-    std::uint64_t packed = 0;
-    std::uint64_t modified = 0;  // Windows' 100 ns since 1601; 0 when not kept
-    std::uint64_t dictionary = 0;
-    bool solid_archive = false;
-};
-
-bool is_plain_file(const Header& header) {
-    return header.redirection == NO_LINK && (header.flags & RHDF_DIRECTORY) == 0;
-}
-
-// The memory a file's dictionary takes; outside a solid stream, no more
-// than the file's own size (see our patch to the library).
-std::uint64_t dictionary_needed(const Header& header) {
-    std::uint64_t needed = header.dictionary;
-    if (!header.solid_archive)
-        while (needed > (std::uint64_t{1} << 18) && needed / 2 >= header.size) needed /= 2;
-    return needed;
-}
 
 class UnrarSource final : public MemberSource {
   public:
@@ -220,13 +81,17 @@ class UnrarSource final : public MemberSource {
         // The library stays at a member whose data failed; a pass that
         // passed over it goes on past it, where each member stands alone.
         if (!_finish_member() && !_solid) _reopen_after(_member_index);
-        std::optional<Header> header = _take_header();
+        std::optional<UnrarHeader> header = _take_header();
         if (!header) return false;
         _header = std::move(*header);
         _data_over = !_header.tested;
         _delivered = 0;
         ++_member_index;
-        _member = _member_of(_header);
+        Member made = unrar_member_of(_header);
+        // A RAR 4 link keeps its target as its data.
+        if (made.kind == Member::Kind::symlink && made.link_target.empty())
+            made.link_target = _read_link_target(made.name);
+        _member = std::move(made);
         member = _member;
         return true;
     }
@@ -283,7 +148,7 @@ class UnrarSource final : public MemberSource {
     // What the library's thread hands over, in order.
     struct Event {
         enum class Kind { header, piece, data_end, headers_end } kind = Kind::header;
-        Header header;
+        UnrarHeader header;
         std::vector<char> bytes;
         int code = ERAR_SUCCESS;
         // (an end of our own: the library stays at the member before, which
@@ -332,7 +197,8 @@ class UnrarSource final : public MemberSource {
             const bool password_failed = _attempts.has_current() &&
                                          (code == ERAR_BAD_PASSWORD || code == ERAR_BAD_DATA ||
                                           code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT);
-            if (!password_failed) throw _archive_failure(code, {});
+            if (!password_failed)
+                throw unrar_archive_failure(code, {}, _missing_volume, _cannot_ask);
             _attempts.refuse(code != ERAR_BAD_PASSWORD);
         }
     }
@@ -453,7 +319,7 @@ class UnrarSource final : public MemberSource {
 
     // Whether the pass wants the member's data: a file's when it reads
     // data; a RAR 4 Unix link's target (its data) always.
-    bool _wanted(const Header& header) const {
+    bool _wanted(const UnrarHeader& header) const {
         if (header.redirection == UNIX_SYMLINK && header.link_target.empty()) return true;
         if (header.redirection != NO_LINK || (header.flags & RHDF_DIRECTORY) != 0) return false;
         return _opening.data;
@@ -511,7 +377,7 @@ class UnrarSource final : public MemberSource {
                 continue;
             }
             Event event;
-            event.header = _header_of(data, target.data());
+            event.header = unrar_header_of(data, target.data(), _names, _solid);
             // A window above the bound is never asked of the library: the
             // loop refuses the member from its header, and the library
             // stays before it (skipping it in a solid stream decodes it too).
@@ -553,25 +419,6 @@ class UnrarSource final : public MemberSource {
         RARCloseArchive(handle);
     }
 
-    Header _header_of(const RARHeaderDataEx& data, const wchar_t* target) {
-        Header header;
-        header.name = name_from_library(data.FileNameW, _names);
-        header.link_target = name_from_library(target, _names);
-#ifdef _WIN32
-        std::replace(header.name.begin(), header.name.end(), '\\', '/');
-#endif
-        header.flags = data.Flags;
-        header.redirection = data.RedirType;
-        header.host = data.HostOS;
-        header.attributes = data.FileAttr;
-        header.size = (std::uint64_t{data.UnpSizeHigh} << 32) | data.UnpSize;
-        header.packed = (std::uint64_t{data.PackSizeHigh} << 32) | data.PackSize;
-        header.modified = (std::uint64_t{data.MtimeHigh} << 32) | data.MtimeLow;
-        header.dictionary = std::uint64_t{data.DictSize} * 1024;
-        header.solid_archive = _solid;
-        return header;
-    }
-
     void _end_headers(int code) {
         Event end;
         end.kind = Event::Kind::headers_end;
@@ -593,8 +440,8 @@ class UnrarSource final : public MemberSource {
             case UCM_NEEDPASSWORDW: {
                 const char* password = _next_password();
                 if (password == nullptr) return -1;
-                wide_from_utf8(password, reinterpret_cast<wchar_t*>(first),
-                               static_cast<std::size_t>(second));
+                copy_wide_from_utf8(password, reinterpret_cast<wchar_t*>(first),
+                                    static_cast<std::size_t>(second));
                 return 1;
             }
             case UCM_CHANGEVOLUMEW:
@@ -654,7 +501,7 @@ class UnrarSource final : public MemberSource {
         _packed_done = packed_done;
     }
 
-    std::optional<Header> _take_header() {
+    std::optional<UnrarHeader> _take_header() {
         Event event = _pop();
         if (event.kind == Event::Kind::header) return std::move(event.header);
         if (event.code == ERAR_END_ARCHIVE) {
@@ -666,57 +513,7 @@ class UnrarSource final : public MemberSource {
         // (the member before failed, and the pass passed over it: its
         // failure is what ends the pass)
         if (event.stayed) throw _member_failure(event.code);
-        throw _archive_failure(event.code, _member.name);
-    }
-
-    Member _member_of(const Header& header) {
-        Member member;
-        member.name = header.name;
-        member.encrypted = (header.flags & RHDF_ENCRYPTED) != 0;
-        if (header.modified != 0) {
-            const UnixTime modified = unix_time_of_ticks(header.modified);
-            member.modified_seconds = modified.seconds;
-            member.modified_nanoseconds = modified.nanoseconds;
-        }
-        const bool folder = (header.flags & RHDF_DIRECTORY) != 0;
-        if (header.host == HOST_UNIX) {
-            member.permissions = header.attributes & 0777u;
-        } else {
-            member.permissions = folder ? 0775u : 0664u;
-            if ((header.attributes & 1u) != 0) member.permissions &= ~0222u;  // read-only
-        }
-        std::string target = header.link_target;
-        std::replace(target.begin(), target.end(), '\\', '/');
-        switch (header.redirection) {
-            case UNIX_SYMLINK:
-            case WINDOWS_SYMLINK:
-            case JUNCTION:
-                member.kind = Member::Kind::symlink;
-                // A RAR 4 link keeps its target as its data.
-                member.link_target = target.empty() ? _read_link_target(member.name) : target;
-                return member;
-            case HARD_LINK:
-            case FILE_COPY:  // (a copy of an earlier member: made as a hard link to it)
-                member.kind = Member::Kind::hardlink;
-                member.link_target = target;
-                return member;
-            default:
-                break;
-        }
-        if (folder) {
-            member.kind = Member::Kind::folder;
-            return member;
-        }
-        member.kind = Member::Kind::file;
-        member.size = header.size;
-        if ((header.flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0)
-            member.packed_size = header.packed;
-        if (const std::uint64_t needed = dictionary_needed(header); needed > MOST_RAR_DICTIONARY)
-            throw ExtractionError(cannot_extract(
-                member.name, "it was compressed with a dictionary of " +
-                                 std::to_string(needed >> 20) +
-                                 " MiB, more than the 1024 MiB this program allows."));
-        return member;
+        throw unrar_archive_failure(event.code, _member.name, _missing_volume, _cannot_ask);
     }
 
     std::string _read_link_target(const std::string& name) {
@@ -760,49 +557,8 @@ class UnrarSource final : public MemberSource {
             (code == ERAR_EREAD || (code == ERAR_BAD_DATA && _packed_done > _total)))
             return cut_short(name, _delivered, _header.size);
         if (_opening.stop.stop_requested()) return ExtractionError("The extraction was stopped.");
-        return ExtractionError(cannot_extract(name, _why(code)), _kind(code));
-    }
-
-    ExtractionError _archive_failure(int code, const std::string& previous) {
-        if (code == ERAR_EOPEN && !_missing_volume.empty())
-            return ExtractionError("The archive is split into volumes, and its volume " +
-                                       shown_name(_missing_volume) + " is missing.",
-                                   ExtractionError::Kind::cut_short);
-        if (code == ERAR_MISSING_PASSWORD || _cannot_ask)
-            return ExtractionError("The archive is password-protected and cannot be extracted.");
-        if (code == ERAR_BAD_ARCHIVE || code == ERAR_UNKNOWN_FORMAT)
-            return ExtractionError(
-                "The archive cannot be read: it is not an archive of the kind its name says, "
-                "or it is damaged.");
-        const std::string why = code == ERAR_BAD_DATA ? "its headers are damaged." : _why(code);
-        if (previous.empty())
-            return ExtractionError("The archive cannot be read: " + why, _kind(code));
-        return ExtractionError("The archive is damaged after " + shown_name(previous) + ": " + why,
-                               _kind(code));
-    }
-
-    std::string _why(int code) const {
-        switch (code) {
-            case ERAR_NO_MEMORY:
-                return "there is not enough memory to read it.";
-            case ERAR_BAD_DATA:
-                return std::string(DAMAGED_DATA);
-            case ERAR_UNKNOWN_FORMAT:
-                return "it is stored in a way this program cannot read.";
-            case ERAR_EOPEN:
-                return _missing_volume.empty()
-                           ? "the archive cannot be opened."
-                           : "its volume " + shown_name(_missing_volume) + " is missing.";
-            case ERAR_EREAD:  // (reading past its end, as a damaged size asks)
-                return "the archive is cut short or damaged.";
-            default:
-                return "the archive is damaged.";
-        }
-    }
-
-    ExtractionError::Kind _kind(int code) const {
-        return code == ERAR_EOPEN && !_missing_volume.empty() ? ExtractionError::Kind::cut_short
-                                                              : ExtractionError::Kind::other;
+        return ExtractionError(cannot_extract(name, unrar_why(code, _missing_volume)),
+                               unrar_kind(code, _missing_volume));
     }
 
     UnrarOpening _opening;
@@ -818,7 +574,7 @@ class UnrarSource final : public MemberSource {
     std::uint64_t _given_size = 0;
     std::uint64_t _given = 0;
 
-    Header _header;
+    UnrarHeader _header;
     Member _member;
     std::size_t _member_index = 0;  // of the current member, from 1
     bool _data_over = true;         // of the current member, or it has none
