@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/utf8_path.h"
-#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/shared/scoped_utf8_locale.h"
 
 namespace ok::testing {
 

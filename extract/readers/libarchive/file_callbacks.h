@@ -8,16 +8,11 @@
 #include <string>
 
 #include "input/random_access_file.h"
+#include "readers/shared/byte_patch.h"
 
 struct archive;
 
 namespace ok {
-
-// Bytes to read in place of a file's own at `offset`.
-struct BytePatch {
-    std::uint64_t offset = 0;
-    std::string bytes;
-};
 
 // Opens `handle` on `file` (one file or the parts of a split set, seekable
 // as libarchive's ZIP and 7z readers want it), read `block_size` bytes at a

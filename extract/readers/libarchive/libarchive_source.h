@@ -13,7 +13,7 @@
 #include "codecs/decoded_stream.h"
 #include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
-#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/shared/scoped_utf8_locale.h"
 #include "readers/member_source.h"
 #include "readers/names/legacy_names.h"
 

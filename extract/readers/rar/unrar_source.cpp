@@ -21,7 +21,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/wide_text.h"
-#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/shared/scoped_utf8_locale.h"
 #include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_library.h"
 #include "readers/rar/unrar_members.h"

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "readers/libarchive/file_callbacks.h"
+#include "readers/shared/byte_patch.h"
 #include "readers/member_source.h"
 #include "readers/names/code_page.h"
 

@@ -1,4 +1,4 @@
-#include "readers/libarchive/scoped_utf8_locale.h"
+#include "readers/shared/scoped_utf8_locale.h"
 
 #ifndef _WIN32
 #include <locale.h>
