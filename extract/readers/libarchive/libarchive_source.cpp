@@ -470,7 +470,7 @@ std::optional<std::string> LibarchiveSource::_stored_text(archive_entry* entry,
     return text;
 }
 
-bool LibarchiveSource::_read_header() {
+archive_entry* LibarchiveSource::_next_entry() {
     archive_entry* entry = nullptr;
     int status = archive_read_next_header(_archive, &entry);
     // A record libarchive gives up on and says so with a warning, giving no
@@ -479,7 +479,7 @@ bool LibarchiveSource::_read_header() {
     for (int skipped = 0;
          status == ARCHIVE_WARN && is_blank(entry) && skipped < MOST_SKIPPED_RECORDS; ++skipped)
         status = archive_read_next_header(_archive, &entry);
-    if (status == ARCHIVE_EOF) return false;
+    if (status == ARCHIVE_EOF) return nullptr;
     if (status < ARCHIVE_WARN) {
         // (A refusal of ours, such as a key too costly to make, says why.)
         if (archive_read_has_encrypted_entries(_archive) > 0 && !_reading_failure &&
@@ -487,35 +487,46 @@ bool LibarchiveSource::_read_header() {
             throw ExtractionError("The archive is password-protected and cannot be extracted.");
         std::rethrow_exception(_failure(_member.name));
     }
-    std::optional<std::string> name = _stored_text(entry, PATHNAME);
-    _known_crc.reset();
-    _known_strong_encryption = false;
-    bool known_symlink = false;
-    const KnownName* known_time = nullptr;
-    std::optional<std::uint64_t> packed_size;
-    if (_member_index < _known_names.size()) {
-        const KnownName& known = _known_names[_member_index];
-        const std::string letters = ascii_letters(entry);
-        const std::string_view up_to_nul(known.raw.data(),
-                                         std::min(known.raw.find('\0'), known.raw.size()));
-        if ((letters == ascii_letters(known.raw) || letters == ascii_letters(known.name) ||
-             letters == ascii_letters(up_to_nul)) &&
-            (archive_entry_size_is_set(entry) == 0 ||
-             static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size)) {
-            name = known.name;
-            _known_crc = known.crc32;
-            known_symlink = known.symlink;
-            known_time = &known;
-            _known_strong_encryption = known.strong_encryption;
-            packed_size = known.packed_size;
-        }
-    }
-    ++_member_index;
-    if (!name) throw ExtractionError("The archive is damaged: a member's name cannot be read.");
+    return entry;
+}
 
+const LibarchiveSource::KnownName* LibarchiveSource::_known_name_of(archive_entry* entry) const {
+    if (_member_index >= _known_names.size()) return nullptr;
+    const KnownName& known = _known_names[_member_index];
+    const std::string letters = ascii_letters(entry);
+    const std::string_view up_to_nul(known.raw.data(),
+                                     std::min(known.raw.find('\0'), known.raw.size()));
+    const bool same_letters = letters == ascii_letters(known.raw) ||
+                              letters == ascii_letters(known.name) ||
+                              letters == ascii_letters(up_to_nul);
+    const bool same_size = archive_entry_size_is_set(entry) == 0 ||
+                           static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size;
+    return same_letters && same_size ? &known : nullptr;
+}
+
+namespace {
+
+// How many bytes of a sparse file's data the archive holds, when it holds
+// holes; nullopt for a file without.
+std::optional<std::uint64_t> stored_bytes_of_sparse(archive_entry* entry, std::uint64_t size) {
+    if (archive_entry_sparse_count(entry) <= 0) return std::nullopt;
+    std::uint64_t stored = 0;
+    la_int64_t offset = 0;
+    la_int64_t length = 0;
+    archive_entry_sparse_reset(entry);
+    while (archive_entry_sparse_next(entry, &offset, &length) == ARCHIVE_OK)
+        if (length > 0) stored += static_cast<std::uint64_t>(length);
+    if (stored < size) return stored;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void LibarchiveSource::_describe(archive_entry* entry, const std::string& name,
+                                 const KnownName* known) {
     Member& member = _member;
     member = Member{};
-    member.name = _every_name ? *_every_name : *name;
+    member.name = name;
     if (_opening.every_time && archive_entry_mtime_is_set(entry) == 0)
         archive_entry_set_mtime(entry, *_opening.every_time, 0);
     member.kind = kind_of(entry);
@@ -528,39 +539,53 @@ bool LibarchiveSource::_read_header() {
     }
     if (archive_entry_size_is_set(entry) != 0)
         member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
-    member.packed_size = packed_size;
+    if (known != nullptr) member.packed_size = known->packed_size;
     member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
-    if (known_time != nullptr) {
-        member.modified_seconds = known_time->modified_seconds;
-        member.modified_nanoseconds = known_time->modified_nanoseconds;
+    if (known != nullptr) {
+        member.modified_seconds = known->modified_seconds;
+        member.modified_nanoseconds = known->modified_nanoseconds;
     } else if (archive_entry_mtime_is_set(entry) != 0) {
         member.modified_seconds = archive_entry_mtime(entry);
         member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
     }
     member.encrypted = archive_entry_is_data_encrypted(entry) > 0;
-    if (member.kind == Member::Kind::file && member.size && archive_entry_sparse_count(entry) > 0) {
-        std::uint64_t stored = 0;
-        la_int64_t offset = 0;
-        la_int64_t length = 0;
-        archive_entry_sparse_reset(entry);
-        while (archive_entry_sparse_next(entry, &offset, &length) == ARCHIVE_OK)
-            if (length > 0) stored += static_cast<std::uint64_t>(length);
-        if (stored < *member.size) member.stored_size = stored;
+    if (member.kind == Member::Kind::file && member.size)
+        member.stored_size = stored_bytes_of_sparse(entry, *member.size);
+}
+
+std::string LibarchiveSource::_link_target_in_data(const std::string& name) {
+    // (its size checked in the directory)
+    std::string target(MOST_LINK_TARGET, '\0');
+    std::size_t got = 0;
+    while (got < target.size()) {
+        const la_ssize_t now =
+            archive_read_data(_archive, target.data() + got, target.size() - got);
+        if (now < 0) std::rethrow_exception(_member_failure(name));
+        if (now == 0) break;
+        got += static_cast<std::size_t>(now);
     }
-    if (known_symlink && member.kind == Member::Kind::file) {
-        // A link's target is its data (its size checked in the directory).
-        std::string target(MOST_LINK_TARGET, '\0');
-        std::size_t got = 0;
-        while (got < target.size()) {
-            const la_ssize_t now =
-                archive_read_data(_archive, target.data() + got, target.size() - got);
-            if (now < 0) std::rethrow_exception(_member_failure(member.name));
-            if (now == 0) break;
-            got += static_cast<std::size_t>(now);
-        }
-        target.resize(got);
-        member.kind = Member::Kind::symlink;
-        member.link_target = target;
+    target.resize(got);
+    return target;
+}
+
+bool LibarchiveSource::_read_header() {
+    archive_entry* entry = _next_entry();
+    if (entry == nullptr) return false;
+    std::optional<std::string> name = _stored_text(entry, PATHNAME);
+    // A name of the directory of ours, with what else that directory knows.
+    const KnownName* known = _known_name_of(entry);
+    ++_member_index;
+    if (known != nullptr) name = known->name;
+    _known_crc.reset();
+    if (known != nullptr) _known_crc = known->crc32;
+    _known_strong_encryption = known != nullptr && known->strong_encryption;
+    if (!name) throw ExtractionError("The archive is damaged: a member's name cannot be read.");
+
+    _describe(entry, _every_name ? *_every_name : *name, known);
+    if (known != nullptr && known->symlink && _member.kind == Member::Kind::file) {
+        // A link whose target is its data.
+        _member.link_target = _link_target_in_data(_member.name);
+        _member.kind = Member::Kind::symlink;
     }
     return true;
 }

@@ -13,9 +13,9 @@
 #include "codecs/decoded_stream.h"
 #include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
-#include "readers/shared/scoped_utf8_locale.h"
 #include "readers/member_source.h"
 #include "readers/names/legacy_names.h"
+#include "readers/shared/scoped_utf8_locale.h"
 
 struct archive;
 struct archive_entry;
@@ -118,6 +118,15 @@ class LibarchiveSource final : public MemberSource {
     void _open(int status);
     // Reads the next header into `_member`; false at the end.
     bool _read_header();
+    // The next entry, past records that give no member; nullptr at the end.
+    // Throws the archive's failure.
+    archive_entry* _next_entry();
+    // The name of ours for `entry`, when it matches (see Opening::known_names).
+    const KnownName* _known_name_of(archive_entry* entry) const;
+    // `_member` as `entry` says, named `name`, times as `known` has them.
+    void _describe(archive_entry* entry, const std::string& name, const KnownName* known);
+    // A link target stored as the member's data, read whole.
+    std::string _link_target_in_data(const std::string& name);
     // A name or link target of the current entry in UTF-8; nullopt when
     // libarchive has it in no form.
     std::optional<std::string> _stored_text(archive_entry* entry, const StoredText& forms);

@@ -21,11 +21,11 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/wide_text.h"
-#include "readers/shared/scoped_utf8_locale.h"
 #include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_library.h"
 #include "readers/rar/unrar_members.h"
 #include "readers/rar/unrar_words.h"
+#include "readers/shared/scoped_utf8_locale.h"
 
 namespace ok {
 namespace {

@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "readers/shared/byte_patch.h"
 #include "readers/member_source.h"
 #include "readers/names/code_page.h"
+#include "readers/shared/byte_patch.h"
 
 namespace ok {
 
