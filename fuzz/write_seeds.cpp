@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "archive_builder.h"
+#include "dos_archive_builders.h"
 #include "fuzz_support.h"
 #include "hostile_archives.h"
 #include "rar5_builder.h"
@@ -93,6 +94,14 @@ void name_shapes(const std::filesystem::path& folder) {
                             32;
     shared.replace(bbb + 2, 8, shared.substr(aaa + 2, 8));
     save(folder, "iso_folders_sharing_data.iso", selector(".iso"), shared);
+    // A cabinet's Shift-JIS names, "表示.txt" and "ソフト/説明書.txt" (second
+    // bytes 0x5C), which we give libarchive as UTF-8; the first cabinet of
+    // a set whose next one is missing.
+    save(folder, "cab_shift_jis_names.cab", selector(".cab"),
+         cab_stored({{"\x95\x5c\x8e\xa6.txt", "x"},
+                     {"\x83\x5c\x83t\x83g/\x90\xe0\x96\xbe\x8f\x91.txt", "y"}}));
+    save(folder, "cab_set_first_cabinet.cab", selector(".cab"),
+         cab_set_stored({{"a.txt", std::string(50000, 'a')}}, "in", 20000).front().second);
 }
 
 // Links that each look inside and lead out together.
