@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 #include <system_error>
-#include <unordered_map>
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "formats/part_names.h"
+#include "input/sibling_names.h"
 
 namespace fs = std::filesystem;
 
@@ -18,43 +18,6 @@ bool is_file(const fs::path& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
-
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string folded(std::string text) {
-    for (char& c : text) c = folded(c);
-    return text;
-}
-
-// The names in a folder that start with `base` (letter case aside), read
-// once, to find a part whatever its letter case.
-class SiblingsByFoldedName {
-  public:
-    SiblingsByFoldedName(const fs::path& folder, const std::string& base) {
-        const std::string start = folded(base);
-        std::error_code error;
-        for (fs::directory_iterator item(folder, error), end; !error && item != end;
-             item.increment(error)) {
-            std::string name = utf8_from_path(item->path().filename());
-            if (name.size() >= start.size() && folded(name.substr(0, start.size())) == start)
-                _names.emplace(folded(name), std::move(name));
-        }
-    }
-    // The name as it stands in the folder: `name` itself when it is there
-    // (or nothing matches it), else the one that differs only in case.
-    std::string actual(const std::string& name) const {
-        if (is_file_name_there(name)) return name;
-        const auto found = _names.find(folded(name));
-        return found != _names.end() ? found->second : name;
-    }
-
-  private:
-    bool is_file_name_there(const std::string& name) const {
-        const auto found = _names.find(folded(name));
-        return found != _names.end() && found->second == name;
-    }
-    std::unordered_map<std::string, std::string> _names;  // folded -> as it stands
-};
 
 ExtractionError missing(const fs::path& part) {
     return ExtractionError("The archive is split into parts, and its part " +

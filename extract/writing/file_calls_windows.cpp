@@ -27,7 +27,8 @@ HANDLE handle_of(int descriptor) { return reinterpret_cast<HANDLE>(_get_osfhandl
 // Sets the time on an open handle; false when it cannot be told in a FILETIME.
 bool set_file_time(HANDLE handle, std::int64_t seconds, std::uint32_t nanoseconds) {
     if (seconds < -SECONDS_FROM_1601_TO_1970 ||
-        seconds > INT64_MAX / 10000000 - SECONDS_FROM_1601_TO_1970)
+        seconds >
+            INT64_MAX / static_cast<std::int64_t>(TICKS_PER_SECOND) - SECONDS_FROM_1601_TO_1970)
         return false;
     const auto ticks = static_cast<std::uint64_t>((seconds + SECONDS_FROM_1601_TO_1970) *
                                                       static_cast<std::int64_t>(TICKS_PER_SECOND) +

@@ -10,6 +10,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/utf8_validation.h"
+#include "input/sibling_names.h"
 #include "readers/cab/cabinet_headers.h"
 #include "readers/names/legacy_names.h"
 #include "readers/names/stored_name.h"
@@ -42,12 +43,6 @@ std::string le(std::uint32_t value, int bytes) {
     return out;
 }
 
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 // The cabinet a cabinet names as its neighbour in the set: a file beside it
 // (a name that leads elsewhere is refused), its case as the folder has it
 // (the names were written for Windows, which ignores case).
@@ -57,15 +52,10 @@ fs::path neighbour(const Cabinet& cabinet, const std::string& stored) {
         name.find_first_of("/\\:") != std::string::npos)
         not_one_set();
     const fs::path folder = cabinet.path.parent_path();
+    const SiblingsByFoldedName siblings(folder.empty() ? fs::path(".") : folder, name);
+    const fs::path found = folder / path_from_utf8(siblings.actual(name));
     std::error_code error;
-    const fs::path exact = folder / path_from_utf8(name);
-    if (fs::is_regular_file(exact, error)) return exact;
-    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, error), end;
-         !error && it != end; it.increment(error)) {
-        if (same_ignoring_ascii_case(utf8_from_path(it->path().filename()), name) &&
-            it->is_regular_file(error))
-            return it->path();
-    }
+    if (fs::is_regular_file(found, error)) return found;
     throw ExtractionError(
         "The archive is a set of cabinets, and its cabinet " + shown_name(name) + " is missing.",
         ExtractionError::Kind::cut_short);
