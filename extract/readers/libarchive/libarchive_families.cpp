@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "codecs/decoded_stream.h"
@@ -44,6 +45,26 @@ std::optional<std::int64_t> gzip_time(const RandomAccessFile& file) {
     return std::int64_t{seconds};
 }
 
+// A compressed file holds one member, named after the file, its time the
+// compressed header's where libarchive gives none.
+class OneCompressedFile final : public MemberAmendments {
+  public:
+    OneCompressedFile(std::string name, std::optional<std::int64_t> time)
+        : _name(std::move(name)), _time(time) {}
+
+    Amended amend(const Seen&, Member& member) const override {
+        member.name = _name;
+        if (!member.modified_seconds) member.modified_seconds = _time;
+        Amended amended;
+        amended.named = true;
+        return amended;
+    }
+
+  private:
+    std::string _name;
+    std::optional<std::int64_t> _time;
+};
+
 constexpr std::array FAMILIES = {
     Family{"7z", "7zip", false, &check_seven_zip_end},
     Family{"archive", "tar gnutar cpio iso9660 lha xar"},
@@ -63,8 +84,7 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     if (file == nullptr) file = std::make_shared<RandomAccessFile>(input.parts);
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
-        opening.every_name = input.stem;
-        opening.every_time = gzip_time(*file);
+        opening.amendments = std::make_shared<OneCompressedFile>(input.stem, gzip_time(*file));
     }
     if (family.check != nullptr) family.check(*file);
     // gzip, xz, Zstandard, LZMA and lzip are decoded by our own decoders

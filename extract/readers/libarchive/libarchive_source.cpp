@@ -189,26 +189,21 @@ NameOrigin name_origin(std::string_view formats) {
     return NameOrigin::dos;
 }
 
-// The ASCII characters of a name but its separators, which every form of
-// it shares: the raw bytes, libarchive's conversion, our decoding.
-std::string ascii_letters(std::string_view name) {
-    std::string letters;
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) < 0x80 && c != '/' && c != '\\') letters += c;
-    return letters;
-}
-
+// The ASCII characters of the entry's name but its separators, which every
+// form of it shares: the raw bytes, libarchive's conversion, our decoding.
 std::string ascii_letters(archive_entry* entry) {
-#ifdef _WIN32
-    const wchar_t* wide = archive_entry_pathname_w(entry);
     std::string letters;
-    for (const wchar_t* c = wide; c != nullptr && *c != L'\0'; ++c)
-        if (*c < 0x80 && *c != L'/' && *c != L'\\') letters += static_cast<char>(*c);
-    return letters;
+    const auto keep = [&](int c) {
+        if (c < 0x80 && c != '/' && c != '\\') letters += static_cast<char>(c);
+    };
+#ifdef _WIN32
+    for (const wchar_t* c = archive_entry_pathname_w(entry); c != nullptr && *c != L'\0'; ++c)
+        keep(static_cast<int>(*c));
 #else
-    const char* narrow = archive_entry_pathname(entry);
-    return narrow != nullptr ? ascii_letters(narrow) : std::string();
+    for (const char* c = archive_entry_pathname(entry); c != nullptr && *c != '\0'; ++c)
+        keep(static_cast<int>(static_cast<unsigned char>(*c)));
 #endif
+    return letters;
 }
 
 Member::Kind kind_of(archive_entry* entry) {
@@ -330,12 +325,10 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _iso_bytes_only(opening.formats.find("iso9660") != std::string_view::npos &&
                       !iso_has_joliet(*_file)),
       _opening(opening),
-      _every_name(opening.every_name),
-      _known_names(opening.known_names),
       _size(_file->size()),
       _passwords(opening.passwords),
       _attempts(opening.passwords, opening.archive),
-      _names(opening.every_name || !names_worth_surveying(opening.formats)
+      _names(!names_worth_surveying(opening.formats)
                  ? std::vector<std::string>{}
                  : survey_file_legacy_names(_file, opening.formats, _iso_bytes_only),
              system_legacy_code_pages(name_origin(opening.formats))) {
@@ -344,8 +337,6 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
 
 LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const Opening& opening)
     : _opening(opening),
-      _every_name(opening.every_name),
-      _known_names(opening.known_names),
       _size(stream->compressed_size()),
       _passwords(opening.passwords),
       _attempts(opening.passwords, opening.archive),
@@ -490,20 +481,6 @@ archive_entry* LibarchiveSource::_next_entry() {
     return entry;
 }
 
-const LibarchiveSource::KnownName* LibarchiveSource::_known_name_of(archive_entry* entry) const {
-    if (_member_index >= _known_names.size()) return nullptr;
-    const KnownName& known = _known_names[_member_index];
-    const std::string letters = ascii_letters(entry);
-    const std::string_view up_to_nul(known.raw.data(),
-                                     std::min(known.raw.find('\0'), known.raw.size()));
-    const bool same_letters = letters == ascii_letters(known.raw) ||
-                              letters == ascii_letters(known.name) ||
-                              letters == ascii_letters(up_to_nul);
-    const bool same_size = archive_entry_size_is_set(entry) == 0 ||
-                           static_cast<std::uint64_t>(archive_entry_size(entry)) == known.size;
-    return same_letters && same_size ? &known : nullptr;
-}
-
 namespace {
 
 // How many bytes of a sparse file's data the archive holds, when it holds
@@ -522,13 +499,10 @@ std::optional<std::uint64_t> stored_bytes_of_sparse(archive_entry* entry, std::u
 
 }  // namespace
 
-void LibarchiveSource::_describe(archive_entry* entry, const std::string& name,
-                                 const KnownName* known) {
+void LibarchiveSource::_describe(archive_entry* entry, const std::string& name) {
     Member& member = _member;
     member = Member{};
     member.name = name;
-    if (_opening.every_time && archive_entry_mtime_is_set(entry) == 0)
-        archive_entry_set_mtime(entry, *_opening.every_time, 0);
     member.kind = kind_of(entry);
     if (member.kind == Member::Kind::symlink || member.kind == Member::Kind::hardlink) {
         const bool hard = member.kind == Member::Kind::hardlink;
@@ -539,12 +513,8 @@ void LibarchiveSource::_describe(archive_entry* entry, const std::string& name,
     }
     if (archive_entry_size_is_set(entry) != 0)
         member.size = static_cast<std::uint64_t>(archive_entry_size(entry));
-    if (known != nullptr) member.packed_size = known->packed_size;
     member.permissions = static_cast<unsigned>(archive_entry_perm(entry)) & 0777u;
-    if (known != nullptr) {
-        member.modified_seconds = known->modified_seconds;
-        member.modified_nanoseconds = known->modified_nanoseconds;
-    } else if (archive_entry_mtime_is_set(entry) != 0) {
+    if (archive_entry_mtime_is_set(entry) != 0) {
         member.modified_seconds = archive_entry_mtime(entry);
         member.modified_nanoseconds = static_cast<std::uint32_t>(archive_entry_mtime_nsec(entry));
     }
@@ -571,19 +541,20 @@ std::string LibarchiveSource::_link_target_in_data(const std::string& name) {
 bool LibarchiveSource::_read_header() {
     archive_entry* entry = _next_entry();
     if (entry == nullptr) return false;
-    std::optional<std::string> name = _stored_text(entry, PATHNAME);
-    // A name of the directory of ours, with what else that directory knows.
-    const KnownName* known = _known_name_of(entry);
+    const std::optional<std::string> name = _stored_text(entry, PATHNAME);
+    _describe(entry, name.value_or(std::string()));
+    _amended = {};
+    if (_opening.amendments != nullptr) {
+        const std::string letters = ascii_letters(entry);
+        std::optional<std::uint64_t> size;
+        if (archive_entry_size_is_set(entry) != 0)
+            size = static_cast<std::uint64_t>(archive_entry_size(entry));
+        _amended = _opening.amendments->amend({_member_index, letters, size}, _member);
+    }
     ++_member_index;
-    if (known != nullptr) name = known->name;
-    _known_crc.reset();
-    if (known != nullptr) _known_crc = known->crc32;
-    _known_strong_encryption = known != nullptr && known->strong_encryption;
-    if (!name) throw ExtractionError("The archive is damaged: a member's name cannot be read.");
-
-    _describe(entry, _every_name ? *_every_name : *name, known);
-    if (known != nullptr && known->symlink && _member.kind == Member::Kind::file) {
-        // A link whose target is its data.
+    if (!name && !_amended.named)
+        throw ExtractionError("The archive is damaged: a member's name cannot be read.");
+    if (_amended.target_in_data && _member.kind == Member::Kind::file) {
         _member.link_target = _link_target_in_data(_member.name);
         _member.kind = Member::Kind::symlink;
     }
@@ -593,15 +564,13 @@ bool LibarchiveSource::_read_header() {
 bool LibarchiveSource::read(Piece& piece) {
     piece = Piece{};
     // (no password would help: say so rather than ask for one)
-    if (_known_strong_encryption)
-        throw ExtractionError(cannot_extract(
-            _member.name,
-            "it is encrypted with PKWARE's strong encryption, which this program cannot decrypt."));
-    // An empty ZIP member has nothing to decode (and libarchive 3.7.4 failed
-    // on an empty LZMA member, which Python's zipfile writes): its stored
-    // checksum, which we read from the directory, must be that of no bytes.
-    if (_member.size == std::uint64_t{0} && _known_crc) {
-        if (*_known_crc != 0) throw ExtractionError(cannot_extract(_member.name, DAMAGED_DATA));
+    if (_amended.unreadable)
+        throw ExtractionError(cannot_extract(_member.name, *_amended.unreadable));
+    // An empty member has nothing to decode (and libarchive 3.7.4 failed on
+    // an empty LZMA member of a ZIP, which Python's zipfile writes): the
+    // checksum its family read must be that of no bytes.
+    if (_member.size == std::uint64_t{0} && _amended.crc32) {
+        if (*_amended.crc32 != 0) throw ExtractionError(cannot_extract(_member.name, DAMAGED_DATA));
         return false;
     }
     const void* data = nullptr;

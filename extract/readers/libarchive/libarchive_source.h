@@ -13,6 +13,7 @@
 #include "codecs/decoded_stream.h"
 #include "common/passwords.h"
 #include "readers/libarchive/file_callbacks.h"
+#include "readers/libarchive/member_amendments.h"
 #include "readers/member_source.h"
 #include "readers/names/legacy_names.h"
 #include "readers/shared/scoped_utf8_locale.h"
@@ -29,23 +30,6 @@ struct StoredText;
 // carrying libarchive's own text (our patches' texts as they stand).
 class LibarchiveSource final : public MemberSource {
   public:
-    // A member's name as our own reader of the archive's directory found it.
-    struct KnownName {
-        std::string raw;   // as stored
-        std::string name;  // decoded
-        std::uint64_t size = 0;
-        std::uint64_t packed_size = 0;
-        std::uint32_t crc32 = 0;
-        // The directory says it is a symbolic link: read from one local
-        // header to the next, libarchive sees a file holding the target.
-        bool symlink = false;
-        // Its time as the directory's fields tell it (libarchive reads
-        // neither Windows' field nor a DOS date of 0 as the zippers mean).
-        std::int64_t modified_seconds = 0;
-        std::uint32_t modified_nanoseconds = 0;
-        bool strong_encryption = false;  // PKWARE's, which nothing here decrypts
-    };
-
     struct Opening {
         // libarchive's readers turned on, by name, blank-separated: "7zip",
         // "tar", "cpio", "iso9660", "cab", "lha", "xar", "raw", "rar", "rar5",
@@ -56,17 +40,9 @@ class LibarchiveSource final : public MemberSource {
         std::optional<BytePatch>
             patch;  // bytes read in place of the file's own (see file_callbacks.h)
         bool must_be_compressed = false;  // "raw": a file that is not compressed is not one of ours
-        std::optional<std::string>
-            every_name;  // every member's name (a single compressed file has none)
-        // Its time, where the compressed file's header keeps one and
-        // libarchive gives none (gzip, which our own decoder reads).
-        std::optional<std::int64_t> every_time;
-        // Names to use in place of libarchive's, in the order libarchive gives
-        // the members: each one is taken when the member's ASCII letters and
-        // size match, so a list that went out of step is never believed. (A
-        // name holding a NUL matches up to it: libarchive's copy ends there, and
-        // the whole name is what the path gate must see.)
-        std::vector<KnownName> known_names;
+        // What the family knows of the members better than libarchive, if
+        // anything.
+        std::shared_ptr<const MemberAmendments> amendments;
         // Names of an archive read from a decoded stream that are not
         // UTF-8, read ahead, for its names to be judged together (one read
         // from a file is read ahead by the source itself).
@@ -121,10 +97,8 @@ class LibarchiveSource final : public MemberSource {
     // The next entry, past records that give no member; nullptr at the end.
     // Throws the archive's failure.
     archive_entry* _next_entry();
-    // The name of ours for `entry`, when it matches (see Opening::known_names).
-    const KnownName* _known_name_of(archive_entry* entry) const;
-    // `_member` as `entry` says, named `name`, times as `known` has them.
-    void _describe(archive_entry* entry, const std::string& name, const KnownName* known);
+    // `_member` as `entry` says, named `name`.
+    void _describe(archive_entry* entry, const std::string& name);
     // A link target stored as the member's data, read whole.
     std::string _link_target_in_data(const std::string& name);
     // A name or link target of the current entry in UTF-8; nullopt when
@@ -140,12 +114,10 @@ class LibarchiveSource final : public MemberSource {
     std::shared_ptr<const RandomAccessFile> _file;  // when opened from one, to open again
     bool _iso_bytes_only = false;  // an ISO image's names are its bytes (no Joliet)
     Opening _opening;
-    std::optional<std::string> _every_name;
-    std::vector<KnownName> _known_names;
     std::size_t _member_index = 0;
     Member _member;
-    bool _known_strong_encryption = false;    // the current member's, so too
-    std::optional<std::uint32_t> _known_crc;  // the current member's, from a directory of ours
+    // The current member's, as its family amended it.
+    MemberAmendments::Amended _amended;
     bool _ahead = false;  // _member holds a header read ahead, not yet handed out
     bool _ended = false;
     std::uint64_t _size = 0;                 // of the archive, for progress

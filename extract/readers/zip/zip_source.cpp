@@ -22,6 +22,7 @@
 #include "readers/source_registry.h"
 #include "readers/zip/inflate_ahead.h"
 #include "readers/zip/zip_directory.h"
+#include "readers/zip/zip_directory_amendments.h"
 #include "readers/zip/zip_encryption.h"
 
 namespace ok {
@@ -259,26 +260,6 @@ class PlainZipSource final : public MemberSource {
     InflateAhead::Piece _held;
 };
 
-// The directory's names in the order libarchive gives the members: by
-// where their data stands.
-std::vector<LibarchiveSource::KnownName> names_in_libarchive_order(const ZipDirectory& directory) {
-    std::vector<const ZipMember*> members;
-    for (const ZipMember& member : directory.members) members.push_back(&member);
-    std::stable_sort(members.begin(), members.end(), [](const ZipMember* a, const ZipMember* b) {
-        return a->local_header_offset < b->local_header_offset;
-    });
-    std::vector<LibarchiveSource::KnownName> names;
-    for (const ZipMember* member : members) {
-        const auto stored = directory.stored_names.find(member->local_header_offset);
-        const std::string& raw =
-            stored == directory.stored_names.end() ? member->name : stored->second;
-        names.push_back({raw, member->name, member->size, member->compressed_size, member->crc32,
-                         member->symlink, member->modified_seconds, member->modified_nanoseconds,
-                         member->strong_encryption});
-    }
-    return names;
-}
-
 // The files a ZIP is read from: a set split in plain pieces, an Info-ZIP
 // set (name.z01 … name.zip) found from any of its parts, or the file alone.
 std::vector<std::filesystem::path> zip_parts(const ArchiveInput& input, bool& info_zip) {
@@ -314,7 +295,7 @@ std::unique_ptr<MemberSource> open_zip(const ArchiveInput& input, Reading readin
         if (directory->plain())
             return std::make_unique<PlainZipSource>(file, std::move(*directory), reading, input);
         opening.patch = directory->size_mend;
-        opening.known_names = names_in_libarchive_order(*directory);
+        opening.amendments = zip_directory_amendments(*directory);
     }
     return std::make_unique<LibarchiveSource>(file, opening);
 }
