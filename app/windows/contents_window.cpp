@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <deque>
 #include <unordered_set>
 
 #include "appearance.h"
@@ -94,7 +96,7 @@ ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget
 }
 
 ContentsWindow::~ContentsWindow() {
-    _stopping = true;
+    _stop_arrivals();
     _job.stop();
 }
 
@@ -234,32 +236,29 @@ void ContentsWindow::_start_reading() {
     _arrival_timer.start();
     ExtractionTask task;
     task.archive = utf8_of(_archive);
-    _stopping = false;
-    _job.start_listing(task, [this](const Member& member) { _arrive(member); });
+    _stop_arrivals();  // (a reading before, if any)
+    auto arrivals = std::make_shared<Pipe<Member>>(SIZE_MAX, MOST_ARRIVED);
+    _arrivals = arrivals;
+    _job.start_listing(task,
+                       [this, arrivals](const Member& member) { _arrive(*arrivals, member); });
 }
 
-void ContentsWindow::_arrive(const Member& member) {
-    std::unique_lock lock(_arrived_lock);
-    _arrived.push_back(member);
-    if (_arrived.size() < MOST_ARRIVED) return;
-    if (!_drain_posted) {
-        _drain_posted = true;
+// (A stop is asked for from the interface thread, which then no longer
+// takes members: the reading's wait ends, and what it reads next is dropped.)
+void ContentsWindow::_stop_arrivals() {
+    if (_arrivals) _arrivals->close();
+}
+
+void ContentsWindow::_arrive(Pipe<Member>& arrivals, const Member& member) {
+    arrivals.put(member);
+    if (arrivals.waiting() >= MOST_ARRIVED / 2 && !_drain_posted.exchange(true))
         QMetaObject::invokeMethod(this, &ContentsWindow::_take_arrived, Qt::QueuedConnection);
-    }
-    // (A stop is asked for from the interface thread, which then no longer
-    // takes members: the wait ends by itself.)
-    while (_arrived.size() >= MOST_ARRIVED && !_stopping)
-        _taken.wait_for(lock, std::chrono::milliseconds(20));
 }
 
 void ContentsWindow::_take_arrived() {
-    std::vector<Member> arrived;
-    {
-        const std::lock_guard lock(_arrived_lock);
-        arrived.swap(_arrived);
-        _drain_posted = false;
-    }
-    _taken.notify_all();
+    std::deque<Member> arrived;
+    _drain_posted = false;
+    if (_arrivals) _arrivals->take_waiting(arrived);
     if (arrived.empty() && _reading) return;
     for (const Member& member : arrived) _model.add(member);
     _model.publish(!_reading);
@@ -446,7 +445,7 @@ void ContentsWindow::_drag() {
 }
 
 void ContentsWindow::cancel() {
-    _stopping = true;
+    _stop_arrivals();
     if (_job.running()) _job.stop();
 }
 

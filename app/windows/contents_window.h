@@ -6,16 +6,15 @@
 #include <QTreeView>
 #include <QWidget>
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "contents_model.h"
 #include "extraction_job.h"
+#include "pipe/pipe.h"
 #include "private_temp_folder.h"
 
 class QLabel;
@@ -94,7 +93,8 @@ class ContentsWindow : public QWidget {
     void _build();
     void _start_reading();
     // On the job's thread: one member read.
-    void _arrive(const Member& member);
+    void _arrive(Pipe<Member>& arrivals, const Member& member);
+    void _stop_arrivals();
     void _take_arrived();
     void _run(const ExtractionTask& task, EndHandler on_end);
     void _ended(End end, const QString& reason);
@@ -111,15 +111,13 @@ class ContentsWindow : public QWidget {
     EndHandler _on_end;
     PrivateTempFolder _temp;
     bool _reading = false;
-    // Members read on the job's thread, waiting for the interface thread;
-    // the reading waits while there are MOST_ARRIVED of them, so a fast
-    // reader never piles up a copy of a large archive's list.
+    // Members read on the job's thread, waiting for the interface thread
+    // (one pipe for each reading); the reading waits while there are
+    // MOST_ARRIVED of them, so a fast reader never piles up a copy of a large
+    // archive's list.
     static constexpr std::size_t MOST_ARRIVED = 32768;
-    std::mutex _arrived_lock;
-    std::condition_variable _taken;
-    std::vector<Member> _arrived;
-    bool _drain_posted = false;
-    std::atomic<bool> _stopping = false;
+    std::shared_ptr<Pipe<Member>> _arrivals;
+    std::atomic<bool> _drain_posted = false;
     QTimer _arrival_timer;
     QTimer _filter_timer;
 

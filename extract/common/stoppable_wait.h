@@ -12,14 +12,17 @@ namespace ok {
 // without its stop callback: MinGW's libstdc++ 12 can lose the wake-up that
 // ends such a callback's removal (its atomic waits have no futex under
 // them), which left a thread waiting for ever with the lock held. A stop is
-// seen within STOP_SEEN_WITHIN instead.
+// seen within `looks` instead, and so is a `ready()` no one woke the
+// waiter for.
+inline constexpr std::chrono::milliseconds STOP_SEEN_WITHIN{20};
+
 template <typename Ready>
 bool wait_unless_stopped(std::condition_variable& changed, std::unique_lock<std::mutex>& lock,
-                         const std::stop_token& stop, Ready ready) {
-    constexpr std::chrono::milliseconds STOP_SEEN_WITHIN{20};
+                         const std::stop_token& stop, Ready ready,
+                         std::chrono::milliseconds looks = STOP_SEEN_WITHIN) {
     while (!ready()) {
         if (stop.stop_requested()) return false;
-        changed.wait_for(lock, STOP_SEEN_WITHIN);
+        changed.wait_for(lock, looks);
     }
     return true;
 }

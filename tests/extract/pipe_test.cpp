@@ -1,13 +1,18 @@
-// The one pipe between two threads that every read-ahead and write-behind
-// is: order, budget, failures from either side, a stop.
+// The one pipe between two threads that every read-ahead, write-behind and
+// library thread is: order, budget, failures from either side, a stop,
+// batched wake-ups.
 
 #include "pipe/pipe.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <deque>
 #include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace ok {
@@ -58,6 +63,61 @@ TEST(Pipe, AStopEndsTheWaitingOnBothSides) {
     EXPECT_THROW(pipe.put(2, 10), ExtractionStopped);  // the budget is spent: it would wait
     Pipe<int> empty(10, 1, stop.get_token());
     EXPECT_THROW(empty.take(), ExtractionStopped);  // nothing there: it would wait
+}
+
+TEST(Pipe, ABatchingTakerIsWokenForAnUrgentItemAFullBudgetAndTheEnd) {
+    // A taker that would otherwise sleep a minute for a batch of 1000
+    // items or 1 MiB.
+    using namespace std::chrono;
+    const WakeBatch batch{1u << 20, 1000, minutes(1)};
+    const auto woken_soon = [&](std::size_t wanted, auto&& put_some) {
+        Pipe<int> pipe(100, 50, {}, batch);
+        std::deque<int> taken;
+        const auto start = steady_clock::now();
+        std::thread taker([&] {
+            while (taken.size() < wanted && pipe.take_all(taken)) {
+            }
+        });
+        put_some(pipe);
+        taker.join();
+        return steady_clock::now() - start < seconds(20) && taken.front() == 0;
+    };
+    EXPECT_TRUE(woken_soon(3, [](Pipe<int>& pipe) {
+        pipe.put(0);
+        pipe.put(1);
+        pipe.put(2, 0, true);
+    }));
+    EXPECT_TRUE(woken_soon(2, [](Pipe<int>& pipe) {  // 100 bytes spend the budget
+        for (int i = 0; i < 2; ++i) pipe.put(i, 50);
+    }));
+    EXPECT_TRUE(woken_soon(3, [](Pipe<int>& pipe) {
+        for (int i = 0; i < 3; ++i) pipe.put(i);
+        pipe.end();
+    }));
+}
+
+TEST(Pipe, AWindowsTakerNeverWaitsAndAnEndedPutterStaysUntilClosed) {
+    Pipe<int> pipe(1 << 20, 2);
+    std::deque<int> taken;
+    pipe.take_waiting(taken);  // nothing there: no wait
+    EXPECT_TRUE(taken.empty());
+    std::atomic<bool> closed_seen = false;
+    std::thread putter([&] {
+        for (int i = 0; i < 5; ++i) pipe.put(i);  // waits while two wait
+        pipe.end();
+        pipe.wait_until_closed();
+        closed_seen = true;
+    });
+    while (taken.size() < 5) {
+        pipe.take_waiting(taken);
+        EXPECT_LE(pipe.waiting(), 2u);
+        std::this_thread::yield();
+    }
+    EXPECT_FALSE(closed_seen);
+    pipe.close();
+    putter.join();
+    EXPECT_TRUE(closed_seen);
+    EXPECT_EQ(taken, (std::deque<int>{0, 1, 2, 3, 4}));
 }
 
 }  // namespace

@@ -4,15 +4,17 @@
 // it reads each header and tests the member (which hands its data to the
 // callback and checks its CRC or BLAKE2 at the end) when the pass wants the
 // data, else skips it; headers, pieces and each member's end go through one
-// queue of a few MiB, so the two threads meet only when it is full or empty.
+// pipe of a few MiB, taken a batch at a time, so the two threads meet only
+// when it is full or empty.
 
 #include "readers/rar/unrar_source.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cwchar>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/wide_text.h"
+#include "pipe/pipe.h"
 #include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_library.h"
 #include "readers/rar/unrar_members.h"
@@ -38,16 +41,13 @@ std::mutex& library_mutex() {
 }
 
 // How much decoded data waits for the writer at most: this much in the
-// queue, and as much again taken from it by the loop.
+// pipe, and as much again taken from it by the loop.
 constexpr std::size_t MOST_QUEUED = 4u << 20;
-// Waking the other thread costs more than a small member's whole work, so
-// each side is woken only once there is a batch for it: the loop once this
-// much or this many events wait (or at once for an end or a failure, and
-// within WAKE_AT_LATEST in any case), the library's thread once the loop
-// has taken what was queued.
-constexpr std::size_t WAKE_BYTES = 1u << 20;
-constexpr std::size_t WAKE_EVENTS = 64;
-constexpr std::chrono::milliseconds WAKE_AT_LATEST{1};
+constexpr std::size_t MOST_EVENTS = MOST_QUEUED / 256;
+// Waking the loop costs more than a small member's whole work: it is woken
+// once this much or this many events wait (or at once for an end or a
+// failure, and within 1 ms in any case).
+constexpr WakeBatch LOOP_WAKES{1u << 20, 64, std::chrono::milliseconds(1)};
 constexpr std::size_t MOST_SPARE = 4;
 constexpr std::size_t MOST_SPARE_BYTES = 2u << 20;
 
@@ -156,23 +156,11 @@ class UnrarSource final : public MemberSource {
         bool stayed = false;
     };
 
-    // What the library's thread and ours share.
-    struct Shared {
+    // Buffers of pieces the loop is done with, for the next pieces: fresh
+    // memory for every piece costs a page fault each 4 KiB.
+    struct SpareBuffers {
         std::mutex mutex;
-        std::condition_variable changed;
-        std::deque<Event> events;
-        std::size_t queued = 0;  // bytes the events hold (each counted as a header at least)
-        bool quit = false;
-        // The library's thread will queue nothing more: it has ended, or
-        // it stays at a member that failed (with that failure's code) or
-        // that it refused to decode, until it is told to quit.
-        bool silent = false;
-        int silent_code = ERAR_SUCCESS;
-        bool taker_waits = false;
-        bool putter_waits = false;
-        // Buffers of pieces the loop is done with, for the next pieces:
-        // fresh memory for every piece costs a page fault each 4 KiB.
-        std::vector<std::vector<char>> spare;
+        std::vector<std::vector<char>> buffers;
     };
 
     // Codes of our own beside the library's, for what the loop is told
@@ -180,7 +168,7 @@ class UnrarSource final : public MemberSource {
     static constexpr int STOPPED = -1000;
 
     static std::size_t weight(const Event& event) {
-        return std::max<std::size_t>(event.bytes.size(), 256);
+        return std::max<std::size_t>(event.bytes.size(), MOST_QUEUED / MOST_EVENTS);
     }
 
     // Starts the library on the first volume, the first `skip` members
@@ -205,12 +193,10 @@ class UnrarSource final : public MemberSource {
 
     void _start_library(std::size_t skip) {
         _stop_library();
-        _shared.events.clear();
+        _events =
+            std::make_unique<Pipe<Event>>(MOST_QUEUED, MOST_EVENTS, _opening.stop, LOOP_WAKES);
         _taken.clear();
-        _shared.queued = 0;
-        _shared.quit = false;
-        _shared.silent = false;
-        _shared.silent_code = ERAR_SUCCESS;
+        _silent_code = ERAR_SUCCESS;
         _attempts.forget_current();
         _missing_volume.clear();
         _member_index = 0;
@@ -219,96 +205,76 @@ class UnrarSource final : public MemberSource {
         _end_seen = false;
         _library = std::thread([this, skip] {
             _run_library(skip);
-            _fall_silent(ERAR_SUCCESS);
+            _events->end();
         });
     }
 
     void _stop_library() {
         if (!_library.joinable()) return;
-        {
-            const std::lock_guard lock(_shared.mutex);
-            _shared.quit = true;
-        }
-        _shared.changed.notify_all();
+        _events->close();
         _library.join();
     }
 
-    // Queues an event, waiting while the queue is full; false when the
-    // library is to stop (a stop, or the source going away).
+    // Hands an event to the loop, waiting while the pipe is full; false when
+    // the library is to stop (a stop, or the source going away).
     bool _push(Event event) {
         if (_opening.stop.stop_requested()) return false;
         const bool urgent = event.kind == Event::Kind::headers_end ||
                             (event.kind == Event::Kind::data_end && event.code != ERAR_SUCCESS);
-        std::unique_lock lock(_shared.mutex);
-        if (!_shared.quit && _shared.queued >= MOST_QUEUED) {
-            _shared.putter_waits = true;
-            _shared.changed.wait(lock,
-                                 [&] { return _shared.quit || _shared.queued < MOST_QUEUED; });
-            _shared.putter_waits = false;
+        const std::size_t bytes = weight(event);
+        try {
+            return _events->put(std::move(event), bytes, urgent);
+        } catch (const ExtractionStopped&) {
+            return false;  // (never through the library's frames)
         }
-        if (_shared.quit) return false;
-        _shared.queued += weight(event);
-        _shared.events.push_back(std::move(event));
-        const bool wake = _shared.taker_waits && (urgent || _shared.queued >= WAKE_BYTES ||
-                                                  _shared.events.size() >= WAKE_EVENTS);
-        lock.unlock();
-        if (wake) _shared.changed.notify_all();
-        return true;
     }
 
-    // Waits until an event is queued (`lock` holding the shared mutex), the
-    // library's thread has fallen silent or a stop is asked for; in the
-    // last two cases, an end of our own is queued in its place.
-    void _wait_for_event(std::unique_lock<std::mutex>& lock) {
-        if (!_shared.events.empty()) return;
-        _shared.taker_waits = true;
-        while (_shared.events.empty() && !_shared.silent && !_opening.stop.stop_requested())
-            _shared.changed.wait_for(lock, WAKE_AT_LATEST);
-        _shared.taker_waits = false;
-        if (!_shared.events.empty()) return;
-        Event end;
-        end.kind = Event::Kind::headers_end;
-        end.stayed = _shared.silent_code != ERAR_SUCCESS;
-        end.code = _opening.stop.stop_requested() ? STOPPED
-                   : end.stayed                   ? _shared.silent_code
-                                : ERAR_BAD_DATA;  // (it ended without telling the archive's end)
-        _shared.events.push_back(std::move(end));
-    }
-
-    // Tells the loop that the library's thread queues nothing more.
-    void _fall_silent(int code) {
-        {
-            const std::lock_guard lock(_shared.mutex);
-            if (_shared.silent) return;
-            _shared.silent = true;
-            _shared.silent_code = code;
-        }
-        _shared.changed.notify_all();
-    }
-
-    // Keeps the library's thread where it is until it is told to quit.
+    // Keeps the library's thread where it is, at a member that failed with
+    // `code` or that it refused to decode, until it is told to quit.
     void _stay(int code) {
-        _fall_silent(code);
-        std::unique_lock lock(_shared.mutex);
-        _shared.changed.wait(lock, [&] { return _shared.quit; });
+        _silent_code = code;
+        _events->end();
+        _events->wait_until_closed();
     }
 
-    // The next event, left in place. The loop takes every event queued at
-    // once, which frees their room in the queue: one lock a batch.
+    // The next event, left in place. The loop takes every event waiting at
+    // once, which frees their room in the pipe: one lock a batch. When the
+    // library's thread has nothing more to say, an end of our own stands
+    // in for its events.
     Event& _front() {
         if (_taken.empty()) {
-            std::unique_lock lock(_shared.mutex);
-            _wait_for_event(lock);
-            _taken.swap(_shared.events);
-            _shared.queued = 0;
-            for (std::vector<char>& buffer : _returned)
-                if (_shared.spare.size() < MOST_SPARE) _shared.spare.push_back(std::move(buffer));
-            _returned.clear();
-            const bool wake = _shared.putter_waits;
-            lock.unlock();
-            if (wake) _shared.changed.notify_all();
+            _give_back_buffers();
+            bool more = false;
+            try {
+                more = _events->take_all(_taken);
+            } catch (const ExtractionStopped&) {
+                _taken.push_back(_end_of_our_own(STOPPED));
+                return _taken.front();
+            }
+            if (!more) {
+                // (it ended without telling the archive's end, unless it stays)
+                const int code = _silent_code;
+                Event end = _end_of_our_own(code != ERAR_SUCCESS ? code : ERAR_BAD_DATA);
+                end.stayed = code != ERAR_SUCCESS;
+                _taken.push_back(std::move(end));
+            }
         }
         return _taken.front();
+    }
+
+    static Event _end_of_our_own(int code) {
+        Event end;
+        end.kind = Event::Kind::headers_end;
+        end.code = code;
+        return end;
+    }
+
+    void _give_back_buffers() {
+        if (_returned.empty()) return;
+        const std::lock_guard lock(_spare.mutex);
+        for (std::vector<char>& buffer : _returned)
+            if (_spare.buffers.size() < MOST_SPARE) _spare.buffers.push_back(std::move(buffer));
+        _returned.clear();
     }
 
     Event _pop() {
@@ -469,10 +435,10 @@ class UnrarSource final : public MemberSource {
         Event piece;
         piece.kind = Event::Kind::piece;
         {
-            const std::lock_guard lock(_shared.mutex);
-            if (!_shared.spare.empty()) {
-                piece.bytes = std::move(_shared.spare.back());
-                _shared.spare.pop_back();
+            const std::lock_guard lock(_spare.mutex);
+            if (!_spare.buffers.empty()) {
+                piece.bytes = std::move(_spare.buffers.back());
+                _spare.buffers.pop_back();
             }
         }
         piece.bytes.assign(data, data + size);
@@ -565,9 +531,11 @@ class UnrarSource final : public MemberSource {
     Passwords* _passwords;
     std::uint64_t _total = 0;
     bool _solid = false;
-    Shared _shared;
-    std::vector<std::vector<char>> _returned;  // buffers done with, for _shared.spare
-    std::deque<Event> _taken;                  // by the loop, from the queue, not yet handed on
+    std::unique_ptr<Pipe<Event>> _events;  // from the library's thread, for each start of it
+    std::atomic<int> _silent_code = ERAR_SUCCESS;  // why it stays, once it does
+    SpareBuffers _spare;
+    std::vector<std::vector<char>> _returned;  // buffers done with, for _spare
+    std::deque<Event> _taken;                  // by the loop, from the pipe, not yet handed on
     std::thread _library;
     // (the library's thread's own: the size of the member it tests, and how
     // much of its data it has queued)
