@@ -10,12 +10,12 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "codecs/memory_limit.h"
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
+#include "common/usable_processors.h"
 
 namespace ok {
 namespace {
@@ -295,13 +295,18 @@ class LzmaStreamDecoder : public StreamDecoder {
 // written by "xz -T" side by side, and one after another otherwise.
 class XzDecoder final : public LzmaStreamDecoder {
   public:
+    static constexpr std::uint64_t THREADED_XZ_MEMORY = 160u << 20;
+
     XzDecoder() : LzmaStreamDecoder("xz", {}) {
         const std::uint64_t limit = decoder_memory_limit();
         lzma_mt options{};
         options.flags = LZMA_CONCATENATED;
-        options.threads = std::max(1u, std::thread::hardware_concurrency());
-        options.memlimit_threading =
-            std::min<std::uint64_t>(512u << 20, limit);  // beyond it, one thread
+        options.threads =
+            static_cast<std::uint32_t>(std::min<std::size_t>(usable_processors(), 64));
+        // Each thread holds a block in and out and a dictionary (xz -6 -T:
+        // about 50 MiB); fewer threads beyond this, one where even that is
+        // too much, so the whole extraction stays within 256 MiB.
+        options.memlimit_threading = std::min<std::uint64_t>(THREADED_XZ_MEMORY, limit);
         options.memlimit_stop = limit;
         if (lzma_stream_decoder_mt(&_stream, &options) != LZMA_OK)
             throw ExtractionError("There is not enough memory to decompress the archive.");
