@@ -423,6 +423,11 @@ void LibarchiveSource::_open(int status) {
         // often shows it only there.
         _ahead = _read_header();
         _ended = !_ahead;
+        const int base = archive_format(_archive) & ARCHIVE_FORMAT_BASE_MASK;
+        _stores_data = _stream == nullptr &&
+                       archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE &&
+                       (base == ARCHIVE_FORMAT_TAR || base == ARCHIVE_FORMAT_CPIO ||
+                        base == ARCHIVE_FORMAT_ISO9660);
     } catch (...) {
         archive_read_free(_archive);
         _archive = nullptr;

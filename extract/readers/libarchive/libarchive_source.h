@@ -77,6 +77,9 @@ class LibarchiveSource final : public MemberSource {
         return _file ? _file->paths() : std::vector<std::filesystem::path>{};
     }
     bool decrypts() const override { return _passwords != nullptr; }
+    // (An archive that stores its members' data, compressed by nothing:
+    // libarchive only copies it.)
+    bool decodes_on_the_calling_thread() const override { return !_stores_data; }
     // Opens the archive again with another password and reads up to the
     // current member (a file only: a decoded stream cannot go back).
     bool retry_member() override;
@@ -118,7 +121,8 @@ class LibarchiveSource final : public MemberSource {
     Member _member;
     // The current member's, as its family amended it.
     MemberAmendments::Amended _amended;
-    bool _ahead = false;  // _member holds a header read ahead, not yet handed out
+    bool _ahead = false;        // _member holds a header read ahead, not yet handed out
+    bool _stores_data = false;  // read from a file, no compression on the whole or per member
     bool _ended = false;
     std::uint64_t _size = 0;                 // of the archive, for progress
     std::uint64_t _delivered = 0;            // bytes handed to libarchive
