@@ -65,7 +65,7 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
         std::vector<unsigned char> input;  // read, not yet taken by the decoder
         std::size_t taken = 0;
         std::uint64_t offset = 0;
-        std::vector<unsigned char> out(PIECE);
+        std::vector<unsigned char> out = _spares.take(PIECE);
         std::size_t filled = 0;
         for (bool finished = false; !finished;) {
             // Refill the input when the decoder has used it up.
@@ -93,7 +93,7 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
                 out.resize(filled);
                 const std::size_t bytes = out.size();
                 if (!pipe.put(std::move(out), bytes)) return;  // the reader has gone
-                out.assign(PIECE, 0);
+                out = _spares.take(PIECE);
                 filled = 0;
             }
             // A decoder that takes nothing and gives nothing with all the input there would spin.
@@ -127,6 +127,7 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
 
 const std::vector<unsigned char>& DecodedStream::next() {
     std::optional<std::vector<unsigned char>> piece = _ahead.pipe().take();
+    _spares.give(std::move(_current));
     _current = piece ? std::move(*piece) : std::vector<unsigned char>();
     return _current;
 }

@@ -11,6 +11,7 @@
 #include "codecs/stream_decoders.h"
 #include "input/random_access_file.h"
 #include "pipe/pipe.h"
+#include "pipe/spare_buffers.h"
 
 namespace ok {
 
@@ -56,6 +57,7 @@ class DecodedStream {
     std::unique_ptr<StreamDecoder> _decoder;
     std::atomic<std::uint64_t> _compressed_read{0};
     std::vector<unsigned char> _current;
+    SpareBuffers<std::vector<unsigned char>> _spares{4, PIECE};
     // Last, so that it ends first: the decoding thread uses all of the above.
     PipeThread<std::vector<unsigned char>> _ahead;
 };

@@ -24,6 +24,7 @@
 #include "common/utf8_path.h"
 #include "common/wide_text.h"
 #include "pipe/pipe.h"
+#include "pipe/spare_buffers.h"
 #include "readers/names/legacy_names.h"
 #include "readers/rar/unrar_library.h"
 #include "readers/rar/unrar_members.h"
@@ -101,9 +102,7 @@ class UnrarSource final : public MemberSource {
         if (_data_over) return false;
         Event event = _pop();
         if (event.kind == Event::Kind::piece) {
-            if (_held.capacity() > 0 && _held.capacity() <= MOST_SPARE_BYTES &&
-                _returned.size() < MOST_SPARE)
-                _returned.push_back(std::move(_held));
+            _spares.give(std::move(_held));
             _held = std::move(event.bytes);
             _delivered += _held.size();
             piece.data = _held.data();
@@ -154,13 +153,6 @@ class UnrarSource final : public MemberSource {
         // (an end of our own: the library stays at the member before, which
         // failed with `code`)
         bool stayed = false;
-    };
-
-    // Buffers of pieces the loop is done with, for the next pieces: fresh
-    // memory for every piece costs a page fault each 4 KiB.
-    struct SpareBuffers {
-        std::mutex mutex;
-        std::vector<std::vector<char>> buffers;
     };
 
     // Codes of our own beside the library's, for what the loop is told
@@ -243,7 +235,6 @@ class UnrarSource final : public MemberSource {
     // in for its events.
     Event& _front() {
         if (_taken.empty()) {
-            _give_back_buffers();
             bool more = false;
             try {
                 more = _events->take_all(_taken);
@@ -267,14 +258,6 @@ class UnrarSource final : public MemberSource {
         end.kind = Event::Kind::headers_end;
         end.code = code;
         return end;
-    }
-
-    void _give_back_buffers() {
-        if (_returned.empty()) return;
-        const std::lock_guard lock(_spare.mutex);
-        for (std::vector<char>& buffer : _returned)
-            if (_spare.buffers.size() < MOST_SPARE) _spare.buffers.push_back(std::move(buffer));
-        _returned.clear();
     }
 
     Event _pop() {
@@ -434,13 +417,7 @@ class UnrarSource final : public MemberSource {
         if (size == 0) return true;
         Event piece;
         piece.kind = Event::Kind::piece;
-        {
-            const std::lock_guard lock(_spare.mutex);
-            if (!_spare.buffers.empty()) {
-                piece.bytes = std::move(_spare.buffers.back());
-                _spare.buffers.pop_back();
-            }
-        }
+        piece.bytes = _spares.take(0);
         piece.bytes.assign(data, data + size);
         return _push(std::move(piece));
     }
@@ -533,9 +510,8 @@ class UnrarSource final : public MemberSource {
     bool _solid = false;
     std::unique_ptr<Pipe<Event>> _events;  // from the library's thread, for each start of it
     std::atomic<int> _silent_code = ERAR_SUCCESS;  // why it stays, once it does
-    SpareBuffers _spare;
-    std::vector<std::vector<char>> _returned;  // buffers done with, for _spare
-    std::deque<Event> _taken;                  // by the loop, from the pipe, not yet handed on
+    SpareBuffers<std::vector<char>> _spares{MOST_SPARE, MOST_SPARE_BYTES};
+    std::deque<Event> _taken;  // by the loop, from the pipe, not yet handed on
     std::thread _library;
     // (the library's thread's own: the size of the member it tests, and how
     // much of its data it has queued)

@@ -189,6 +189,8 @@ InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& membe
     }
 }
 
+void InflateAhead::give_back(std::vector<char>&& data) { _spares.give(std::move(data)); }
+
 InflateAhead::Piece InflateAhead::take() {
     std::optional<Piece> piece = _lanes[(_taking - _first) % LANES]->pipe().take();
     // (A lane ends early only after a failure, which take() throws.)
@@ -250,9 +252,10 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
         packed += header_size;
     }
     if (member.method == 0) {
+        piece.data = _spares.take(0);
         piece.data.assign(packed, packed + packed_size);
     } else {
-        piece.data.resize(static_cast<std::size_t>(member.size));
+        piece.data = _spares.take(static_cast<std::size_t>(member.size));
         if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), packed_size,
                            piece.data.data(), piece.data.size()))
             fail(member, "the compressed data is damaged.");
@@ -275,7 +278,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
         return lane.put(std::move(piece), bytes);
     };
     PackedReader reader(_file, member, _passwords, _stop);
-    std::vector<char> out(PIECE);
+    std::vector<char> out = _spares.take(PIECE);
     std::size_t filled = 0;
     std::uint64_t produced = 0;
     PieceInflater inflater;
@@ -285,10 +288,10 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
         const std::span<const unsigned char> packed = reader.next();
         const std::size_t want = packed.size();
         if (member.method == 0) {
+            out = _spares.take(0);
             out.assign(packed.begin(), packed.end());
             finished = reader.at_end();
             if (!give_piece(std::move(out), finished)) return false;
-            out = std::vector<char>();
             continue;
         }
         inflater.give_input(packed.data(), want);
@@ -312,7 +315,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
             if (filled == out.size() || finished) {
                 out.resize(filled);
                 if (!give_piece(std::move(out), finished)) return false;
-                out = std::vector<char>(PIECE);
+                out = _spares.take(PIECE);
                 filled = 0;
             }
         } while (!finished && (inflater.input_left() > 0 || output_full));

@@ -9,6 +9,7 @@
 
 #include "common/secret.h"
 #include "pipe/pipe.h"
+#include "pipe/spare_buffers.h"
 #include "readers/zip/zip_directory.h"
 
 namespace ok {
@@ -59,6 +60,8 @@ class InflateAhead {
     // then the next member's. Throws ExtractionError for a member found
     // damaged (naming it), ExtractionStopped when asked to stop.
     Piece take();
+    // A piece's data the writer is done with, for the pieces to come.
+    void give_back(std::vector<char>&& data);
 
   private:
     using Lane = PipeThread<Piece>;
@@ -77,6 +80,7 @@ class InflateAhead {
     const std::size_t _first;
     const std::stop_token _stop;
     std::size_t _taking;  // the member the writer takes pieces of
+    SpareBuffers<std::vector<char>> _spares{2 * LANES, 4 * PIECE};
     // Last, so that they end first: their threads read all of the above.
     std::unique_ptr<Lane> _lanes[LANES];
 };

@@ -208,7 +208,10 @@ class PlainZipSource final : public MemberSource {
         _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms));
     }
 
+    // The next piece, in place of the one held, whose buffer goes back for
+    // the pieces to come.
     InflateAhead::Piece _take() {
+        _ahead->give_back(std::move(_held.data));
         for (;;) {
             try {
                 return _ahead->take();
