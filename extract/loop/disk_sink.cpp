@@ -1,5 +1,6 @@
 #include "loop/disk_sink.h"
 
+#include <chrono>
 #include <system_error>
 
 #include "common/extraction_error.h"
@@ -16,6 +17,9 @@ constexpr std::size_t BLOCK = 1 << 20;
 // What waits for the writing thread at most.
 constexpr std::size_t BEHIND_BUDGET = 16u << 20;
 constexpr std::size_t MOST_STEPS_BEHIND = 4096;
+// Waking the writing thread costs more than writing a small file: it is
+// woken once a batch waits (and looks by itself within 1 ms in any case).
+constexpr WakeBatch WRITER_WAKES{1u << 20, 64, std::chrono::milliseconds(1)};
 // A file at least this large is written only when the disk has room for it.
 constexpr std::uint64_t ROOM_CHECKED_FROM = 1 << 20;
 
@@ -25,7 +29,7 @@ DiskSink::DiskSink(Options options) : _options(std::move(options)) {
     if (_options.write_behind) {
         _behind = std::make_unique<PipeThread<Step>>(
             PipeThread<Step>::Side::takes, BEHIND_BUDGET, MOST_STEPS_BEHIND, std::stop_token{},
-            [](Pipe<Step>& pipe) {
+            WRITER_WAKES, [](Pipe<Step>& pipe) {
                 while (std::optional<Step> step = pipe.take()) (*step)();
             });
     }

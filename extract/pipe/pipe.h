@@ -204,7 +204,11 @@ class PipeThread {
 
     PipeThread(Side side, std::size_t budget_bytes, std::size_t most_items, std::stop_token stop,
                std::function<void(Pipe<Item>&)> work)
-        : _pipe(budget_bytes, most_items, stop),
+        : PipeThread(side, budget_bytes, most_items, std::move(stop), WakeBatch{},
+                     std::move(work)) {}
+    PipeThread(Side side, std::size_t budget_bytes, std::size_t most_items, std::stop_token stop,
+               WakeBatch batch, std::function<void(Pipe<Item>&)> work)
+        : _pipe(budget_bytes, most_items, stop, batch),
           _side(side),
           _thread([this, work = std::move(work)] {
               std::exception_ptr failure;
