@@ -14,6 +14,7 @@
 #include "readers/cab/cabinet_set.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/libarchive/seven_zip_end.h"
+#include "readers/libarchive/seven_zip_lanes.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -29,6 +30,8 @@ struct Family {
     void (*check)(const RandomAccessFile&) = nullptr;
     // What libarchive is to read in place of the file, if anything.
     std::shared_ptr<const RandomAccessFile> (*presented)(const std::filesystem::path&) = nullptr;
+    // Files that stand alone are read several at once (see seven_zip_lanes.h).
+    bool in_lanes = false;
 };
 
 // The modification time a gzip header keeps (seconds since 1970, UTC), if
@@ -66,14 +69,14 @@ class OneCompressedFile final : public MemberAmendments {
 };
 
 constexpr std::array FAMILIES = {
-    Family{"7z", "7zip", false, &check_seven_zip_end},
+    Family{"7z", "7zip", false, &check_seven_zip_end, nullptr, true},
     Family{"archive", "tar gnutar cpio iso9660 lha xar"},
     Family{"cabinet", "cab", false, nullptr, &cabinet_for_libarchive},
     Family{"compressed file", "raw", true},
 };
 
 template <std::size_t I>
-std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
+std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading reading) {
     const Family& family = FAMILIES[I];
     LibarchiveSource::Opening opening;
     opening.formats = family.formats;
@@ -82,6 +85,7 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
     std::shared_ptr<const RandomAccessFile> file =
         family.presented != nullptr ? family.presented(input.path) : nullptr;
     if (file == nullptr) file = std::make_shared<RandomAccessFile>(input.parts);
+    const bool in_lanes = family.in_lanes && reading == Reading::data;
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
         opening.amendments = std::make_shared<OneCompressedFile>(input.stem, gzip_time(*file));
@@ -104,7 +108,13 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading) {
         }
         if (stream) return std::make_unique<LibarchiveSource>(std::move(stream), opening);
     }
-    return std::make_unique<LibarchiveSource>(file, opening);
+    auto source = std::make_unique<LibarchiveSource>(file, opening);
+    if (!in_lanes) return source;
+    LibarchiveSource::Opening again = opening;
+    again.passwords = nullptr;  // (its files are not encrypted)
+    return seven_zip_in_lanes(
+        std::move(source),
+        [file, again] { return std::make_unique<LibarchiveSource>(file, again); }, input.pick);
 }
 
 template <std::size_t... I>

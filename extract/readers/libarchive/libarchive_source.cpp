@@ -18,6 +18,10 @@
 #include "readers/libarchive/seven_zip_deflate64.h"
 #include "readers/names/stored_name.h"
 
+// Ours (see scripts/deps/libarchive-7zip-folders.patch).
+extern "C" int archive_read_7zip_files_stand_alone(struct archive* archive,
+                                                   la_int64_t* largest_window);
+
 namespace ok {
 
 // The three forms libarchive offers of one name.
@@ -397,6 +401,13 @@ const char* LibarchiveSource::_next_password() {
     if (_asked_before && _attempts.has_current()) _attempts.refuse(false);
     _asked_before = true;
     return _attempts.next();
+}
+
+std::optional<std::uint64_t> LibarchiveSource::stand_alone_files_window() const {
+    std::int64_t window = 0;
+    if (_archive == nullptr || archive_read_7zip_files_stand_alone(_archive, &window) != 1)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(window);
 }
 
 bool LibarchiveSource::retry_member() {

@@ -84,6 +84,11 @@ class LibarchiveSource final : public MemberSource {
     // current member (a file only: a decoded stream cannot go back).
     bool retry_member() override;
 
+    // For a 7z whose files each have a stream of their own and no
+    // encryption (reading one never decodes another): the most memory one
+    // file's window or model takes. nullopt for any other archive.
+    std::optional<std::uint64_t> stand_alone_files_window() const;
+
   private:
     // libarchive's question for a passphrase (another after one that
     // failed its check): the next of the run's passwords not yet refused

@@ -1,0 +1,188 @@
+#include "readers/libarchive/seven_zip_lanes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "common/usable_processors.h"
+#include "pipe/pipe.h"
+#include "pipe/spare_buffers.h"
+#include "readers/shared/scoped_utf8_locale.h"
+
+namespace ok {
+namespace {
+
+constexpr std::size_t MOST_LANES = 8;
+// Decoded data waiting in each lane at most.
+constexpr std::size_t LANE_BUDGET = 8u << 20;
+constexpr std::size_t MOST_ITEMS = 4096;
+constexpr std::size_t HEADER_WEIGHT = 256;  // (bytes a member's header counts for)
+// What every lane's window and waiting data may take together.
+constexpr std::uint64_t LANES_MEMORY = 256u << 20;
+
+// What a lane hands over, in order: a member, its pieces, its end.
+struct Item {
+    enum class Kind { member, piece, end } kind = Kind::member;
+    Member member;
+    bool passed_over = false;  // (a member not picked: no pieces follow)
+    std::vector<char> bytes;
+    std::uint64_t offset = 0;  // a piece's, or where the member ends
+    ReadProgress progress;     // of the lane's reading, when it was put
+};
+
+class SevenZipLanes final : public MemberSource {
+  public:
+    SevenZipLanes(std::unique_ptr<LibarchiveSource> first,
+                  std::function<std::unique_ptr<LibarchiveSource>()> open_another,
+                  const MemberPick* pick, std::size_t lanes)
+        : _first(std::move(first)),
+          _open_another(std::move(open_another)),
+          _pick(pick),
+          _count(lanes),
+          _files(_first->files()) {
+        for (std::size_t lane = 0; lane < _count; ++lane)
+            _lanes.push_back(
+                std::make_unique<Lane>(Lane::Side::puts, LANE_BUDGET, MOST_ITEMS, std::stop_token{},
+                                       [this, lane](Pipe<Item>& pipe) { _run(pipe, lane); }));
+    }
+
+    SevenZipLanes(const SevenZipLanes&) = delete;
+    SevenZipLanes& operator=(const SevenZipLanes&) = delete;
+
+    bool next(Member& member) override {
+        _finish_member();
+        for (;;) {
+            _current = _index % _count;
+            std::optional<Item> item = _take(_current);
+            if (!item) return false;
+            ++_index;
+            if (item->passed_over) continue;
+            member = std::move(item->member);
+            _in_data = true;
+            return true;
+        }
+    }
+
+    bool read(Piece& piece) override {
+        piece = Piece{};
+        if (!_in_data) return false;
+        std::optional<Item> item = _take(_current);
+        if (!item) throw ExtractionError("The archive is cut short.");
+        if (item->kind == Item::Kind::end) {
+            _in_data = false;
+            piece.offset = item->offset;
+            return false;
+        }
+        _spares.give(std::move(_held));
+        _held = std::move(item->bytes);
+        piece.data = _held.data();
+        piece.size = _held.size();
+        piece.offset = item->offset;
+        piece.owned = &_held;
+        return true;
+    }
+
+    ReadProgress progress() const override { return _progress; }
+    bool decodes_on_the_calling_thread() const override { return false; }
+    std::vector<std::filesystem::path> files() const override { return _files; }
+
+  private:
+    using Lane = PipeThread<Item>;
+
+    // One lane's thread: members `lane`, `lane` + n, … with their data.
+    void _run(Pipe<Item>& pipe, std::size_t lane) {
+        const ScopedUtf8Locale locale;  // (names convert through the thread's locale)
+        std::unique_ptr<LibarchiveSource> own;
+        LibarchiveSource* source = _first.get();
+        if (lane > 0) {
+            own = _open_another();
+            source = own.get();
+        }
+        Member member;
+        Piece piece;
+        for (std::size_t index = 0; source->next(member); ++index) {
+            if (index % _count != lane) continue;  // (its data is never decoded here)
+            Item head;
+            head.passed_over = _pick != nullptr && !_pick->covers(member.name);
+            const bool passed_over = head.passed_over;
+            head.member = std::move(member);
+            head.progress = source->progress();
+            if (!pipe.put(std::move(head), HEADER_WEIGHT)) return;
+            if (passed_over) continue;
+            while (source->read(piece)) {
+                Item data;
+                data.kind = Item::Kind::piece;
+                data.bytes = _spares.take(0);
+                data.bytes.assign(piece.data, piece.data + piece.size);
+                data.offset = piece.offset;
+                data.progress = source->progress();
+                if (!pipe.put(std::move(data), piece.size)) return;
+            }
+            Item end;
+            end.kind = Item::Kind::end;
+            end.offset = piece.offset;
+            end.progress = source->progress();
+            if (!pipe.put(std::move(end), 0)) return;
+        }
+    }
+
+    // The next item of `lane`; a lane's failure is kept, and told again to
+    // whatever is asked after it.
+    std::optional<Item> _take(std::size_t lane) {
+        if (_failure) std::rethrow_exception(_failure);
+        try {
+            std::optional<Item> item = _lanes[lane]->pipe().take();
+            // (Each lane reads past what the others' members hold without
+            // reading it: the furthest any has come is how far the reading is.)
+            if (item) {
+                _progress.total = item->progress.total;
+                _progress.done = std::max(_progress.done, item->progress.done);
+            }
+            return item;
+        } catch (...) {
+            _failure = std::current_exception();
+            throw;
+        }
+    }
+
+    // What the current member has left is taken, unwritten.
+    void _finish_member() {
+        Piece rest;
+        while (read(rest)) {
+        }
+    }
+
+    std::unique_ptr<LibarchiveSource> _first;
+    std::function<std::unique_ptr<LibarchiveSource>()> _open_another;
+    const MemberPick* _pick;
+    const std::size_t _count;
+    const std::vector<std::filesystem::path> _files;
+    SpareBuffers<std::vector<char>> _spares{8, 1u << 20};
+    std::size_t _index = 0;    // of the member whose items come next, among all
+    std::size_t _current = 0;  // the lane of the member in hand
+    bool _in_data = false;     // the current member's pieces are still to come
+    std::vector<char> _held;
+    ReadProgress _progress;
+    std::exception_ptr _failure;
+    // Last, so that their threads end first: they use all of the above.
+    std::vector<std::unique_ptr<Lane>> _lanes;
+};
+
+}  // namespace
+
+std::unique_ptr<MemberSource> seven_zip_in_lanes(
+    std::unique_ptr<LibarchiveSource> first,
+    std::function<std::unique_ptr<LibarchiveSource>()> open_another, const MemberPick* pick) {
+    const std::optional<std::uint64_t> window = first->stand_alone_files_window();
+    if (!window) return first;
+    const std::uint64_t room = LANES_MEMORY / (*window + LANE_BUDGET);
+    const std::size_t lanes =
+        std::min({usable_processors(), MOST_LANES, static_cast<std::size_t>(room)});
+    if (lanes < 2) return first;
+    return std::make_unique<SevenZipLanes>(std::move(first), std::move(open_another), pick, lanes);
+}
+
+}  // namespace ok
