@@ -85,6 +85,34 @@ def prepare_rar(corpora, archives):
             run([sys.executable, os.path.join(HERE, "rar5_pack.py"), os.path.join(corpora, corpus), rar])
 
 
+# RAR archives made by RARLAB's rar with its defaults (-m3, the default,
+# and -m5, the best), not solid (the default) and solid (-s).
+RAR_MADE = {".m3.rar": ["-m3"], ".m5.rar": ["-m5"], ".m3-solid.rar": ["-m3", "-s"],
+            ".m5-solid.rar": ["-m5", "-s"]}
+
+
+def prepare_rar_made(corpora, archives, rar):
+    for corpus in ("many-small", "few-large"):
+        for extension, switches in RAR_MADE.items():
+            made = os.path.join(archives, corpus + extension)
+            if not os.path.exists(made):
+                print(f"packing {corpus} with rar {' '.join(switches)} ...", file=sys.stderr)
+                run([rar, "a", "-idq", "-r"] + switches + [made + ".part.rar", "."],
+                    cwd=os.path.join(corpora, corpus))
+                os.rename(made + ".part.rar", made)
+
+
+def prepare_nonsolid_7z(corpora, archives):
+    """Each file in a stream of its own, as 7-Zip writes with -ms=off."""
+    for corpus in ("many-small", "few-large"):
+        made = os.path.join(archives, corpus + ".nonsolid.7z")
+        if not os.path.exists(made):
+            print(f"packing {corpus} as a non-solid 7z ...", file=sys.stderr)
+            run(["7zz", "a", "-bd", "-bso0", "-ms=off", made + ".part", "."],
+                cwd=os.path.join(corpora, corpus))
+            os.rename(made + ".part", made)
+
+
 def prepare_encrypted(corpora, archives):
     """The few large files in ZIPs encrypted each way and in a 7z with
     AES-256, beside the plain ones."""
@@ -114,8 +142,8 @@ def prepare_encrypted(corpora, archives):
         os.rename(seven_zip + ".part", seven_zip)
 
 
-EXTENSIONS = (".szip", ".zip", ".7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst", ".aes256.zip",
-              ".zipcrypto.zip", ".aes256.7z", ".rar")
+EXTENSIONS = (".szip", ".zip", ".7z", ".nonsolid.7z", ".tar", ".tar.gz", ".tar.xz", ".tar.zst",
+              ".aes256.zip", ".zipcrypto.zip", ".aes256.7z", ".rar") + tuple(RAR_MADE)
 ENCRYPTED = (".aes256.zip", ".zipcrypto.zip", ".aes256.7z")
 # GNU tar's own way with each, which the tar family's ratios are to.
 GNU_TAR = {".tar": [], ".tar.gz": ["-z"], ".tar.xz": ["-J"], ".tar.zst": ["--zstd"]}
@@ -188,6 +216,14 @@ def tools_for(archive, corpus_dir, args):
             os.symlink(empty, link)
             return [args.program, "--extract-to", link]
         tools.append(("window start-up only", empty_window, WINDOW_FIXED_SECONDS))
+    if extension in RAR_MADE:
+        tools.append(("ours --test", lambda out: [args.program, "--test", archive], 0.0))
+        tools.append(("rar x", lambda out: [args.rar, "x", "-idq", "-o+", archive, out + "/"], 0.0))
+        tools.append(("rar t", lambda out: [args.rar, "t", "-idq", archive], 0.0))
+        tools.append(("unrar x", lambda out: [args.unrar, "x", "-idq", "-o+", archive, out + "/"], 0.0))
+    if extension == ".nonsolid.7z":
+        tools.append(("7zz x", lambda out: ["7zz", "x", "-bd", "-bso0", "-y", "-o" + out, archive], 0.0))
+        tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
     if extension == ".rar":
         tools.append(("unrar x", lambda out: [args.unrar, "x", "-idq", "-o+", archive, out + "/"], 0.0))
         tools.append(("bsdtar", lambda out: ["bsdtar", "-xf", archive, "-C", out], 0.0))
@@ -228,6 +264,7 @@ def main():
     parser.add_argument("--scale", type=float, default=1.0)
     parser.add_argument("--markdown")
     parser.add_argument("--unrar", help="Debian's unrar tool, for the RAR rows")
+    parser.add_argument("--rar", help="RARLAB's rar, which makes the compressed RAR rows")
     parser.add_argument("--only", nargs="*", default=list(EXTENSIONS))
     args = parser.parse_args()
 
@@ -236,6 +273,10 @@ def main():
     prepare_encrypted(corpora, archives)
     if args.unrar and ".rar" in args.only:
         prepare_rar(corpora, archives)
+    if args.rar and args.unrar and any(e in args.only for e in RAR_MADE):
+        prepare_rar_made(corpora, archives, args.rar)
+    if ".nonsolid.7z" in args.only:
+        prepare_nonsolid_7z(corpora, archives)
     scratch = "/dev/shm/ombrelkastavel-bench" if os.path.isdir("/dev/shm") else os.path.join(args.work, "scratch")
     env = program_env(args.work)
     rows = []
@@ -252,12 +293,15 @@ def main():
                     samples[name].append(measure(command_for, subtract, scratch, env))
             medians = {name: tuple(statistics.median(s[i] for s in values) for i in range(3))
                        for name, values in samples.items()}
-            reference = ("ours, unencrypted" if "ours, unencrypted" in medians else "unrar x" if "unrar x" in medians
+            reference = ("ours, unencrypted" if "ours, unencrypted" in medians else "rar x" if "rar x" in medians
+                         else "unrar x" if "unrar x" in medians
                          else "GNU tar" if "GNU tar" in medians
                          else "7zz x" if "7zz x" in medians else "cp -r (floor)")
             for name, (wall, cpu, rss) in medians.items():
-                rows.append((corpus + extension, name, wall, wall / medians[reference][0], cpu, rss, reference))
-                print(f"{corpus + extension:18} {name:16} {wall:7.3f} s  {wall / medians[reference][0]:5.2f}x "
+                # (a test is compared with rar's own test)
+                against = "rar t" if name in ("ours --test", "rar t") else reference
+                rows.append((corpus + extension, name, wall, wall / medians[against][0], cpu, rss, against))
+                print(f"{corpus + extension:18} {name:16} {wall:7.3f} s  {wall / medians[against][0]:5.2f}x "
                       f"cpu {cpu:6.2f} s  rss {rss:7.1f} MiB", file=sys.stderr)
     shutil.rmtree(scratch, ignore_errors=True)
 
@@ -278,6 +322,9 @@ def main():
              "the password from standard input.",
              "RAR (`.rar`: stored RAR5 written by `bench/rar5_pack.py`, nothing here compresses RAR): ratio to `unrar x`",
              "of Debian's `unrar-nonfree` 6.2.6, built from its source package.",
+             "RAR made by RARLAB's `rar` 7.01 (Debian 12 non-free) with its defaults, `-m3` and `-m5`, not solid and",
+             "solid (`-s`): ratio to `rar x`, and for \"ours --test\" (the program's `--test`) to `rar t`.",
+             "Non-solid 7z (`.nonsolid.7z`, `7zz a -ms=off`: every file in a stream of its own): ratio to `7zz x`.",
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")

@@ -88,6 +88,7 @@ _machine_debian_mirrors() {
 }
 
 # The source indexes of Debian 12, 13 and 14 from the machine's own mirrors
+# (and Debian 12's non-free binary index)
 # (the security suites from its security mirror, when it names one), fetched
 # once per day at most.
 _refresh_source_lists() {
@@ -117,6 +118,11 @@ MESSAGE
             # program that reads RAR archives)
             for suite in bookworm bookworm-updates trixie trixie-updates forky; do
                 echo "deb-src$option $uri $suite main non-free"
+            done
+            # (and Debian 12's non-free programs: RARLAB's rar, which the
+            # bench compares with)
+            for suite in bookworm bookworm-updates; do
+                echo "deb$option $uri $suite non-free"
             done
         else
             for suite in bookworm-security trixie-security; do
@@ -168,5 +174,21 @@ fetch_source() {
     dir=$(find "$into" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n 1)
     [ -n "$dir" ] || { echo "no source folder for $wanted" >&2; return 1; }
     mv "$dir" "$into/$package"
+    echo "$into/$package"
+}
+
+# fetch_binary_package PACKAGE DIR: Debian 12's binary package PACKAGE for
+# this machine (from non-free), unpacked into DIR/PACKAGE (printed).
+fetch_binary_package() {
+    local package=$1 into=$2
+    _refresh_source_lists || return 1
+    mkdir -p "$into"
+    # shellcheck disable=SC2046
+    if ! (cd "$into" && apt-get $(_apt_options) -qq download "$package" >/dev/null 2>"$into/apt-download.log"); then
+        echo "apt-get download $package failed:" >&2
+        cat "$into/apt-download.log" >&2
+        return 1
+    fi
+    dpkg-deb -x "$(find "$into" -maxdepth 1 -name "${package}_*.deb" | head -n 1)" "$into/$package"
     echo "$into/$package"
 }
