@@ -190,17 +190,32 @@ std::size_t ContentsTree::show_new_children(Id folder_id) {
     return folder.shown.size() - before;
 }
 
+bool ContentsTree::_matches(Id id, const QString& filter) const {
+    const std::string_view name = name_of(id);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+        .contains(filter, Qt::CaseInsensitive);
+}
+
+std::vector<ContentsTree::Id> ContentsTree::outermost_matches(const QString& filter) const {
+    std::vector<Id> matches;
+    std::vector<bool> below_match(_nodes.size(), false);
+    for (Id id = 1; id < _nodes.size(); ++id) {
+        below_match[id] = below_match[_nodes[id].parent];
+        if (!below_match[id] && _matches(id, filter)) {
+            below_match[id] = true;
+            matches.push_back(id);
+        }
+    }
+    return matches;
+}
+
 std::vector<bool> ContentsTree::_kept(const QString& filter) const {
     if (filter.isEmpty()) return std::vector<bool>(_nodes.size(), true);
     // Parents come before their children: one pass down marks what matches
     // or lies below a matching folder, one pass up keeps the folders above.
     std::vector<bool> below_match(_nodes.size(), false);
-    for (Id id = 1; id < _nodes.size(); ++id) {
-        const std::string_view name = name_of(id);
-        below_match[id] = below_match[_nodes[id].parent] ||
-                          QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                              .contains(filter, Qt::CaseInsensitive);
-    }
+    for (Id id = 1; id < _nodes.size(); ++id)
+        below_match[id] = below_match[_nodes[id].parent] || _matches(id, filter);
     std::vector<bool> kept = below_match;
     for (Id id = static_cast<Id>(_nodes.size()) - 1; id > ROOT; --id)
         if (kept[id]) kept[_nodes[id].parent] = true;

@@ -69,6 +69,10 @@ class ContentsTree {
     // everything below a matching folder stays) and sorted by `key` (folders
     // first), then renumbers rows.
     void refresh(const QString& filter, SortKey key, bool descending);
+    // The members whose own name holds `filter` (any case) and that lie below
+    // no other such folder: what the filter shows, less the folders shown
+    // only for what they hold.
+    std::vector<Id> outermost_matches(const QString& filter) const;
     // Shows, after what is shown of `folder`, the children added since
     // (archive order, no filter); returns how many.
     std::size_t show_new_children(Id folder);
@@ -86,6 +90,7 @@ class ContentsTree {
     Id _new_node(Id parent, std::string_view name, bool folder);
     std::uint32_t _keep(std::string_view text);
     std::vector<bool> _kept(const QString& filter) const;
+    bool _matches(Id id, const QString& filter) const;
     void _sort(std::vector<Id>& children, SortKey key, bool descending) const;
     void _number_rows(const Folder& folder);
 

@@ -158,6 +158,13 @@ void ContentsWindow::_build() {
     bottom->addWidget(_cancel_button);
     root->addLayout(bottom);
 
+    // Ctrl+W closes it, and whatever else the desktop closes a window with.
+    QList<QKeySequence> closing = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closing.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closing.append(QKeySequence(Qt::CTRL | Qt::Key_W));
+    auto* close_keys = new QShortcut(this);
+    close_keys->setKeys(closing);
+    connect(close_keys, &QShortcut::activated, this, &QWidget::close);
     auto* find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this] {
         _filter->setFocus();
@@ -279,11 +286,12 @@ std::vector<std::string> ContentsWindow::picked() const {
     // Hard links are searched for below picked folders too: the member a
     // link shares must come with it.
     std::vector<ContentsTree::Id> waiting;
-    for (const QModelIndex& index : _view->selectionModel()->selectedRows(ContentsModel::NAME)) {
-        const ContentsTree::Id id = _model.id_of(index);
-        take(tree.path_of(id));
-        waiting.push_back(id);
-    }
+    for (const QModelIndex& index : _view->selectionModel()->selectedRows(ContentsModel::NAME))
+        waiting.push_back(_model.id_of(index));
+    // Nothing selected under a filter: what it shows (all of it, otherwise).
+    const QString filter = _filter->text().trimmed();
+    if (waiting.empty() && !filter.isEmpty()) waiting = tree.outermost_matches(filter);
+    for (const ContentsTree::Id id : waiting) take(tree.path_of(id));
     while (!waiting.empty()) {
         const ContentsTree::Id id = waiting.back();
         waiting.pop_back();
@@ -298,13 +306,18 @@ std::vector<std::string> ContentsWindow::picked() const {
 
 void ContentsWindow::extract_picked() {
     if (_job.running()) return;
+    std::vector<std::string> members = picked();
+    if (members.empty() && !_filter->text().trimmed().isEmpty()) {
+        _show_status("Nothing matches the filter: there is nothing to extract.", CLR_SUB);
+        return;
+    }
     const QString start = QDir::toNativeSeparators(QFileInfo(_archive).absolutePath());
     const QString folder = _dialogs.choose_folder(this, "Extract to", start);
     if (folder.isEmpty()) return;
     ExtractionTask task;
     task.archive = utf8_of(_archive);
     task.destination = utf8_of(folder);
-    task.picked = picked();
+    task.picked = std::move(members);
     _run(task, [this, folder](End end, const QString& reason) {
         if (end == End::success) {
             _show_status(QString::fromUtf8("Done  →  ") + folder, CLR_SUCCESS);
@@ -459,6 +472,8 @@ void ContentsWindow::keyPressEvent(QKeyEvent* event) {
             _filter->clear();
             return;
         }
+        close();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

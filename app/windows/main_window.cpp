@@ -71,12 +71,25 @@ QString dropped_file(const QMimeData* data) {
 // The folder of `path`, when it names a file or folder that is there:
 // where its dialog opens.
 QString folder_of(const QString& path) {
-    const QFileInfo info(path.trimmed());
-    if (path.trimmed().isEmpty() || !info.exists()) return {};
+    const QFileInfo info(typed_path(path));
+    if (typed_path(path).isEmpty() || !info.exists()) return {};
     return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
 }
 
 }  // namespace
+
+QString typed_path(const QString& text) {
+    QString path = text.trimmed();
+    const auto quoted_by = [&](QChar quote) {
+        return path.size() >= 2 && path.front() == quote && path.back() == quote;
+    };
+    if (quoted_by('"') || quoted_by('\'')) path = path.mid(1, path.size() - 2).trimmed();
+    if (path.startsWith("file:", Qt::CaseInsensitive)) {
+        const QUrl url(path);
+        if (url.isLocalFile()) path = QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return path;
+}
 
 std::vector<ExtensionFilter> extension_filters() {
     std::vector<ExtensionFilter> filters{{"All supported archives", ""}};
@@ -140,6 +153,13 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
         // The switch needs a plain yes or no: a registry that cannot be asked says no.
     }
     _menu_switch->setChecked(installed);
+    // Typing goes to the archive's field from the start; with an archive
+    // given, to the Extract button.
+    if (preload.isEmpty()) {
+        _archive_entry->setFocus();
+    } else {
+        _extract_btn->setFocus();
+    }
 }
 
 QString MainWindow::mode() const {
@@ -173,13 +193,13 @@ void MainWindow::_browse_dest() {
 void MainWindow::_mode_changed() {
     const QString current = mode();
     if (current != qt_text(MODE_CUSTOM)) _dest_typed = false;
-    const QString archive = _archive_entry->text().trimmed();
+    const QString archive = typed_path(_archive_entry->text());
     if (!archive.isEmpty() && (current == qt_text(MODE_SUBFOLDER) || current == qt_text(MODE_HERE)))
         _dest_entry->setText(guess(archive, current));
 }
 
 void MainWindow::_show_contents() {
-    const QString archive = _archive_entry->text().trimmed();
+    const QString archive = typed_path(_archive_entry->text());
     if (archive.isEmpty()) return;
     if (!QFileInfo(archive).isFile()) {
         _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
@@ -197,8 +217,8 @@ void MainWindow::_start_extract() {
         cancel();
         return;
     }
-    const QString archive = _archive_entry->text().trimmed();
-    QString destination = _dest_entry->text().trimmed();
+    const QString archive = typed_path(_archive_entry->text());
+    QString destination = typed_path(_dest_entry->text());
     if (archive.isEmpty()) {
         _dialogs.warning(this, "No archive", "Please select an archive file.");
         return;
@@ -218,6 +238,7 @@ void MainWindow::_start_extract() {
         destination = guess(archive, qt_text(MODE_SUBFOLDER));
         _dest_entry->setText(destination);
     }
+    if (_archive_entry->text() != archive) _archive_entry->setText(archive);  // (as it was read)
     _running_name = file_name_of(archive.toStdString());
     _extract_btn->setText(CANCEL_TEXT);
     _set_editable(false);
@@ -304,7 +325,7 @@ void MainWindow::_ended() {
 }
 
 void MainWindow::_open_dest_folder() {
-    const QString destination = _dest_entry->text().trimmed();
+    const QString destination = typed_path(_dest_entry->text());
     if (destination.isEmpty() || !QFileInfo(destination).isDir()) return;
     if (!_dialogs.open_folder(destination)) {
         _dialogs.error(this, "Cannot open the folder",

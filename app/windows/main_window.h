@@ -35,6 +35,11 @@ struct ExtensionFilter {
     std::string patterns;
 };
 std::vector<ExtensionFilter> extension_filters();
+
+// A path as the user typed or pasted it: less the blanks around it, the
+// quotes Windows' "Copy as path" puts around it, and the file:// of a URI
+// a file manager copies.
+QString typed_path(const QString& text);
 inline const std::vector<ExtensionFilter> EXT_FILTER = extension_filters();
 
 // The main window: pick an archive and a destination, choose where the

@@ -158,6 +158,38 @@ class ContentsWindowTest : public QObject {
         QTRY_COMPARE(shown_paths(*window), everything);
     }
 
+    void with_nothing_selected_extract_takes_what_the_filter_shows() {
+        testing::TempFolder temp;
+        const fs::path archive = temp / "sample.zip";
+        testing::write_bytes(archive, sample(ArchiveBuilder::Format::zip));
+        const auto window = open(archive, temp.path());
+        window->filter_box().setText("b.TXT");
+        QTRY_COMPARE(shown_paths(*window),
+                     (std::set<std::string>{"docs", "docs/sub", "docs/sub/B.txt"}));
+        QCOMPARE(window->picked(), std::vector<std::string>{"docs/sub/B.txt"});
+        window->filter_box().setText("sub");  // a folder that matches comes whole
+        QCOMPARE(window->picked(), std::vector<std::string>{"docs/sub"});
+        window->filter_box().setText("nothing like it");
+        dialogs.next_folder = q(temp / "out");
+        window->extract_picked();  // nothing shown: nothing extracted, no folder asked for
+        QVERIFY(!fs::exists(temp / "out"));
+        QVERIFY(dialogs.opened_in.empty());
+    }
+
+    void escape_or_ctrl_w_closes_the_window() {
+        testing::TempFolder temp;
+        const fs::path archive = temp / "sample.zip";
+        testing::write_bytes(archive, sample(ArchiveBuilder::Format::zip));
+        for (const QKeyCombination keys :
+             {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+            const auto window = open(archive, temp.path());
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QTest::keyClick(window.get(), keys.key(), keys.keyboardModifiers());
+            QTRY_VERIFY(!window->isVisible());
+        }
+    }
+
     void picked_members_are_extracted_where_the_user_chooses() {
         testing::TempFolder temp;
         const fs::path archive = temp / "sample.7z";

@@ -187,6 +187,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(dialogs.opened_folders.size(), 1);
     }
 
+    void takes_a_path_as_it_is_pasted_and_focuses_the_first_field() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "two words.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "A").bytes());
+        const QString archive = q(temp / "two words.szip");
+        // Windows' "Copy as path", a file manager's URI, a typed path with blanks.
+        for (const QString& pasted :
+             {"\"" + archive + "\"", "  '" + archive + "' ",
+              QUrl::fromLocalFile(QDir::fromNativeSeparators(archive)).toString()}) {
+            QCOMPARE(typed_path(pasted), archive);
+            MainWindow window("", dialogs, context_menu);
+            QCOMPARE(window.focusWidget(), window.archive_entry());
+            window.archive_entry()->setText(pasted);
+            run_extraction(window);
+            QCOMPARE(window.archive_entry()->text(), archive);
+            QCOMPARE(testing::read_bytes(temp / "two words" / "a.txt"), std::string("A"));
+            fs::remove_all(temp / "two words");
+            dialogs.shown.clear();
+        }
+        MainWindow given(archive, dialogs, context_menu);
+        QCOMPARE(given.focusWidget(), given.extract_button());
+    }
+
     void reports_a_failure_and_gives_the_controls_back() {
         testing::TempFolder temp;
         testing::write_bytes(temp / "notes.txt", "text");
