@@ -92,7 +92,10 @@ check "deb-src for Debian 12, 13 and 14 (main and non-free) from the machine's m
 check "security suites from its security mirror" \
     grep -qxF "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://mirror.one/debian-security trixie-security main" \
     "$_apt_dir/sources.list"
-check "seven suites in all" test "$(wc -l <"$_apt_dir/sources.list")" -eq 7
+check "seven source suites in all" test "$(grep -c '^deb-src ' "$_apt_dir/sources.list")" -eq 7
+check "and Debian 12's non-free binaries (RARLAB's rar, for the bench)" test \
+    "$(grep -c '^deb \[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg\] http://mirror.one/debian bookworm\(-updates\)\? non-free$' "$_apt_dir/sources.list")" -eq 2
+check "nothing else" test "$(wc -l <"$_apt_dir/sources.list")" -eq 9
 
 root=$(machine no-debian <<'APT'
 == etc/apt/sources.list.d/node.sources
@@ -106,6 +109,13 @@ check "no Debian mirror: refused" test $? -ne 0
 check "...saying what to add" grep -q "name no Debian mirror" <<<"$message"
 check "...and where" grep -q "/etc/apt/sources.list.d/debian.sources" <<<"$message"
 
-check "no mirror host is named in the project's files" \
-    bash -c "! git -C '$project' grep -n -E 'deb\.debian\.org|ftp\.[a-z.]*debian|security\.debian' -- . ':!tests/scripts'"
+# (git where there is one; a machine without it, a fresh one, is searched
+# file by file)
+hosts='deb\.debian\.org|ftp\.[a-z.]*debian|security\.debian'
+if command -v git >/dev/null; then
+    named=$(git -C "$project" grep -n -E "$hosts" -- . ':!tests/scripts')
+else
+    named=$(grep -rnE "$hosts" "$project" --exclude-dir=.git --exclude-dir=build | grep -v "^$project/tests/scripts/")
+fi
+check "no mirror host is named in the project's files" test -z "$named"
 finish "apt mirrors"
