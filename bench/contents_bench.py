@@ -24,6 +24,8 @@ import sys
 import tempfile
 import zipfile
 
+from markdown_output import emit
+
 GIB = 1 << 30
 MIB = 1 << 20
 PARTS = 4
@@ -153,11 +155,7 @@ def main():
                 lines.append(f"| {os.path.basename(archive)} | {name} | {seconds:.2f} | {shown} |")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    text = "\n".join(lines) + "\n"
-    print(text)
-    if args.markdown:
-        with open(args.markdown, "w") as out:
-            out.write(text)
+    emit(lines, args.markdown)
 
 
 if __name__ == "__main__":

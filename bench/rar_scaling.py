@@ -15,6 +15,8 @@ import subprocess
 import sys
 import time
 
+from markdown_output import emit
+
 COUNTS = (10_000, 50_000, 200_000)
 
 
@@ -79,11 +81,7 @@ def main():
         cells = [f"{medians[n] / count * 1e6:.0f} µs ({medians[n]:.2f} s)"
                  for n in ("ours", "rar x", "ours --test", "rar t")]
         lines.append(f"| {count:,} | " + " | ".join(cells) + " |")
-    table = "\n".join(lines) + "\n"
-    print(table)
-    if args.markdown:
-        with open(args.markdown, "w") as out:
-            out.write(table)
+    emit(lines, args.markdown)
 
 
 if __name__ == "__main__":

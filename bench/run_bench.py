@@ -20,6 +20,8 @@ import statistics
 import subprocess
 import sys
 
+from markdown_output import emit
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The silent window waits 120 ms before it starts and 700 ms before it closes.
 WINDOW_FIXED_SECONDS = 0.82
@@ -328,11 +330,7 @@ def main():
              "", "| archive | tool | wall | ratio | CPU | peak memory |", "|---|---|---|---|---|---|"]
     for archive, name, wall, ratio, cpu, rss, _ in rows:
         lines.append(f"| {archive} | {name} | {wall:.2f} s | {ratio:.2f}× | {cpu:.2f} s | {rss:.0f} MiB |")
-    table = "\n".join(lines) + "\n"
-    print(table)
-    if args.markdown:
-        with open(args.markdown, "w") as out:
-            out.write(table)
+    emit(lines, args.markdown)
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ import time
 
 from run_bench import EXTENSIONS, prepare, program_env, WINDOW_FIXED_SECONDS
 
+from markdown_output import emit
+
 START_DELAY = 0.12  # the silent window's wait before it starts
 
 
@@ -95,11 +97,7 @@ def main():
     for archive, run, median, worst, status, left, whole in rows:
         lines.append(f"| {archive} | {run:.2f} s | {median:.0f} ms | {worst:.0f} ms | {status} | {left} | "
                      f"{'yes' if whole else 'NO'} |")
-    table = "\n".join(lines) + "\n"
-    print(table)
-    if args.markdown:
-        with open(args.markdown, "w") as out_file:
-            out_file.write(table)
+    emit(lines, args.markdown)
 
 
 if __name__ == "__main__":
