@@ -94,6 +94,12 @@ QVariant ContentsModel::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
+QString size_text(std::uint64_t bytes) {
+    // (Counted in 1024s, so named so: Qt's "traditional" format counts in
+    // 1024s under the names of 1000s, kB and GB.)
+    return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeIecFormat);
+}
+
 QVariant ContentsModel::_display(const ContentsTree::Node& node, ContentsTree::Id id,
                                  int column) const {
     const QLocale locale;
@@ -102,12 +108,10 @@ QVariant ContentsModel::_display(const ContentsTree::Node& node, ContentsTree::I
             return text_of(_tree.name_of(id));
         case SIZE:
             if (node.size == ContentsTree::UNKNOWN) return {};
-            return locale.formattedDataSize(static_cast<qint64>(node.size), 1,
-                                            QLocale::DataSizeTraditionalFormat);
+            return size_text(node.size);
         case PACKED:
             if (node.packed == ContentsTree::UNKNOWN || node.folder) return {};
-            return locale.formattedDataSize(static_cast<qint64>(node.packed), 1,
-                                            QLocale::DataSizeTraditionalFormat);
+            return size_text(node.packed);
         case MODIFIED:
             if (node.modified == INT64_MIN) return {};
             return QDateTime::fromSecsSinceEpoch(node.modified).toString("yyyy-MM-dd HH:mm");

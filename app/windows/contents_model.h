@@ -10,6 +10,9 @@
 
 namespace ok {
 
+// A size as the contents window shows it, in the user's locale: "2.4 GiB".
+QString size_text(std::uint64_t bytes);
+
 // The contents window's tree of members over a ContentsTree: Qt asks only
 // for the rows it draws, so a million members cost no more widgets than
 // ten. Members arrive while the archive is read (add(), then publish()).

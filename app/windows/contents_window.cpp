@@ -192,12 +192,11 @@ void ContentsWindow::_show_status(const QString& text, const char* colour) {
 void ContentsWindow::_show_totals() {
     const QLocale locale;
     const std::size_t members = _model.tree().members();
-    _show_status(QString("%1 %2 · %3")
-                     .arg(locale.toString(static_cast<qulonglong>(members)),
-                          members == 1 ? "member" : "members",
-                          locale.formattedDataSize(static_cast<qint64>(_model.tree().total_size()),
-                                                   1, QLocale::DataSizeTraditionalFormat)),
-                 CLR_SUB);
+    _show_status(
+        QString("%1 %2 · %3")
+            .arg(locale.toString(static_cast<qulonglong>(members)),
+                 members == 1 ? "member" : "members", size_text(_model.tree().total_size())),
+        CLR_SUB);
 }
 
 void ContentsWindow::_set_busy(bool busy) {

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "password_dialog.h"
@@ -15,7 +17,7 @@ namespace {
 // that a window manager cuts the title down to "E… r".
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setStyleSheet("QLabel { min-width: 320px; }");
+    box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 320px; }");  // (not the icon)
     box.exec();
 }
 
@@ -53,7 +55,36 @@ bool QtDialogs::open_folder(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
+namespace {
+
+#ifndef _WIN32
+// What xdg-mime answers to `arguments` (its last line), "" when it cannot.
+QString xdg_mime(const QStringList& arguments) {
+    QProcess query;
+    query.start("xdg-mime", arguments);
+    if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
+        query.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+}
+
+// Whether the desktop has an application for `file`'s type. xdg-open says
+// yes to any file and fails later, out of sight; unknown, where there is no
+// xdg-mime to ask.
+bool has_application_for(const QString& file) {
+    if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) return true;
+    const QString type = xdg_mime({"query", "filetype", file});
+    return type.isEmpty() || !xdg_mime({"query", "default", type}).isEmpty();
+}
+#endif
+
+}  // namespace
+
 bool QtDialogs::open_with_default_app(const QString& file) {
+#ifndef _WIN32
+    if (!has_application_for(file)) return false;
+#endif
+    // (On Windows the shell says itself when no program is associated.)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 

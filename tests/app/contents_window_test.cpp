@@ -176,6 +176,13 @@ class ContentsWindowTest : public QObject {
         QVERIFY(dialogs.opened_in.empty());
     }
 
+    void sizes_are_named_as_they_are_counted() {
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(size_text(1536), QString("1.5 KiB"));
+        QCOMPARE(size_text(std::uint64_t{5} << 30), QString("5.0 GiB"));
+        QLocale::setDefault(QLocale::system());
+    }
+
     void escape_or_ctrl_w_closes_the_window() {
         testing::TempFolder temp;
         const fs::path archive = temp / "sample.zip";
