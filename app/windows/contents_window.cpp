@@ -217,6 +217,12 @@ void ContentsWindow::_ended(End end, const QString& reason) {
     _set_busy(false);
     EndHandler handler = std::exchange(_on_end, {});
     if (handler) handler(end, reason);
+    // The names went unshown for want of a password, which the test or the
+    // extraction since was given: they are read now, with it.
+    if (end == End::success && _unread && !_reading && !_job.running()) {
+        _unread = false;
+        _start_reading();
+    }
 }
 
 void ContentsWindow::_start_reading() {
@@ -235,6 +241,7 @@ void ContentsWindow::_start_reading() {
             _show_status(_status->text() + QString::fromUtf8(" · reading stopped"), CLR_SUB);
         } else if (end == End::skipped) {
             _show_status("Not shown: no password was given for " + _archive_name(), CLR_SUB);
+            _unread = true;
         }
         emit reading_ended();
     };

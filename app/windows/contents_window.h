@@ -111,6 +111,7 @@ class ContentsWindow : public QWidget {
     EndHandler _on_end;
     PrivateTempFolder _temp;
     bool _reading = false;
+    bool _unread = false;  // the names were not read: no password was given
     // Members read on the job's thread, waiting for the interface thread
     // (one pipe for each reading); the reading waits while there are
     // MOST_ARRIVED of them, so a fast reader never piles up a copy of a large

@@ -176,6 +176,19 @@ class ContentsWindowTest : public QObject {
         QVERIFY(dialogs.opened_in.empty());
     }
 
+    void names_unread_for_want_of_a_password_come_once_a_test_is_given_it() {
+        testing::TempFolder temp;
+        const fs::path archive = fs::path(OK_TEST_FIXTURES) / "encrypted" / "aes256_headers.7z";
+        dialogs.passwords.clear();  // the reading's question: cancelled
+        const auto window = open(archive, temp.path());
+        QVERIFY(shown_paths(*window).empty());
+        dialogs.passwords = {"secret"};
+        QSignalSpy read(window.get(), &ContentsWindow::reading_ended);
+        window->test();
+        QVERIFY(read.wait(20000));
+        QVERIFY(shown_paths(*window).count("docs/hello.txt") == 1);
+    }
+
     void sizes_are_named_as_they_are_counted() {
         QLocale::setDefault(QLocale::c());
         QCOMPARE(size_text(1536), QString("1.5 KiB"));
