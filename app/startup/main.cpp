@@ -123,10 +123,10 @@ int main(int argc, char** argv) {
     switch (plan.kind) {
         case ok::LaunchPlan::Kind::archive_missing:
             dialogs.error(nullptr, ok::APP_NAME,
-                          QString::fromUtf8(ok::ARCHIVE_NOT_FOUND) +
-                              (plan.archive.empty() ? QString()
-                                                    : "\n" + QString::fromStdString(
-                                                                 ok::escaped_name(plan.archive))));
+                          plan.archive.empty()
+                              ? QString::fromUtf8(ok::NO_ARCHIVE_GIVEN)
+                              : QString::fromUtf8(ok::ARCHIVE_NOT_FOUND) + "\n" +
+                                    QString::fromStdString(ok::escaped_name(plan.archive)));
             return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {
             const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);

@@ -2,8 +2,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -13,11 +15,18 @@ namespace ok {
 
 namespace {
 
+constexpr int LEAST_BOX_WIDTH = 400;
+
 // A box wide enough for its title: a short text would make it so narrow
-// that a window manager cuts the title down to "E… r".
+// that a window manager cuts the title down to "E… r". The width is a
+// blank row below the rest: a minimum width on the labels (a style sheet's)
+// made the box that wide and no wider, cutting a longer text at its edge
+// where the box would have wrapped it.
 void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setStyleSheet("QLabel#qt_msgbox_label { min-width: 320px; }");  // (not the icon)
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(LEAST_BOX_WIDTH, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 
