@@ -309,7 +309,9 @@ def main():
 
     cpu_model = next((line.split(":", 1)[1].strip() for line in open("/proc/cpuinfo") if line.startswith("model name")),
                      platform.processor())
-    lines = [f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores ({cpu_model}), "
+    usable = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
+    lines = [f"Measured {datetime.date.today().isoformat()} on {usable} of the machine's {os.cpu_count()} cores "
+             f"({cpu_model}), "
              f"{args.rounds} rounds, medians, extracting into RAM (`/dev/shm`); scale {args.scale}.",
              "Ratio: to `7zz x` on the same archive for ZIP and 7z; to GNU tar on the same archive for the tar family",
              "(`tar -xf`, `-xzf`, `-xJf`, `--zstd -xf`); for `.szip` (which neither reads), to `cp -r` of the same files.",

@@ -68,6 +68,8 @@ def main():
     for corpus in ("many-small", "few-large"):
         for extension in EXTENSIONS:
             archive = os.path.join(archives, corpus + extension)
+            if not os.path.exists(archive):
+                continue  # (made only by the runs that ask for it: RAR, encrypted, non-solid)
             began = time.monotonic()
             process, _ = start(args.program, archive, out, env)
             process.wait()
