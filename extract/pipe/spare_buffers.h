@@ -37,6 +37,19 @@ class SpareBuffers {
         if (_spares.size() < _most) _spares.push_back(std::move(buffer));
     }
 
+    // All of `buffers` at once (emptied): one lock for a batch, where the
+    // putting side takes a buffer for every small item.
+    void give_all(std::vector<Buffer>& buffers) {
+        {
+            const std::lock_guard<std::mutex> hold(_lock);
+            for (Buffer& buffer : buffers)
+                if (buffer.capacity() > 0 && buffer.capacity() <= _most_bytes &&
+                    _spares.size() < _most)
+                    _spares.push_back(std::move(buffer));
+        }
+        buffers.clear();
+    }
+
   private:
     const std::size_t _most;
     const std::size_t _most_bytes;

@@ -102,7 +102,8 @@ class UnrarSource final : public MemberSource {
         if (_data_over) return false;
         Event event = _pop();
         if (event.kind == Event::Kind::piece) {
-            _spares.give(std::move(_held));
+            if (_held.capacity() > 0 && _returned.size() < MOST_SPARE)
+                _returned.push_back(std::move(_held));
             _held = std::move(event.bytes);
             _delivered += _held.size();
             piece.data = _held.data();
@@ -235,6 +236,7 @@ class UnrarSource final : public MemberSource {
     // in for its events.
     Event& _front() {
         if (_taken.empty()) {
+            _spares.give_all(_returned);
             bool more = false;
             try {
                 more = _events->take_all(_taken);
@@ -511,7 +513,8 @@ class UnrarSource final : public MemberSource {
     std::unique_ptr<Pipe<Event>> _events;  // from the library's thread, for each start of it
     std::atomic<int> _silent_code = ERAR_SUCCESS;  // why it stays, once it does
     SpareBuffers<std::vector<char>> _spares{MOST_SPARE, MOST_SPARE_BYTES};
-    std::deque<Event> _taken;  // by the loop, from the pipe, not yet handed on
+    std::vector<std::vector<char>> _returned;  // buffers done with, for _spares, a batch at a time
+    std::deque<Event> _taken;                  // by the loop, from the pipe, not yet handed on
     std::thread _library;
     // (the library's thread's own: the size of the member it tests, and how
     // much of its data it has queued)
