@@ -20,17 +20,22 @@ import subprocess
 import sys
 import time
 
-from run_bench import EXTENSIONS, prepare, program_env, WINDOW_FIXED_SECONDS
+from run_bench import prepare, program_env, WINDOW_FIXED_SECONDS
 
 from markdown_output import emit
 
 START_DELAY = 0.12  # the silent window's wait before it starts
+# The archives stopped, each as the name it is given to the program (the
+# kind alone: "archive.nonsolid.7z" would extract into "archive.nonsolid").
+# Encrypted ones are left out: their password question would wait.
+STOPPED = {".szip": ".szip", ".zip": ".zip", ".7z": ".7z", ".nonsolid.7z": ".7z", ".tar": ".tar",
+           ".tar.gz": ".tar.gz", ".tar.xz": ".tar.xz", ".tar.zst": ".tar.zst", ".m3.rar": ".rar"}
 
 
 def start(program, archive, out, env):
     shutil.rmtree(out, ignore_errors=True)
     os.makedirs(out)
-    link = os.path.join(out, "archive" + next(e for e in sorted(EXTENSIONS, key=len, reverse=True)
+    link = os.path.join(out, "archive" + next(STOPPED[e] for e in sorted(STOPPED, key=len, reverse=True)
                                                if archive.endswith(e)))
     os.symlink(archive, link)
     return subprocess.Popen([program, "--extract-to", link], env=env, stdout=subprocess.DEVNULL,
@@ -66,7 +71,7 @@ def main():
     env = program_env(args.work)
     rows = []
     for corpus in ("many-small", "few-large"):
-        for extension in EXTENSIONS:
+        for extension in STOPPED:
             archive = os.path.join(archives, corpus + extension)
             if not os.path.exists(archive):
                 continue  # (made only by the runs that ask for it: RAR, encrypted, non-solid)
