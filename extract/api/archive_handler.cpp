@@ -132,7 +132,7 @@ void test_archive(const std::string& src, const ProgressCallback& progress,
                   const std::stop_token& stop, Passwords* passwords) {
     naming_a_missing_part([&](ArchiveInput& input) {
         const std::unique_ptr<MemberSource> source =
-            open_source(src, Reading::data, stop, input, passwords);
+            open_source(src, Reading::check, stop, input, passwords);
         TestSink sink;
         try {
             run_pass(*source, sink, progress, stop);

@@ -57,7 +57,8 @@ struct ReadProgress {
 
 // What a pass over an archive wants of it.
 enum class Reading {
-    data,   // every member with its data (extracting, testing)
+    data,   // every member with its data (extracting)
+    check,  // every member's data decoded and checked, wanted by nobody (testing)
     names,  // the members alone (listing): data not decoded where the format allows
 };
 

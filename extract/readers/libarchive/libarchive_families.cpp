@@ -85,7 +85,7 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading rea
     std::shared_ptr<const RandomAccessFile> file =
         family.presented != nullptr ? family.presented(input.path) : nullptr;
     if (file == nullptr) file = std::make_shared<RandomAccessFile>(input.parts);
-    const bool in_lanes = family.in_lanes && reading == Reading::data;
+    const bool in_lanes = family.in_lanes && reading != Reading::names;
     if (family.one_compressed_file) {
         opening.must_be_compressed = true;
         opening.amendments = std::make_shared<OneCompressedFile>(input.stem, gzip_time(*file));

@@ -100,7 +100,8 @@ std::unique_ptr<MemberSource> open_rar(const ArchiveInput& input, Reading readin
     opening.archive = input.path;
     opening.passwords = input.passwords;
     opening.stop = input.stop;
-    opening.data = reading == Reading::data;
+    opening.data = reading != Reading::names;
+    opening.hand_over = reading == Reading::data;
     std::unordered_set<std::string> stored = stored_names(volumes);
     for (const std::string& name : stored)
         if (!is_valid_utf8(name)) opening.legacy_names.push_back(name);

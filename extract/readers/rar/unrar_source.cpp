@@ -114,6 +114,11 @@ class UnrarSource final : public MemberSource {
         }
         _data_over = true;
         _packed_done += _header.packed;
+        // (checked only: nothing came but the end, which says how much)
+        if (!_opening.hand_over) {
+            _delivered = std::max(_delivered, event.produced);
+            piece.offset = _delivered;
+        }
         if (event.code == STOPPED) throw ExtractionStopped();
         if (event.code != ERAR_SUCCESS) throw _member_failure(event.code);
         if (_member.encrypted) _attempts.worked();
@@ -122,9 +127,14 @@ class UnrarSource final : public MemberSource {
 
     ReadProgress progress() const override {
         std::uint64_t done = _packed_done;
+        // (Checked only, the library's own count says how far it is: it may
+        // be a member ahead, hence the bound.)
+        const std::uint64_t delivered =
+            _opening.hand_over ? _delivered
+                               : std::min(_checked.load(std::memory_order_relaxed), _header.size);
         if (!_data_over && _header.size > 0)
             done += static_cast<std::uint64_t>(static_cast<double>(_header.packed) *
-                                               static_cast<double>(_delivered) /
+                                               static_cast<double>(delivered) /
                                                static_cast<double>(_header.size));
         return {std::min(done, _total), _total, false};
     }
@@ -154,6 +164,7 @@ class UnrarSource final : public MemberSource {
         // (an end of our own: the library stays at the member before, which
         // failed with `code`)
         bool stayed = false;
+        std::uint64_t produced = 0;  // (a data end: the bytes the library gave)
     };
 
     // Codes of our own beside the library's, for what the loop is told
@@ -338,6 +349,8 @@ class UnrarSource final : public MemberSource {
             const bool tested = event.header.tested;
             _given_size = event.header.size;
             _given = 0;
+            // (a RAR 4 link's target, its data, is handed over even so)
+            _handing = _opening.hand_over || !is_plain_file(event.header);
             if (index >= skip && !_push(std::move(event))) break;
             if (refused) {
                 _stay(ERAR_NO_MEMORY);
@@ -352,6 +365,7 @@ class UnrarSource final : public MemberSource {
                 Event end;
                 end.kind = Event::Kind::data_end;
                 end.code = processed;
+                end.produced = _given;
                 if (!_push(std::move(end))) break;
                 // Not past a member that failed: the pass ends there, or
                 // opens the archive again with another password (and asking
@@ -416,7 +430,8 @@ class UnrarSource final : public MemberSource {
         // alternate data streams) through the same callback.
         size = static_cast<std::size_t>(std::min<std::uint64_t>(size, _given_size - _given));
         _given += size;
-        if (size == 0) return true;
+        if (!_handing) _checked.store(_given, std::memory_order_relaxed);
+        if (size == 0 || !_handing) return true;
         Event piece;
         piece.kind = Event::Kind::piece;
         piece.bytes = _spares.take(0);
@@ -520,6 +535,8 @@ class UnrarSource final : public MemberSource {
     // much of its data it has queued)
     std::uint64_t _given_size = 0;
     std::uint64_t _given = 0;
+    bool _handing = true;                    // the current member's data goes to the loop
+    std::atomic<std::uint64_t> _checked{0};  // of it, when checked only: for progress
 
     UnrarHeader _header;
     Member _member;

@@ -24,6 +24,9 @@ struct UnrarOpening {
     Passwords* passwords = nullptr;              // none: encrypted members are refused
     std::stop_token stop;
     bool data = true;  // the pass reads members' data (not names alone)
+    // The data is handed over (not when only checked: the library checks
+    // it itself, and a test then takes no piece, only each member's end).
+    bool hand_over = true;
     // The names stored in the headers that are not UTF-8 (RAR 4 names
     // without their Unicode form), judged together for their code page.
     std::vector<std::string> legacy_names;
