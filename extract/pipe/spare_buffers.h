@@ -32,7 +32,7 @@ class SpareBuffers {
     }
 
     void give(Buffer&& buffer) {
-        if (buffer.capacity() == 0 || buffer.capacity() > _most_bytes) return;
+        if (!_worth_keeping(buffer)) return;
         const std::lock_guard<std::mutex> hold(_lock);
         if (_spares.size() < _most) _spares.push_back(std::move(buffer));
     }
@@ -43,14 +43,17 @@ class SpareBuffers {
         {
             const std::lock_guard<std::mutex> hold(_lock);
             for (Buffer& buffer : buffers)
-                if (buffer.capacity() > 0 && buffer.capacity() <= _most_bytes &&
-                    _spares.size() < _most)
+                if (_worth_keeping(buffer) && _spares.size() < _most)
                     _spares.push_back(std::move(buffer));
         }
         buffers.clear();
     }
 
   private:
+    bool _worth_keeping(const Buffer& buffer) const {
+        return buffer.capacity() > 0 && buffer.capacity() <= _most_bytes;
+    }
+
     const std::size_t _most;
     const std::size_t _most_bytes;
     std::mutex _lock;
