@@ -33,6 +33,17 @@ std::string listed_name(const Member& member) {
     return name;
 }
 
+// A failure with every member that failed, a line each, not the first
+// few alone: a script or a log keeps them all.
+std::string told_in_full(const ExtractionError& failure) {
+    const std::vector<std::string>& members = failure.failed_members();
+    if (members.empty()) return failure.what();
+    const std::string text = failure.what();
+    std::string told = text.substr(0, text.find('\n'));
+    for (const std::string& member : members) told += "\n  " + member;
+    return told;
+}
+
 }  // namespace
 
 int test_archives(const std::vector<std::string>& archives, std::ostream& out,
@@ -48,6 +59,9 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
         try {
             test_archive(archive, {}, {}, passwords);
             out << "OK  " << name << "\n";
+        } catch (const ExtractionError& failure) {
+            out << "FAILED  " << name << ": " << told_in_full(failure) << "\n";
+            if (status == STATUS_WHOLE) status = STATUS_DAMAGED;
         } catch (const std::exception& failure) {
             out << "FAILED  " << name << ": " << failure_words(failure) << "\n";
             if (status == STATUS_WHOLE) status = STATUS_DAMAGED;

@@ -100,6 +100,16 @@ std::string escaped_name(std::string_view name) {
 
 ExtractionError as_test_failure(const ExtractionError& failure) {
     const std::string_view text = failure.what();
+    if (!failure.failed_members().empty()) {
+        std::vector<std::string> lines;
+        for (const std::string& line : failure.failed_members())
+            lines.push_back(as_test_failure(ExtractionError(line)).what());
+        std::string told(text);
+        constexpr std::string_view EXTRACTED = " could be extracted:";
+        if (const std::size_t at = told.find(EXTRACTED); at != std::string::npos)
+            told.replace(at, EXTRACTED.size(), " passed the test:");
+        return ExtractionError(told, failure.kind(), std::move(lines));
+    }
     constexpr std::string_view EXTRACTING = "Cannot extract '";
     const std::size_t name_end = text.find("': ", EXTRACTING.size());
     if (!text.starts_with(EXTRACTING) || name_end == std::string_view::npos) return failure;

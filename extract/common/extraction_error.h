@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ok {
 
@@ -17,15 +19,23 @@ class ExtractionError : public std::runtime_error {
         cut_short,           // the archive ends before its data does
         password_not_given,  // the user gave no password: the archive is skipped
         wrong_password,      // a member's data failed its check under the password given
+        disk_refuses,        // the disk takes nothing more (full, read-only): no member would go
     };
 
-    explicit ExtractionError(const std::string& message, Kind kind = Kind::other)
-        : std::runtime_error(message), _kind(kind) {}
+    explicit ExtractionError(const std::string& message, Kind kind = Kind::other,
+                             std::vector<std::string> failed_members = {})
+        : std::runtime_error(message), _kind(kind), _failed_members(std::move(failed_members)) {}
 
     Kind kind() const { return _kind; }
 
+    // A pass that went on past members that failed tells of them all: each
+    // one's own text, in the archive's order (what() names the first few).
+    // Empty for a failure of one thing.
+    const std::vector<std::string>& failed_members() const { return _failed_members; }
+
   private:
     Kind _kind;
+    std::vector<std::string> _failed_members;
 };
 
 // The extraction ended because it was asked to (not a failure).

@@ -43,13 +43,30 @@ void DiskSink::start() {
     _destination.emplace(_options.destination, _options.zone_mark);
 }
 
+void DiskSink::_guarded(std::uint64_t index, const Step& step) {
+    if (_failed_index == index) return;  // (the rest of a member that failed)
+    try {
+        step();
+    } catch (const ExtractionError& failure) {
+        // A disk that takes nothing more would fail every member after.
+        if (failure.kind() == ExtractionError::Kind::disk_refuses) throw;
+        // This member alone: what it got is taken back, and the writing
+        // goes on with the next.
+        _take_back();
+        _failed_index = index;
+        failures().add(index, failure);
+    }
+}
+
 void DiskSink::_run(Step step, std::size_t bytes) {
     if (!_behind) {
-        step();
+        _guarded(member_index(), step);
         return;
     }
     // The writing has failed when it takes no more: its failure goes first.
-    if (!_behind->pipe().put(std::move(step), bytes))
+    if (!_behind->pipe().put(
+            [this, index = member_index(), step = std::move(step)] { _guarded(index, step); },
+            bytes))
         std::rethrow_exception(_behind->pipe().take_failure());
 }
 
@@ -115,7 +132,7 @@ void DiskSink::_make_pending() {
 void DiskSink::data(Piece& piece) {
     if (!_pending->made) _make_pending();
     if (!_behind) {
-        _current->write_at(piece.offset, piece.data, piece.size);
+        _guarded(member_index(), [&] { _current->write_at(piece.offset, piece.data, piece.size); });
         return;
     }
     // Pieces that follow one another are gathered; a hole starts a new block.
@@ -144,7 +161,9 @@ void DiskSink::_hand_over_block() {
 std::uint64_t DiskSink::copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) {
     if (_behind) return 0;  // (the writing thread owns the file)
     if (!_pending->made) _make_pending();
-    return _current->copy_from(descriptor, offset, size);
+    std::uint64_t copied = 0;
+    _guarded(member_index(), [&] { copied = _current->copy_from(descriptor, offset, size); });
+    return copied;
 }
 
 void DiskSink::end() {
@@ -216,7 +235,7 @@ void DiskSink::finish() {
     }
     // Now that nothing more is written into them.
     _folder_times.restore();
-    if (_options.no_doubled_folder && !_destination_was_there)
+    if (_options.no_doubled_folder && !_destination_was_there && failures().empty())
         lift_lone_folder(_destination->root());
 }
 

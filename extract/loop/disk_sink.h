@@ -22,7 +22,8 @@ namespace ok {
 // folders, and links that stay inside (see DestinationFolder). Devices,
 // FIFOs and sockets are never made. Restores modification times; never
 // owners or set-id bits. A member that fails or stops is taken back: a new
-// file removed, a replacement dropped.
+// file removed, a replacement dropped; the writing goes on with the next
+// member (see failures()) unless the disk takes nothing more.
 class DiskSink final : public MemberSink {
   public:
     struct Options {
@@ -45,6 +46,7 @@ class DiskSink final : public MemberSink {
     void begin(const Member& member) override;
     void data(Piece& piece) override;
     std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) override;
+    bool dropped_member() const override { return !_behind && _failed_index == member_index(); }
     void end() override;
     void take_back() override;
     [[noreturn]] void fail(std::exception_ptr failure) override;
@@ -62,6 +64,10 @@ class DiskSink final : public MemberSink {
         bool made = false;
     };
 
+    // Runs `step` of the member `index` unless that member failed already;
+    // a failure of that member alone is recorded, and the writing goes on.
+    void _guarded(std::uint64_t index, const Step& step);
+    // Runs `step` of the member in hand (on the writing thread, if any).
     void _run(Step step, std::size_t bytes = 0);
     void _make_pending();
     void _hand_over_block();
@@ -78,6 +84,7 @@ class DiskSink final : public MemberSink {
     std::uint64_t _block_offset = 0;
     // Touched by the writing alone (on its thread when it has one).
     std::optional<OutputFile> _current;
+    std::optional<std::uint64_t> _failed_index;  // the member that failed last
     // The names made as hard links to each file, so that they can follow
     // the file when a later link carries its data.
     std::unordered_map<std::string, std::vector<std::string>> _linked_to;

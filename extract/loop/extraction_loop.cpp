@@ -21,6 +21,7 @@ constexpr int MOST_EMPTY_PIECES = 1000;
 std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& member,
                         const std::function<void()>& moved, const std::stop_token& stop) {
     std::uint64_t end = 0;
+    if (sink.dropped_member()) return member.size.value_or(0);
     if (member.size && *member.size >= DIRECT_COPY_FROM) {
         const auto copy = [&](int descriptor, std::uint64_t offset, std::uint64_t size) {
             return sink.copy_from(descriptor, offset, size);
@@ -47,10 +48,70 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
         sink.data(piece);
         moved();
         stop_if_asked(stop);
+        // (What the sink refused is passed over: next() skips the rest.)
+        if (sink.dropped_member()) return member.size.value_or(end);
     }
     // A sparse file that ends in a hole: the archive says where it ends.
     if (member.size && piece.offset == *member.size) end = std::max(end, *member.size);
     return end;
+}
+
+}  // namespace
+
+namespace {
+
+// Hands the pass's failure to the sink, which takes back the member in
+// hand; members that failed before it are told with it.
+[[noreturn]] void fail_telling_all(MemberSink& sink, std::exception_ptr failure,
+                                   std::uint64_t members) {
+    try {
+        sink.fail(failure);
+    } catch (const ExtractionError& last) {
+        // (The user who gave no password skipped the archive, knowingly.)
+        if (sink.failures().empty() || last.kind() == ExtractionError::Kind::password_not_given)
+            throw;
+        sink.failures().add(members > 0 ? members - 1 : 0, last);
+        throw sink.failures().told(members);
+    }
+    std::rethrow_exception(failure);  // (fail() never returns)
+}
+
+// Whether the pass may go on past a member that failed with `failure`:
+// not for a stop, a password the user would not give, or an archive that
+// ends early, which no later member survives.
+bool member_alone_failed(const ExtractionError& failure, const std::stop_token& stop) {
+    if (stop.stop_requested()) return false;
+    switch (failure.kind()) {
+        case ExtractionError::Kind::password_not_given:
+        case ExtractionError::Kind::cut_short:
+        case ExtractionError::Kind::disk_refuses:
+            return false;
+        case ExtractionError::Kind::other:
+        case ExtractionError::Kind::wrong_password:
+            return true;
+    }
+    return false;
+}
+
+// Hands the member's data to the sink; a password that passed the
+// member's check but not its data is asked for again, nothing of the data
+// staying.
+void hand_data(MemberSource& source, MemberSink& sink, const Member& member,
+               const std::function<void()>& moved, const std::stop_token& stop) {
+    std::uint64_t end = 0;
+    for (;;) {
+        try {
+            end = copy_data(source, sink, member, moved, stop);
+            break;
+        } catch (const ExtractionError& failure) {
+            if (failure.kind() != ExtractionError::Kind::wrong_password) throw;
+            sink.take_back();
+            if (!source.retry_member()) throw;
+            sink.begin(member);
+        }
+    }
+    // A reader may end a cut-short member quietly: the count tells.
+    if (member.size && end < *member.size) throw cut_short(member.name, end, *member.size);
 }
 
 }  // namespace
@@ -64,8 +125,10 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
     };
     sink.start();
     Member member;
+    std::uint64_t members = 0;
     try {
         while (source.next(member)) {
+            sink.at_member(members++);
             stop_if_asked(stop);
             report(member.name);
             stop_if_asked(stop);  // (the progress call is where a stop is often asked for)
@@ -74,49 +137,49 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
                 member.kind == Member::Kind::file ||
                 (member.kind == Member::Kind::hardlink && member.size.value_or(0) > 0);
             const bool with_data = carries_data && sink.wants_data();
-            if (with_data && member.encrypted && !source.decrypts())
-                throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
-            sink.begin(member);
-            if (with_data) {
-                // Bytes of the archive go by within one large member too.
-                const bool counts_bytes = !source.progress().counts_members;
-                std::uint64_t end = 0;
-                for (;;) {
-                    try {
-                        end = copy_data(
-                            source, sink, member,
-                            [&] {
-                                if (counts_bytes) report(member.name);
-                            },
-                            stop);
-                        break;
-                    } catch (const ExtractionError& failure) {
-                        // A password that passed the member's check but not
-                        // its data: nothing of it stays, and another is asked.
-                        if (failure.kind() != ExtractionError::Kind::wrong_password) throw;
-                        sink.take_back();
-                        if (!source.retry_member()) throw;
-                        sink.begin(member);
-                    }
+            bool reading = false;
+            try {
+                if (with_data && member.encrypted && !source.decrypts())
+                    throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
+                sink.begin(member);
+                if (with_data) {
+                    // Bytes of the archive go by within one large member too.
+                    const bool counts_bytes = !source.progress().counts_members;
+                    reading = true;
+                    hand_data(
+                        source, sink, member,
+                        [&] {
+                            if (counts_bytes) report(member.name);
+                        },
+                        stop);
+                    reading = false;
                 }
-                // A reader may end a cut-short member quietly: the count tells.
-                if (member.size && end < *member.size)
-                    throw cut_short(member.name, end, *member.size);
+                sink.end();
+            } catch (const ExtractionError& failure) {
+                // The member is told at the end and the pass goes on,
+                // where the format lets the reading go past it.
+                if (!member_alone_failed(failure, stop) ||
+                    (reading && !source.goes_on_after_failure()))
+                    throw;
+                sink.take_back();
+                sink.failures().add(members - 1, failure);
             }
-            sink.end();
         }
     } catch (const ExtractionError&) {
         // A stop reaches libarchive's readers as a failure to read.
-        sink.fail(stop.stop_requested() ? std::make_exception_ptr(ExtractionStopped())
-                                        : std::current_exception());
+        fail_telling_all(sink,
+                         stop.stop_requested() ? std::make_exception_ptr(ExtractionStopped())
+                                               : std::current_exception(),
+                         members);
     } catch (...) {
-        sink.fail(std::current_exception());
+        fail_telling_all(sink, std::current_exception(), members);
     }
     sink.finish();
     if (progress) {
         const ReadProgress at = source.progress();
         progress(at.total, at.total, "Complete");
     }
+    if (!sink.failures().empty()) throw sink.failures().told(members);
 }
 
 }  // namespace ok

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "loop/member_failures.h"
 #include "readers/member_source.h"
 
 namespace ok {
@@ -30,6 +31,9 @@ class MemberSink {
         (void)size;
         return 0;
     }
+    // Whether the member in hand failed in the sink already (its name
+    // refused, say): the rest of its data is not worth reading.
+    virtual bool dropped_member() const { return false; }
     // The member is whole: its data all there and checked.
     virtual void end() = 0;
 
@@ -44,6 +48,19 @@ class MemberSink {
 
     // After the last member.
     virtual void finish() {}
+
+    // The members that failed while the pass went on: the loop's (their
+    // data) and the sink's own (a name the disk refuses, something in the
+    // way).
+    MemberFailures& failures() { return _failures; }
+
+    // The place in the pass of the member begun last (the loop's count).
+    void at_member(std::uint64_t index) { _member_index = index; }
+    std::uint64_t member_index() const { return _member_index; }
+
+  private:
+    MemberFailures _failures;
+    std::uint64_t _member_index = 0;
 };
 
 }  // namespace ok

@@ -24,6 +24,7 @@ class PickedSource final : public MemberSource {
     ReadProgress progress() const override { return _inner->progress(); }
     bool decrypts() const override { return _inner->decrypts(); }
     bool retry_member() override { return _inner->retry_member(); }
+    bool goes_on_after_failure() const override { return _inner->goes_on_after_failure(); }
     bool decodes_on_the_calling_thread() const override {
         return _inner->decodes_on_the_calling_thread();
     }

@@ -102,6 +102,12 @@ class MemberSource {
     // password_not_given when the user gives none.
     virtual bool retry_member() { return false; }
 
+    // After read() failed for the current member (damaged data, a
+    // password refused): whether next() still reaches the members after
+    // it. A format whose members hang together past the failure (a
+    // compressed stream broken, a file cut short) says no: the pass ends.
+    virtual bool goes_on_after_failure() const { return false; }
+
     // Whether reading costs the calling thread much (decoding on it): the
     // writer then writes on a thread of its own, behind the reading. A
     // source that decodes ahead on threads of its own, or copies stored

@@ -46,6 +46,18 @@ bool too_long_for_disk(std::string_view name) {
     return whole > most_path_units();
 }
 
+// A failure to write the file `name`: of that file alone, or of the disk,
+// which then takes no other file either.
+ExtractionError writing_failure(std::string_view name, int error_number) {
+    bool disk = error_number == ENOSPC || error_number == EROFS;
+#ifdef EDQUOT
+    disk = disk || error_number == EDQUOT;
+#endif
+    return ExtractionError(
+        "Cannot write " + shown_name(name) + ": " + system_words(error_number),
+        disk ? ExtractionError::Kind::disk_refuses : ExtractionError::Kind::other);
+}
+
 // The system's words for a failure to create `name`, or ours when the
 // name is simply too long.
 std::string creating_words(std::string_view name, const std::error_code& error) {
@@ -143,8 +155,7 @@ void OutputFile::write(const void* data, std::size_t size) {
         const long long written = write_some(_descriptor, bytes, size);
         if (written < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                                  system_words(errno));
+            throw writing_failure(_display_name, errno);
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
@@ -167,9 +178,7 @@ bool OutputFile::allow_holes() { return ok::allow_holes(_descriptor); }
 
 void OutputFile::extend_to(std::uint64_t size) {
     if (size <= _end) return;
-    if (!set_file_size(_descriptor, size))
-        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                              system_words(errno));
+    if (!set_file_size(_descriptor, size)) throw writing_failure(_display_name, errno);
     _end = size;
 }
 
@@ -180,9 +189,7 @@ std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint6
 void OutputFile::close() {
     if (_replacing && _temporary.empty()) return;  // kept open until commit() names it
     const int descriptor = std::exchange(_descriptor, -1);
-    if (descriptor >= 0 && close_file(descriptor) != 0)
-        throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                              system_words(errno));
+    if (descriptor >= 0 && close_file(descriptor) != 0) throw writing_failure(_display_name, errno);
 }
 
 void OutputFile::set_modified_time(std::int64_t seconds, std::uint32_t nanoseconds) {

@@ -113,6 +113,20 @@ TEST_F(ConsoleCommands, TestSaysWhatIsWholeAndWhatIsNot) {
     EXPECT_EQ(with_missing.str(), "OK  whole.zip\nMISSING  gone.zip: Archive file not found.\n");
     std::ostringstream all_whole;
     EXPECT_EQ(test_archives({whole}, all_whole, is_file), STATUS_WHOLE);
+    // Every damaged member is named, a line each.
+    std::string two_bad = ArchiveBuilder(ArchiveBuilder::Format::zip, "zip:compression=store")
+                              .file("c.txt", "first to damage")
+                              .file("d.txt", "fine")
+                              .file("e.txt", "second to damage")
+                              .bytes();
+    two_bad[two_bad.find("first to damage")] = 'F';
+    two_bad[two_bad.find("second to damage")] = 'S';
+    std::ostringstream both;
+    EXPECT_EQ(test_archives({archive("two.zip", two_bad)}, both, is_file), STATUS_DAMAGED);
+    EXPECT_EQ(both.str(),
+              "FAILED  two.zip: Not every member passed the test: 2 of 3 members failed.\n"
+              "  Testing 'c.txt' failed: the data is damaged (its checksum does not match).\n"
+              "  Testing 'e.txt' failed: the data is damaged (its checksum does not match).\n");
 }
 
 TEST_F(ConsoleCommands, ListGivesALineAMemberThenTheTotal) {

@@ -284,10 +284,11 @@ TEST_F(OtherFormats, AMemberLargerThanTheFreeSpaceIsRefusedBeforeItIsWritten) {
     testing::put_tar_checksum(big_header);
     tar.replace(1024, 512, big_header);
     const std::string failure = extract(tar, ".tar");
-    EXPECT_THAT(failure,
-                ::testing::StartsWith(
-                    "There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
-    EXPECT_THAT(failure, ::testing::EndsWith(" free."));
+    // (The pass goes on past it, to the archive's end, which the
+    // pretended size lies beyond.)
+    EXPECT_THAT(
+        failure,
+        HasSubstr("There is not enough free space to extract 'big.bin': it needs 1.0 PiB, and "));
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "a");
     EXPECT_FALSE(fs::exists(dest / "big.bin"));
 }

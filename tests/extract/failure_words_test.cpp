@@ -249,7 +249,9 @@ TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
                                        .file("tree/sub/x.txt", "x")
                                        .bytes();
     const std::string said = extract(in_the_way, ".zip");
-    EXPECT_EQ(said, "Cannot create the folder 'tree/sub/': something of that name is in the way.");
+    EXPECT_THAT(said, ::testing::HasSubstr(
+                          "\n\u2022 Cannot create the folder 'tree/sub/': something of that "
+                          "name is in the way.\n"));
     EXPECT_EQ(fault_of(said), "");
 
     std::string damaged = ArchiveBuilder(Format::zip, "zip:compression=store")

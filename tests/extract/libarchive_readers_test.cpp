@@ -325,7 +325,7 @@ TEST_F(LibarchiveReaders, EncryptedZipMembersAreReportedAsPasswordProtected) {
     const auto zip = ArchiveBuilder(Format::zip, "zip:encryption=zipcrypt", "secret")
                          .file("b.txt", "hidden")
                          .bytes();
-    EXPECT_EQ(extract(zip, ".zip"), "Cannot extract 'b.txt': it is password-protected.");
+    EXPECT_THAT(extract(zip, ".zip"), HasSubstr("password-protected"));
     EXPECT_FALSE(fs::exists(dest / "b.txt"));
 }
 
@@ -458,15 +458,17 @@ TEST_F(RarFixtures, RefusesTraversalAndKeepsEarlierMembers) {
 }
 
 TEST_F(RarFixtures, EncryptedMembersAndHeadersAreReportedPlainly) {
+    // Every encrypted member is named; the plain ones are written.
     EXPECT_EQ(extract_fixture("test_read_format_rar4_encrypted.rar"),
-              "Cannot extract 'b.txt': it is password-protected.");
+              "Not every member could be extracted: 2 of 4 members failed.\n\u2022 'b.txt': it is "
+              "password-protected.\n\u2022 'd.txt': it is password-protected.");
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "This is from a.txt");
+    EXPECT_EQ(testing::read_bytes(dest / "c.txt"), "This is from c.txt");
     EXPECT_FALSE(fs::exists(dest / "b.txt"));
     EXPECT_EQ(extract_fixture("test_read_format_rar_encryption_header.rar"),
               "The archive is password-protected and cannot be extracted.");
     // libarchive 3.6.2 does not flag RAR5 encryption: its own text, with the member's name.
-    EXPECT_THAT(extract_fixture("test_read_format_rar5_encrypted.rar"),
-                HasSubstr("Cannot extract 'b.txt': "));
+    EXPECT_THAT(extract_fixture("test_read_format_rar5_encrypted.rar"), HasSubstr("'b.txt': "));
 }
 
 TEST_F(RarFixtures, DamagedAndTruncatedArchivesFailNamingTheMember) {

@@ -83,8 +83,8 @@ TEST_F(PlainZip, MakesLinksThatStayInsideAndRefusesTheRest) {
     fs::remove_all(dest);
     const auto out =
         ArchiveBuilder(Format::zip).symlink("up", "..").symlink("up2", "up/..").bytes();
-    EXPECT_THAT(extract(out), HasSubstr("Refused to extract 'up"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "up2")));
+    EXPECT_THAT(extract(out), HasSubstr("Refused to extract 'up'"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dest / "up")));
 }
 
 TEST_F(PlainZip, DeclinesWhatItDoesNotHandleBeforeTouchingAnything) {

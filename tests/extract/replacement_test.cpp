@@ -84,8 +84,11 @@ TEST_P(FailedReplacement, LeavesTheEarlierFileAsItWas) {
     testing::write_bytes(dest / "x.bin", "the earlier file");
     EXPECT_THAT(extract(GetParam().archive(), GetParam().extension), ::testing::HasSubstr("x.bin"));
     EXPECT_EQ(testing::read_bytes(dest / "x.bin"), "the earlier file");
-    // Nothing is left over from the attempt either.
-    EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"x.bin"});
+    // Nothing is left over from the attempt either (the link after it is
+    // a member of its own, written as the pass goes on).
+    std::vector<std::string> left = testing::files_below(dest);
+    std::erase(left, "l");
+    EXPECT_EQ(left, std::vector<std::string>{"x.bin"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FailedReplacement, ::testing::ValuesIn(FAILING_MEMBERS),

@@ -80,16 +80,20 @@ TEST_F(SevenZipLanes, APickWritesWhatItPicksAlone) {
     EXPECT_EQ(written, (std::vector<std::string>{"deep", "deep/noise.bin", "file05.txt"}));
 }
 
-TEST_F(SevenZipLanes, ADamagedMemberIsNamedAndTheOnesBeforeItStay) {
+TEST_F(SevenZipLanes, ADamagedMemberIsNamedAndEveryOtherIsWritten) {
     std::string bytes = testing::read_bytes(fixture("nonsolid_stored.7z"));
     const std::size_t inside = bytes.find("member-05 line 40 ");
     ASSERT_NE(inside, std::string::npos);
     bytes[inside] = 'M';  // (stored: its CRC no longer matches)
-    EXPECT_THAT(extract(bytes, ".7z"), HasSubstr("docs/file05.txt"));
-    for (int number = 1; number <= 4; ++number)
+    EXPECT_EQ(
+        extract(bytes, ".7z"),
+        "Cannot extract 'docs/file05.txt': the data is damaged (its checksum does not match).");
+    // (Each member stands alone: the lanes go on past the damaged one.)
+    for (int number = 1; number <= 8; ++number) {
+        if (number == 5) continue;
         EXPECT_EQ(testing::read_bytes(dest / text_name(number)), text_file(number));
+    }
     EXPECT_FALSE(fs::exists(dest / text_name(5)));
-    EXPECT_FALSE(fs::exists(dest / text_name(6)));
 }
 
 }  // namespace

@@ -194,9 +194,10 @@ TEST_P(SzipHostileName, IsRefusedAndNothingEscapes) {
                                   .entry("after.txt", "x")
                                   .bytes();
     EXPECT_THAT(extract(bytes), HasSubstr("Refused to extract"));
-    // Only the destination and the archive itself are in the test folder.
+    // Only the destination and the archive itself are in the test folder;
+    // the members on either side of the hostile one are written.
     EXPECT_EQ(testing::files_below(temp.path()),
-              (std::vector<std::string>{"in.szip", "out/before.txt"}));
+              (std::vector<std::string>{"in.szip", "out/after.txt", "out/before.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SzipHostileName,

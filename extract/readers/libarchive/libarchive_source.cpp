@@ -596,6 +596,9 @@ bool LibarchiveSource::read(Piece& piece) {
     // (A checksum that does not match comes as a warning with the last
     // block: 7z's CRC, LHA's, ZIP's authentication code.)
     if (status <= ARCHIVE_WARN) {
+        // (libarchive reads on past a member that failed unless it gave
+        // up on the archive; our own reading failing is the file's end.)
+        _beyond_repair = status == ARCHIVE_FATAL || _reading_failure != nullptr;
         if (_attempts.not_given()) throw password_not_given();
         // Data decrypted with a password nothing checked fails as damage.
         if (_member.encrypted && _attempts.has_current() && !_reading_failure &&

@@ -83,6 +83,7 @@ class LibarchiveSource final : public MemberSource {
     // Opens the archive again with another password and reads up to the
     // current member (a file only: a decoded stream cannot go back).
     bool retry_member() override;
+    bool goes_on_after_failure() const override { return !_beyond_repair; }
 
     // For a 7z whose files each have a stream of their own and no
     // encryption (reading one never decodes another): the most memory one
@@ -133,6 +134,7 @@ class LibarchiveSource final : public MemberSource {
     std::uint64_t _delivered = 0;            // bytes handed to libarchive
     const DecodedStream* _stream = nullptr;  // when reading one (libarchive owns it)
     std::exception_ptr _reading_failure;     // of our own reading, under libarchive
+    bool _beyond_repair = false;             // the reading of the archive failed for good
     bool _failed_reading = false;            // the last failure told was that
     Passwords* _passwords = nullptr;
     PasswordAttempts _attempts;  // the last one handed to libarchive is current

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/extraction_error.h"
 #include "common/usable_processors.h"
 #include "pipe/pipe.h"
 #include "pipe/spare_buffers.h"
@@ -23,9 +24,11 @@ constexpr std::size_t HEADER_WEIGHT = 256;  // (bytes a member's header counts f
 // What every lane's window and waiting data may take together.
 constexpr std::uint64_t LANES_MEMORY = 256u << 20;
 
-// What a lane hands over, in order: a member, its pieces, its end.
+// What a lane hands over, in order: a member, its pieces, its end (or
+// the failure of its data, past which the lane goes on).
 struct Item {
-    enum class Kind { member, piece, end } kind = Kind::member;
+    enum class Kind { member, piece, end, failed } kind = Kind::member;
+    std::exception_ptr failure;  // (failed)
     Member member;
     bool passed_over = false;  // (a member not picked: no pieces follow)
     std::vector<char> bytes;
@@ -76,6 +79,10 @@ class SevenZipLanes final : public MemberSource {
             piece.offset = item->offset;
             return false;
         }
+        if (item->kind == Item::Kind::failed) {
+            _in_data = false;
+            std::rethrow_exception(item->failure);
+        }
         _spares.give(std::move(_held));
         _held = std::move(item->bytes);
         piece.data = _held.data();
@@ -86,6 +93,8 @@ class SevenZipLanes final : public MemberSource {
     }
 
     ReadProgress progress() const override { return _progress; }
+    // (A lane tells of a member that failed and goes on, where it can.)
+    bool goes_on_after_failure() const override { return _failure == nullptr; }
     bool decodes_on_the_calling_thread() const override { return false; }
     std::vector<std::filesystem::path> files() const override { return _files; }
 
@@ -112,14 +121,24 @@ class SevenZipLanes final : public MemberSource {
             head.progress = source->progress();
             if (!pipe.put(std::move(head), HEADER_WEIGHT)) return;
             if (passed_over) continue;
-            while (source->read(piece)) {
-                Item data;
-                data.kind = Item::Kind::piece;
-                data.bytes = _spares.take(0);
-                data.bytes.assign(piece.data, piece.data + piece.size);
-                data.offset = piece.offset;
-                data.progress = source->progress();
-                if (!pipe.put(std::move(data), piece.size)) return;
+            try {
+                while (source->read(piece)) {
+                    Item data;
+                    data.kind = Item::Kind::piece;
+                    data.bytes = _spares.take(0);
+                    data.bytes.assign(piece.data, piece.data + piece.size);
+                    data.offset = piece.offset;
+                    data.progress = source->progress();
+                    if (!pipe.put(std::move(data), piece.size)) return;
+                }
+            } catch (const ExtractionError&) {
+                if (!source->goes_on_after_failure()) throw;
+                Item failed;
+                failed.kind = Item::Kind::failed;
+                failed.failure = std::current_exception();
+                failed.progress = source->progress();
+                if (!pipe.put(std::move(failed), 0)) return;
+                continue;
             }
             Item end;
             end.kind = Item::Kind::end;

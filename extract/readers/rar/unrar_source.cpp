@@ -81,7 +81,8 @@ class UnrarSource final : public MemberSource {
         if (_end_seen) return false;
         // The library stays at a member whose data failed; a pass that
         // passed over it goes on past it, where each member stands alone.
-        if (!_finish_member() && !_solid) _reopen_after(_member_index);
+        const bool failed = !_finish_member() || std::exchange(_data_failed, false);
+        if (failed && !_solid) _reopen_after(_member_index);
         std::optional<UnrarHeader> header = _take_header();
         if (!header) return false;
         _header = std::move(*header);
@@ -120,7 +121,10 @@ class UnrarSource final : public MemberSource {
             piece.offset = _delivered;
         }
         if (event.code == STOPPED) throw ExtractionStopped();
-        if (event.code != ERAR_SUCCESS) throw _member_failure(event.code);
+        if (event.code != ERAR_SUCCESS) {
+            _data_failed = true;
+            throw _member_failure(event.code);
+        }
         if (_member.encrypted) _attempts.worked();
         return false;
     }
@@ -143,10 +147,14 @@ class UnrarSource final : public MemberSource {
     // (The library decodes on a thread of its own, ahead of the calls.)
     bool decodes_on_the_calling_thread() const override { return false; }
 
+    // (Past a member of a solid archive, the next ones depend on it.)
+    bool goes_on_after_failure() const override { return !_solid; }
+
     bool retry_member() override {
         if (!_member.encrypted || !_attempts.has_current() || _attempts.not_given()) return false;
         _attempts.refuse(_last_failure_was_data);
         // The library skips the members before this one itself.
+        _data_failed = false;
         _reopen_after(_member_index - 1);
         Member again;
         if (!next(again))
@@ -525,6 +533,7 @@ class UnrarSource final : public MemberSource {
     Passwords* _passwords;
     std::uint64_t _total = 0;
     bool _solid = false;
+    bool _data_failed = false;             // the current member's data failed, told by read()
     std::unique_ptr<Pipe<Event>> _events;  // from the library's thread, for each start of it
     std::atomic<int> _silent_code = ERAR_SUCCESS;  // why it stays, once it does
     SpareBuffers<std::vector<char>> _spares{MOST_SPARE, MOST_SPARE_BYTES};

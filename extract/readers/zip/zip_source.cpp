@@ -49,7 +49,13 @@ class PlainZipSource final : public MemberSource {
     }
 
     bool next(Member& member) override {
-        _finish_current();
+        // The decoding ahead ended at a member that failed: it starts
+        // again at the next one, each member standing alone.
+        if (std::exchange(_restart_ahead, false)) {
+            if (_next < _total) _start_ahead(_next);
+        } else {
+            _finish_current();
+        }
         if (_next >= _total) return false;
         if (_names_only) {
             // Listed once: what the pass made of it is all it needs.
@@ -85,6 +91,44 @@ class PlainZipSource final : public MemberSource {
     }
 
     bool read(Piece& piece) override {
+        try {
+            return _read(piece);
+        } catch (const ExtractionError&) {
+            _restart_ahead = _ahead.has_value();
+            throw;
+        }
+    }
+
+    bool goes_on_after_failure() const override { return true; }
+
+    ReadProgress progress() const override { return {_next > 0 ? _next - 1 : 0, _total, true}; }
+
+    bool decodes_on_the_calling_thread() const override { return false; }
+    std::vector<std::filesystem::path> files() const override { return _file->paths(); }
+
+    bool decrypts() const override { return _passwords != nullptr; }
+
+    bool retry_member() override {
+        if (!_ahead || _current == nullptr || _current->cipher == ZipCipher::none) return false;
+        // The password the member was decrypted with, which let it through
+        // its check, is not tried again.
+        const std::vector<unsigned char> header = _encryption_header();
+        for (const Secret& password : _passwords->known()) {
+            if (open_zip_decryption(*_current, header.data(),
+                                    zip_password_forms(password, _directory))) {
+                _passwords->failed(password);
+                break;
+            }
+        }
+        _ask_for_password(true);
+        _state = State{};
+        _restart_ahead = false;
+        _start_ahead(_next - 1);
+        return true;
+    }
+
+  private:
+    bool _read(Piece& piece) {
         piece = Piece{};
         if (!_ahead || _current == nullptr || _state.ended) {
             piece.offset = _state.written;
@@ -119,32 +163,6 @@ class PlainZipSource final : public MemberSource {
         return true;
     }
 
-    ReadProgress progress() const override { return {_next > 0 ? _next - 1 : 0, _total, true}; }
-
-    bool decodes_on_the_calling_thread() const override { return false; }
-    std::vector<std::filesystem::path> files() const override { return _file->paths(); }
-
-    bool decrypts() const override { return _passwords != nullptr; }
-
-    bool retry_member() override {
-        if (!_ahead || _current == nullptr || _current->cipher == ZipCipher::none) return false;
-        // The password the member was decrypted with, which let it through
-        // its check, is not tried again.
-        const std::vector<unsigned char> header = _encryption_header();
-        for (const Secret& password : _passwords->known()) {
-            if (open_zip_decryption(*_current, header.data(),
-                                    zip_password_forms(password, _directory))) {
-                _passwords->failed(password);
-                break;
-            }
-        }
-        _ask_for_password(true);
-        _state = State{};
-        _start_ahead(_next - 1);
-        return true;
-    }
-
-  private:
     struct State {
         bool last_taken = false;  // the member's last piece has been handed out
         bool ended = false;
@@ -257,7 +275,8 @@ class PlainZipSource final : public MemberSource {
     bool _names_only;
     std::size_t _total;  // members in the directory
     std::size_t _next = 0;
-    ZipMember _listed;  // the member in hand, when listing
+    bool _restart_ahead = false;  // the decoding ahead ended at a member that failed
+    ZipMember _listed;            // the member in hand, when listing
     const ZipMember* _current = nullptr;
     State _state;
     InflateAhead::Piece _held;
