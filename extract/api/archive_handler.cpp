@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/utf8_path.h"
+#include "api/lone_folder_survey.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/split_sets.h"
@@ -114,6 +115,12 @@ std::string archive_extension(const std::string& archive_path) {
 
 void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress, const ExtractionOptions& options) {
+    // Extracted again into the folder it made: the same layout as the first time.
+    std::optional<std::string> lifted;
+    std::error_code unknown;
+    if (options.no_doubled_folder && options.pick == nullptr &&
+        std::filesystem::is_directory(path_from_utf8(dest), unknown))
+        lifted = folder_to_lift(src, path_from_utf8(dest), options);
     naming_a_missing_part([&](ArchiveInput& input) {
         const std::unique_ptr<MemberSource> source =
             open_source(src, Reading::data, options.stop, input, options.passwords, options.pick);
@@ -122,7 +129,10 @@ void extract_archive(const std::string& src, const std::string& dest,
         const std::vector<std::filesystem::path> files = source->files();
         writing.zone_mark = zone_mark_of(files.empty() ? input.parts : files);
         writing.no_doubled_folder = options.no_doubled_folder && options.pick == nullptr;
+        writing.lifted_folder = lifted;
         writing.write_behind = source->decodes_on_the_calling_thread();
+        writing.on_conflict = options.on_conflict;
+        writing.ask = options.ask_conflict;
         DiskSink sink(std::move(writing));
         run_pass(*source, sink, progress, options.stop);
     });

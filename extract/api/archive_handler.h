@@ -13,6 +13,7 @@
 #include "common/passwords.h"
 #include "loop/extraction_loop.h"
 #include "readers/member_source.h"
+#include "writing/conflicts.h"
 
 namespace ok {
 
@@ -38,14 +39,23 @@ struct ExtractionOptions {
     // that can go straight to a member's data (ZIP, ISO, 7z outside a
     // solid block) read no more than the picked members need.
     const MemberPick* pick = nullptr;
+    // A member whose place is taken by a file, link or folder: replaced,
+    // skipped, kept beside it as "name (2).ext", or asked (see
+    // writing/conflicts.h); never replaced unasked by default. A file that
+    // holds exactly the member's bytes already is no conflict: it stays.
+    // Two members of the archive that land on one file are a conflict too.
+    ConflictPolicy on_conflict = ConflictPolicy::skip;
+    ConflictQuestion ask_conflict = {};
 };
 
 // Extracts the archive at `src` (UTF-8 path) below the folder `dest`, choosing
 // the reader by the file's extension, any letter case, as the format table
 // says (formats/formats.h); a part of a split set extracts the whole set.
 // Nothing is ever written outside `dest`. Throws ExtractionError whose text is
-// for the user; a member that fails is taken back, the members written whole
-// before it stay. Throws ExtractionStopped when `options.stop` asked it to stop.
+// for the user; a member that fails is taken back and the pass goes on past
+// it where the format allows, the failures told together at the end (see
+// ExtractionError::failed_members). Throws ExtractionStopped when
+// `options.stop` asked it to stop, or the user chose to stop at a conflict.
 void extract_archive(const std::string& src, const std::string& dest,
                      const ProgressCallback& progress = {}, const ExtractionOptions& options = {});
 

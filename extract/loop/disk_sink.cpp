@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "common/extraction_error.h"
+#include "common/member_pick.h"
+#include "writing/file_calls.h"
 #include "writing/file_metadata.h"
 #include "writing/lone_folder.h"
 
@@ -23,9 +25,14 @@ constexpr WakeBatch WRITER_WAKES{1u << 20, 64, std::chrono::milliseconds(1)};
 // A file at least this large is written only when the disk has room for it.
 constexpr std::uint64_t ROOM_CHECKED_FROM = 1 << 20;
 
+// The member in hand is not written (the user chose to skip it): its
+// steps end here, and nothing is told of it.
+struct SkippedMember {};
+
 }  // namespace
 
-DiskSink::DiskSink(Options options) : _options(std::move(options)) {
+DiskSink::DiskSink(Options options)
+    : _options(std::move(options)), _rules(_options.on_conflict, _options.ask) {
     if (_options.write_behind) {
         _behind = std::make_unique<PipeThread<Step>>(
             PipeThread<Step>::Side::takes, BEHIND_BUDGET, MOST_STEPS_BEHIND, std::stop_token{},
@@ -47,6 +54,9 @@ void DiskSink::_guarded(std::uint64_t index, const Step& step) {
     if (_failed_index == index) return;  // (the rest of a member that failed)
     try {
         step();
+    } catch (const SkippedMember&) {
+        _take_back();
+        _failed_index = index;
     } catch (const ExtractionError& failure) {
         // A disk that takes nothing more would fail every member after.
         if (failure.kind() == ExtractionError::Kind::disk_refuses) throw;
@@ -73,15 +83,14 @@ void DiskSink::_run(Step step, std::size_t bytes) {
 void DiskSink::begin(const Member& member) {
     switch (member.kind) {
         case Member::Kind::folder:
-            _run([this, name = member.name, seconds = member.modified_seconds,
-                  nanoseconds = member.modified_nanoseconds] {
-                const fs::path folder = _destination->make_folder(name);
-                if (seconds) _folder_times.remember(folder, *seconds, nanoseconds);
-            });
+            _run([this, member] { _make_folder(member); });
             return;
         case Member::Kind::symlink:
-            _run([this, name = member.name, target = member.link_target] {
-                _destination->make_symlink(name, target);
+            _run([this, member] {
+                std::string place = _place_or_skip(member.name);
+                if (_destination->holds_link(place, member.link_target)) return;  // (as it was)
+                _settle_place(member, place);
+                _destination->make_symlink(place, member.link_target);
             });
             return;
         case Member::Kind::hardlink:
@@ -99,9 +108,17 @@ void DiskSink::begin(const Member& member) {
                 _pending = Pending{member, member.link_target, true};
                 return;
             }
-            _run([this, name = member.name, target = member.link_target] {
-                _destination->make_hardlink(name, target);
-                _linked_to[target].push_back(name);
+            _run([this, member] {
+                std::string place = _place_or_skip(member.name);
+                const std::string target = _place_or_skip(member.link_target);
+                const std::optional<fs::path> here = _destination->found_path_of(place);
+                const std::optional<fs::path> there = _destination->found_path_of(target);
+                std::error_code ignored;
+                if (here && there && !is_link(*here) && fs::equivalent(*here, *there, ignored))
+                    return;  // (the same file already)
+                _settle_place(member, place);
+                _destination->make_hardlink(place, target);
+                _linked_to[target].push_back(place);
             });
             return;
         case Member::Kind::other:
@@ -112,27 +129,145 @@ void DiskSink::begin(const Member& member) {
     }
 }
 
+void DiskSink::_make_folder(const Member& member) {
+    const std::optional<std::string> found = _land(member.name);
+    if (!found) return;  // (below a folder skipped)
+    std::string place = *found;
+    const Standing there = _destination->standing(place);
+    if (there.kind != Standing::Kind::none && there.kind != Standing::Kind::folder) {
+        Conflict conflict = _conflict(member, place, there);
+        switch (_rules.decide(conflict)) {
+            case ConflictChoice::replace:
+                _destination->remove_in_the_way(place);
+                break;
+            case ConflictChoice::keep_both:
+                place = _destination->free_place(place);
+                _rules.moved(member.name, place);
+                break;
+            case ConflictChoice::skip:
+                _rules.skipped_folder(member.name);
+                return;
+            case ConflictChoice::stop:
+                throw ExtractionStopped();
+        }
+    }
+    const fs::path folder = _destination->make_folder(place);
+    if (member.modified_seconds)
+        _folder_times.remember(folder, *member.modified_seconds, member.modified_nanoseconds);
+}
+
+std::optional<std::string> DiskSink::_land(std::string_view name) const {
+    if (!_options.lifted_folder) return _rules.place_of(name);
+    const std::string path = member_path(name);
+    const std::string& folder = *_options.lifted_folder;
+    if (path == folder) return _rules.place_of("./");
+    if (path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/') {
+        const bool trailing = name.ends_with('/');
+        return _rules.place_of(path.substr(folder.size() + 1) + (trailing ? "/" : ""));
+    }
+    return _rules.place_of(name);
+}
+
+std::string DiskSink::_place_or_skip(const std::string& name) const {
+    std::optional<std::string> place = _land(name);
+    if (!place) throw SkippedMember();
+    return std::move(*place);
+}
+
+Conflict DiskSink::_conflict(const Member& member, const std::string& place,
+                             const Standing& there) const {
+    Conflict conflict;
+    conflict.name = member.name;
+    conflict.place = place;
+    conflict.member_is_folder = member.kind == Member::Kind::folder;
+    conflict.member_size = member.kind == Member::Kind::file ? member.size : std::nullopt;
+    conflict.member_modified = member.modified_seconds;
+    conflict.existing = there;
+    conflict.can_replace = conflict.member_is_folder || there.kind != Standing::Kind::folder;
+    return conflict;
+}
+
+void DiskSink::_settle_place(const Member& member, std::string& place) {
+    const Standing there = _destination->standing(place);
+    if (there.kind == Standing::Kind::none) return;
+    _settle(_conflict(member, place, there), member.name, place);
+}
+
+void DiskSink::_settle(const Conflict& conflict, const std::string& name, std::string& place) {
+    switch (_rules.decide(conflict)) {
+        case ConflictChoice::replace:
+            return;  // (a file takes the place once whole, a link at once)
+        case ConflictChoice::keep_both:
+            place = _destination->free_place(place);
+            _rules.moved(name, place);
+            return;
+        case ConflictChoice::skip:
+            throw SkippedMember();
+        case ConflictChoice::stop:
+            throw ExtractionStopped();
+    }
+}
+
+void DiskSink::_open_output(const std::string& place, const Member& member) {
+    const bool sparse = member.stored_size.has_value();
+    const std::uint64_t size = member.size.value_or(0);
+    // A sparse file needs room for what it stores, where its file system
+    // keeps holes; any file, room for all of it.
+    if (!sparse && size >= ROOM_CHECKED_FROM) _destination->check_room(place, size);
+    _current.emplace(
+        _destination->create_file(place, extracted_file_permissions(member.permissions)));
+    if (sparse) {
+        const std::uint64_t needed =
+            _current->allow_holes() ? member.stored_size.value_or(0) : size;
+        if (needed >= ROOM_CHECKED_FROM) _destination->check_room(place, needed);
+    }
+}
+
 void DiskSink::_make_pending() {
     _pending->made = true;
-    const Member& member = _pending->member;
-    const bool sparse = member.stored_size.has_value();
-    _run([this, name = _pending->name, permissions = extracted_file_permissions(member.permissions),
-          size = member.size.value_or(0), stored = member.stored_size.value_or(0), sparse] {
-        // A sparse file needs room for what it stores, where its file
-        // system keeps holes; any file, room for all of it.
-        if (!sparse && size >= ROOM_CHECKED_FROM) _destination->check_room(name, size);
-        _current.emplace(_destination->create_file(name, permissions));
-        if (sparse) {
-            const std::uint64_t needed = _current->allow_holes() ? stored : size;
-            if (needed >= ROOM_CHECKED_FROM) _destination->check_room(name, needed);
+    _run([this, member = _pending->member, name = _pending->name,
+          shared = _pending->carries_shared] {
+        _comparing.reset();
+        // (A link carrying a shared file's data writes that file, made
+        // by this pass: no conflict of its own.)
+        std::string place = shared ? name : _place_or_skip(name);
+        if (!shared) {
+            const Standing there = _destination->standing(place);
+            // A file of the member's size may hold its bytes already: the
+            // data is compared as it comes, and only a difference asks.
+            if (there.kind == Standing::Kind::file && member.size &&
+                *member.size == there.size && !member.stored_size &&
+                _same_bytes.open(_destination->path_of(place))) {
+                _comparing = Comparing{member, place, there};
+                return;
+            }
+            if (there.kind != Standing::Kind::none)
+                _settle(_conflict(member, place, there), member.name, place);
         }
+        _open_output(place, member);
     });
+}
+
+void DiskSink::_write(std::uint64_t offset, const char* data, std::size_t size) {
+    if (_comparing) {
+        if (_same_bytes.matches(offset, data, size)) return;
+        // They differ: a conflict after all. What agreed is copied from the
+        // file standing there into the member's own.
+        Comparing compared = std::move(*_comparing);
+        _comparing.reset();
+        Conflict conflict = _conflict(compared.member, compared.place, compared.there);
+        conflict.same_size_other_data = true;
+        _settle(conflict, compared.member.name, compared.place);
+        _open_output(compared.place, compared.member);
+        _same_bytes.copy_agreed_into(*_current);
+    }
+    _current->write_at(offset, data, size);
 }
 
 void DiskSink::data(Piece& piece) {
     if (!_pending->made) _make_pending();
     if (!_behind) {
-        _guarded(member_index(), [&] { _current->write_at(piece.offset, piece.data, piece.size); });
+        _guarded(member_index(), [&] { _write(piece.offset, piece.data, piece.size); });
         return;
     }
     // Pieces that follow one another are gathered; a hole starts a new block.
@@ -153,7 +288,7 @@ void DiskSink::_hand_over_block() {
     if (_block.empty()) return;
     const std::size_t bytes = _block.size();
     _run([this, offset = _block_offset,
-          data = std::move(_block)] { _current->write_at(offset, data.data(), data.size()); },
+          data = std::move(_block)] { _write(offset, data.data(), data.size()); },
          bytes);
     _block = std::vector<char>();
 }
@@ -162,7 +297,9 @@ std::uint64_t DiskSink::copy_from(int descriptor, std::uint64_t offset, std::uin
     if (_behind) return 0;  // (the writing thread owns the file)
     if (!_pending->made) _make_pending();
     std::uint64_t copied = 0;
-    _guarded(member_index(), [&] { copied = _current->copy_from(descriptor, offset, size); });
+    _guarded(member_index(), [&] {
+        if (!_comparing) copied = _current->copy_from(descriptor, offset, size);
+    });
     return copied;
 }
 
@@ -173,6 +310,8 @@ void DiskSink::end() {
     const Member& member = _pending->member;
     _run([this, size = member.size, seconds = member.modified_seconds,
           nanoseconds = member.modified_nanoseconds] {
+        // Every byte as the file standing there holds it: it stays as it was.
+        if (std::exchange(_comparing, std::nullopt)) return;
         // (A sparse file may end in a hole.)
         if (size) _current->extend_to(*size);
         if (seconds) _current->set_modified_time(*seconds, nanoseconds);
@@ -196,6 +335,7 @@ void DiskSink::take_back() {
 }
 
 void DiskSink::_take_back() noexcept {
+    _comparing.reset();
     if (_current) _current->discard();
     _current.reset();
 }

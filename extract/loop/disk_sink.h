@@ -11,7 +11,9 @@
 
 #include "loop/member_sink.h"
 #include "pipe/pipe.h"
+#include "writing/conflicts.h"
 #include "writing/destination_folder.h"
+#include "writing/same_bytes_check.h"
 #include "writing/folder_times.h"
 #include "writing/zone_mark.h"
 
@@ -32,10 +34,18 @@ class DiskSink final : public MemberSink {
         // "Extract to folder": a lone top folder of the destination's own
         // name is not repeated inside it (see lone_folder.h).
         bool no_doubled_folder = false;
+        // The same into a destination that is there already: the members
+        // of this top folder land one level up (see api/lone_folder_survey.h).
+        std::optional<std::string> lifted_folder;
         // The file system work runs on a thread of its own, behind the
         // reading, in the same order and with the same outcome: for a
         // source that decodes on the reading thread.
         bool write_behind = false;
+        // A member whose place is taken (see writing/conflicts.h): decided
+        // by the policy, or asked; a file that holds the member's bytes
+        // already is no conflict and stays as it is.
+        ConflictPolicy on_conflict = ConflictPolicy::skip;
+        ConflictQuestion ask;
     };
 
     explicit DiskSink(Options options);
@@ -69,6 +79,19 @@ class DiskSink final : public MemberSink {
     void _guarded(std::uint64_t index, const Step& step);
     // Runs `step` of the member in hand (on the writing thread, if any).
     void _run(Step step, std::size_t bytes = 0);
+    // The writing's side of a member: where it lands, and what a conflict
+    // there decides (SkippedMember thrown for a member skipped).
+    void _make_folder(const Member& member);
+    // Where the member `name` lands, a lifted folder and the conflicts'
+    // renames applied; nullopt below a folder skipped.
+    std::optional<std::string> _land(std::string_view name) const;
+    std::string _place_or_skip(const std::string& name) const;
+    Conflict _conflict(const Member& member, const std::string& place,
+                       const Standing& there) const;
+    void _settle_place(const Member& member, std::string& place);
+    void _settle(const Conflict& conflict, const std::string& name, std::string& place);
+    void _open_output(const std::string& place, const Member& member);
+    void _write(std::uint64_t offset, const char* data, std::size_t size);
     void _make_pending();
     void _hand_over_block();
     // Ends the writing thread and throws its failure, if it had one.
@@ -85,6 +108,16 @@ class DiskSink final : public MemberSink {
     // Touched by the writing alone (on its thread when it has one).
     std::optional<OutputFile> _current;
     std::optional<std::uint64_t> _failed_index;  // the member that failed last
+    ConflictRules _rules;
+    // A file of the member's size stands in its place: the data is
+    // compared with it before anything is written.
+    struct Comparing {
+        Member member;
+        std::string place;
+        Standing there;
+    };
+    std::optional<Comparing> _comparing;
+    SameBytesCheck _same_bytes;
     // The names made as hard links to each file, so that they can follow
     // the file when a later link carries its data.
     std::unordered_map<std::string, std::vector<std::string>> _linked_to;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -332,6 +334,56 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
 }
 
+Standing DestinationFolder::standing(std::string_view name) {
+    Standing found;
+    if (names_the_folder_itself(name)) {
+        found.kind = Standing::Kind::folder;
+        return found;
+    }
+    const fs::path place = _prepare(name);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(place, error);
+    if (error || !fs::exists(status)) return found;
+    if (fs::is_symlink(status) || is_link(place)) {
+        found.kind = Standing::Kind::link;
+    } else if (fs::is_directory(status)) {
+        found.kind = Standing::Kind::folder;
+    } else if (fs::is_regular_file(status)) {
+        found.kind = Standing::Kind::file;
+        found.size = fs::file_size(place, error);
+    } else {
+        found.kind = Standing::Kind::other;
+    }
+    const fs::file_time_type time = fs::last_write_time(place, error);
+    if (!error) {
+        found.modified = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::file_clock::to_sys(time).time_since_epoch())
+                             .count();
+    }
+    return found;
+}
+
+std::optional<fs::path> DestinationFolder::found_path_of(std::string_view name) const {
+    const GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
+    if (!verdict.accepted()) return std::nullopt;
+    fs::path place = _root;
+    for (const std::string& component : verdict.components) place /= path_from_utf8(component);
+    return place;
+}
+
+void DestinationFolder::remove_in_the_way(std::string_view name) {
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
+    _clear_place(place, components, name);
+}
+
+std::string DestinationFolder::free_place(std::string_view name) {
+    for (int number = 2;; ++number) {
+        std::string place = numbered_place(name, number);
+        if (standing(place).kind == Standing::Kind::none) return place;
+    }
+}
+
 void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) const {
     const std::optional<std::uint64_t> room = free_space(_root);
     if (!room) return;
@@ -374,6 +426,25 @@ void DestinationFolder::remove_empty_made_folders() noexcept {
         if (!is_link(*folder)) fs::remove(*folder, ignored);
     }
     _made_folders.clear();
+}
+
+bool DestinationFolder::holds_link(std::string_view name, std::string_view target) {
+    std::vector<std::string> components;
+    const fs::path place = _prepare(name, &components);
+    const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
+    if (!verdict.accepted()) return false;
+    fs::path link_text;
+    for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+    std::error_code error;
+    if (is_link(place)) return fs::read_symlink(place, error) == link_text && !error;
+    if (system_makes_links() || !fs::is_regular_file(place, error)) return false;
+    // (the small file that stands for a link where none can be made)
+    const std::string text = utf8_from_path(link_text);
+    std::ifstream holder(place, std::ios::binary);
+    std::string held(text.size() + 1, '\0');
+    holder.read(held.data(), static_cast<std::streamsize>(held.size()));
+    return holder.gcount() == static_cast<std::streamsize>(text.size()) &&
+           held.compare(0, text.size(), text) == 0;
 }
 
 fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view target) {

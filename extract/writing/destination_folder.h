@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "writing/conflicts.h"
 #include "writing/link_guard.h"
 #include "writing/replacement_file.h"
 #include "writing/zone_mark.h"
@@ -134,6 +135,24 @@ class DestinationFolder {
     // Throws what make_hardlink would for a link `name` to `target_name`,
     // making nothing.
     void check_hardlink(std::string_view name, std::string_view target_name);
+
+    // What stands at `name` now (a link as a link, not followed). The name
+    // passes the path gate and its folders are made, as for a file.
+    Standing standing(std::string_view name);
+    // Removes the file or link at `name` for a member to take its place
+    // (never a folder); links that led through it are judged again.
+    void remove_in_the_way(std::string_view name);
+    // Whether `name` is already the link to `target` that make_symlink
+    // would make (or, where no link can be made, the file standing for it).
+    bool holds_link(std::string_view name, std::string_view target);
+    // `name` numbered ("a (2).txt", "a (3).txt", …) at the first number
+    // where nothing stands.
+    std::string free_place(std::string_view name);
+    // The path of `name` below the destination (the gate passed).
+    std::filesystem::path path_of(std::string_view name) { return _prepare(name); }
+    // The same, making nothing and throwing nothing: nullopt for a name
+    // the gate refuses.
+    std::optional<std::filesystem::path> found_path_of(std::string_view name) const;
 
   private:
     // The accepted path of `name`, its folders made; throws when refused.

@@ -245,13 +245,12 @@ TEST_F(FailureWords, DamageOnlyTheChecksumSeesFailsTheMember) {
 TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
     const std::string in_the_way = ArchiveBuilder(Format::zip)
                                        .file("tree/sub", "a file")
-                                       .folder("tree/sub/")
                                        .file("tree/sub/x.txt", "x")
                                        .bytes();
     const std::string said = extract(in_the_way, ".zip");
-    EXPECT_THAT(said, ::testing::HasSubstr(
-                          "\n\u2022 Cannot create the folder 'tree/sub/': something of that "
-                          "name is in the way.\n"));
+    EXPECT_EQ(said,
+              "Cannot create the folder for 'tree/sub/x.txt': a file stands where a folder on its "
+              "way should be.");
     EXPECT_EQ(fault_of(said), "");
 
     std::string damaged = ArchiveBuilder(Format::zip, "zip:compression=store")

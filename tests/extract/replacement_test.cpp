@@ -173,7 +173,7 @@ TEST(Replacement, AProcessKilledWhileReplacingLeavesNothingOfItsOwn) {
             };
             try {
                 extract_archive((sandbox.temp / "in.tar").string(), sandbox.dest.string(),
-                                wait_halfway);
+                                wait_halfway, sandbox.options);
             } catch (...) {
             }
             ::_exit(0);

@@ -197,10 +197,11 @@ const std::vector<FolderCase> FOLDER_CASES = {
      [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a").file("readme.txt", "r"); },
      false,
      {"photos/a.jpg", "readme.txt"}},
-    {"destination_there_before_kept",
+    // (An empty folder there before: the layout a new one would get.)
+    {"destination_there_before_lifted_too",
      [] { return ArchiveBuilder(Format::zip).file("photos/a.jpg", "a"); },
      true,
-     {"photos/a.jpg"}},
+     {"a.jpg"}},
     {"three_levels_one_less",
      [] { return ArchiveBuilder(Format::zip).file("photos/photos/photos/a.jpg", "a"); },
      false,

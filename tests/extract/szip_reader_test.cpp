@@ -5,6 +5,7 @@
 
 #include "api/archive_handler.h"
 #include "common/extraction_error.h"
+#include "extraction_sandbox.h"
 #include "progress_recorder.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
@@ -29,7 +30,8 @@ class SzipReader : public ::testing::Test {
     std::string extract(const std::string& bytes) {
         testing::write_bytes(archive, bytes);
         try {
-            extract_archive(archive.string(), dest.string(), progress.callback());
+            extract_archive(archive.string(), dest.string(), progress.callback(),
+                            testing::ExtractionSandbox::replacing());
         } catch (const ExtractionError& error) {
             return error.what();
         }

@@ -78,7 +78,16 @@ struct ExtractionSandbox {
     std::filesystem::path archive;
     std::filesystem::path dest = temp / "out";
     ProgressRecorder progress;
-    ExtractionOptions options;  // (a pick, passwords …)
+    // (a pick, passwords …) Members replace what stands in their place, as
+    // the reader tests expect of a second extraction: the conflict tests
+    // choose otherwise.
+    ExtractionOptions options = replacing();
+
+    static ExtractionOptions replacing() {
+        ExtractionOptions replace;
+        replace.on_conflict = ConflictPolicy::replace;
+        return replace;
+    }
 };
 
 }  // namespace ok::testing
