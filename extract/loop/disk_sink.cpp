@@ -260,6 +260,7 @@ void DiskSink::_write(std::uint64_t offset, const char* data, std::size_t size) 
         _settle(conflict, compared.member.name, compared.place);
         _open_output(compared.place, compared.member);
         _same_bytes.copy_agreed_into(*_current);
+        _same_bytes.close();
     }
     _current->write_at(offset, data, size);
 }
@@ -311,7 +312,10 @@ void DiskSink::end() {
     _run([this, size = member.size, seconds = member.modified_seconds,
           nanoseconds = member.modified_nanoseconds] {
         // Every byte as the file standing there holds it: it stays as it was.
-        if (std::exchange(_comparing, std::nullopt)) return;
+        if (std::exchange(_comparing, std::nullopt)) {
+            _same_bytes.close();
+            return;
+        }
         // (A sparse file may end in a hole.)
         if (size) _current->extend_to(*size);
         if (seconds) _current->set_modified_time(*seconds, nanoseconds);
@@ -336,6 +340,7 @@ void DiskSink::take_back() {
 
 void DiskSink::_take_back() noexcept {
     _comparing.reset();
+    _same_bytes.close();
     if (_current) _current->discard();
     _current.reset();
 }

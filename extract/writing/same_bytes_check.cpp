@@ -16,6 +16,8 @@ constexpr std::size_t STEP = 256u << 10;
 }  // namespace
 
 bool SameBytesCheck::open(const std::filesystem::path& file) {
+    _file.close();
+    _file.clear();
     _file.open(file, std::ios::binary);
     _agreed = 0;
     return _file.is_open();

@@ -25,6 +25,8 @@ class SameBytesCheck {
     std::uint64_t agreed() const { return _agreed; }
     // Writes the bytes that agreed into `into`, read again from the file.
     void copy_agreed_into(OutputFile& into);
+    // Lets go of the file (Windows replaces no file held open).
+    void close() { _file.close(); }
 
   private:
     std::ifstream _file;
