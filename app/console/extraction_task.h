@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "writing/conflicts.h"
+
 namespace ok {
 
 // One archive to extract and where it goes.
@@ -20,6 +22,8 @@ struct ExtractionTask {
     std::vector<std::string> picked{};
     // Checks the archive instead, writing nothing (`destination` unused).
     bool test_only = false;
+    // A member whose place is taken: asked in a window by default.
+    ConflictPolicy on_conflict = ConflictPolicy::ask;
 
     bool operator==(const ExtractionTask&) const = default;
 };

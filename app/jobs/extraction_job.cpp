@@ -54,11 +54,37 @@ bool ExtractionJob::_launch(const ExtractionTask& task, Work work) {
     return true;
 }
 
-void ExtractionJob::ask_passwords_with(Dialogs& dialogs, QWidget* window) {
+void ExtractionJob::ask_with(Dialogs& dialogs, QWidget* window) {
     connect(this, &ExtractionJob::password_wanted, window,
             [this, &dialogs, window](const QString& archive_name, bool wrong, bool maybe_damaged) {
                 give_password(dialogs.password(window, archive_name, {{}, wrong, maybe_damaged}));
             });
+    connect(this, &ExtractionJob::conflict_wanted, window,
+            [this, &dialogs, window](const QString& archive_name, const Conflict& conflict) {
+                give_conflict_answer(dialogs.conflict(window, archive_name, conflict));
+            });
+}
+
+void ExtractionJob::give_conflict_answer(ConflictAnswer answer) {
+    {
+        const std::lock_guard lock(_answer_mutex);
+        _conflict_answer = answer;
+    }
+    _answered.notify_all();
+}
+
+ConflictAnswer ExtractionJob::_ask_conflict(const QString& archive_name, const Conflict& conflict,
+                                            const std::stop_token& stop) {
+    {
+        const std::lock_guard lock(_answer_mutex);
+        _conflict_answer.reset();
+    }
+    emit conflict_wanted(archive_name, conflict);
+    std::unique_lock lock(_answer_mutex);
+    if (!wait_unless_stopped(_answered, lock, stop,
+                             [this] { return _conflict_answer.has_value(); }))
+        return {ConflictChoice::stop, false};
+    return *std::exchange(_conflict_answer, std::nullopt);
 }
 
 void ExtractionJob::forget_passwords() {
@@ -105,6 +131,11 @@ void ExtractionJob::_extract(const ExtractionTask& task, const std::stop_token& 
         return;
     }
     ExtractionOptions options{stop, task.no_doubled_folder, _passwords.get()};
+    options.on_conflict = task.on_conflict;
+    const QString archive_name = QString::fromStdString(escaped_file_name(task.archive));
+    options.ask_conflict = [this, archive_name, stop](const Conflict& conflict) {
+        return _ask_conflict(archive_name, conflict, stop);
+    };
     const std::optional<MemberPick> pick =
         task.picked.empty() ? std::nullopt : std::optional<MemberPick>(task.picked);
     if (pick) options.pick = &*pick;
@@ -114,6 +145,7 @@ void ExtractionJob::_extract(const ExtractionTask& task, const std::stop_token& 
 void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, const Work& work) {
     enum class End { success, failure, stopped, skipped } end = End::success;
     QString reason;
+    QString details;
     try {
         // An archive of a queue may have gone since it was chosen.
         std::error_code ignored;
@@ -129,6 +161,8 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, cons
         end = failure.kind() == ExtractionError::Kind::password_not_given ? End::skipped
                                                                           : End::failure;
         reason = QString::fromStdString(failure.what());
+        for (const std::string& member : failure.failed_members())
+            details += (details.isEmpty() ? "" : "\n") + QString::fromStdString(member);
     } catch (const std::exception& failure) {
         end = End::failure;
         reason = QString::fromStdString(failure_words(failure));
@@ -137,10 +171,10 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, cons
     _relay.flush();
     QMetaObject::invokeMethod(
         this,
-        [this, task, end, reason] {
+        [this, task, end, reason, details] {
             _running = false;
             if (end == End::success) emit succeeded(task);
-            if (end == End::failure) emit failed(task, reason);
+            if (end == End::failure) emit failed(task, reason, details);
             if (end == End::stopped) emit stopped(task);
             if (end == End::skipped) emit skipped(task);
         },

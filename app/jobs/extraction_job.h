@@ -42,8 +42,11 @@ class ExtractionJob : public QObject {
     // The answer to password_wanted(): the password, or nullopt when the
     // user gave none (the archive is then skipped).
     void give_password(std::optional<Secret> password);
-    // Answers password_wanted() with the dialog of `dialogs`, over `window`.
-    void ask_passwords_with(Dialogs& dialogs, QWidget* window);
+    // Answers password_wanted() and conflict_wanted() with the dialogs of
+    // `dialogs`, over `window`.
+    void ask_with(Dialogs& dialogs, QWidget* window);
+    // The answer to conflict_wanted().
+    void give_conflict_answer(ConflictAnswer answer);
     // The passwords that worked are tried on every archive this job
     // extracts until the run ends: then they are wiped.
     void forget_passwords();
@@ -53,7 +56,9 @@ class ExtractionJob : public QObject {
     // not known) and the status text ("  " and the member's name).
     void progressed(double fraction, const QString& status);
     void succeeded(const ok::ExtractionTask& task);
-    void failed(const ok::ExtractionTask& task, const QString& reason);
+    // `details`: every member that failed, a line each, when several did
+    // (`reason` names the first few); else empty.
+    void failed(const ok::ExtractionTask& task, const QString& reason, const QString& details);
     void stopped(const ok::ExtractionTask& task);
     // The archive needs a password and the user gave none.
     void skipped(const ok::ExtractionTask& task);
@@ -62,6 +67,9 @@ class ExtractionJob : public QObject {
     // `wrong`: the last one given was refused; `maybe_damaged`: by the
     // data's checksum, which damage would fail too.
     void password_wanted(const QString& archive_name, bool wrong, bool maybe_damaged);
+    // The extraction waits for give_conflict_answer(): a member of the
+    // archive `archive_name` whose place is taken.
+    void conflict_wanted(const QString& archive_name, const ok::Conflict& conflict);
 
   private:
     // The pass a task asks for, with the job's progress and passwords.
@@ -72,6 +80,9 @@ class ExtractionJob : public QObject {
     // On the extraction's thread: asks through password_wanted() and waits
     // for the answer, or for a stop.
     std::optional<Secret> _ask(const PasswordRequest& request, const std::stop_token& stop);
+    // The same for a conflict; a stop answers stop.
+    ConflictAnswer _ask_conflict(const QString& archive_name, const Conflict& conflict,
+                                 const std::stop_token& stop);
 
     ProgressRelay _relay;
     std::unique_ptr<Passwords> _passwords;  // (made on the interface thread, used on the job's)
@@ -79,6 +90,7 @@ class ExtractionJob : public QObject {
     std::mutex _answer_mutex;
     std::condition_variable _answered;
     std::optional<std::optional<Secret>> _answer;
+    std::optional<ConflictAnswer> _conflict_answer;
     bool _running = false;  // (the interface thread's alone)
     std::jthread _thread;
 };

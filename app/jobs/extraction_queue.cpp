@@ -12,6 +12,19 @@ QString file_name_of(const std::string& archive) {
 
 ExtractionQueue::ExtractionQueue(std::vector<ExtractionTask> tasks) { add(std::move(tasks)); }
 
+QString first_line(const QString& text) { return text.section('\n', 0, 0); }
+
+QString ExtractionQueue::details() const {
+    QString text;
+    for (const Failure& failure : _failures) {
+        if (failure.details.isEmpty()) continue;
+        if (!text.isEmpty()) text += "\n\n";
+        if (_asked > 1) text += QString::fromUtf8("'") + failure.file_name + "':\n";
+        text += failure.details;
+    }
+    return text;
+}
+
 QString naming_the_archive(const QString& file_name, const QString& reason) {
     const QString quoted = QString::fromUtf8("'") + file_name + QString::fromUtf8("'");
     const QString archive = "The archive ";
@@ -45,8 +58,9 @@ std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::succeeded(const Extrac
 }
 
 std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::failed(const ExtractionTask& task,
-                                                                 const QString& reason) {
-    _failures.push_back({file_name_of(task.archive), reason});
+                                                                 const QString& reason,
+                                                                 const QString& details) {
+    _failures.push_back({file_name_of(task.archive), reason, false, details});
     return _ended(task, false);
 }
 

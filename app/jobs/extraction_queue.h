@@ -36,7 +36,9 @@ class ExtractionQueue {
         bool all_extracted;
     };
     std::optional<BatchEnd> succeeded(const ExtractionTask& task);
-    std::optional<BatchEnd> failed(const ExtractionTask& task, const QString& reason);
+    // `details`: every member that failed, a line each (see ExtractionJob::failed).
+    std::optional<BatchEnd> failed(const ExtractionTask& task, const QString& reason,
+                                   const QString& details = {});
     std::optional<BatchEnd> stopped(const ExtractionTask& task);
     // The archive needed a password the user did not give.
     std::optional<BatchEnd> skipped(const ExtractionTask& task);
@@ -58,12 +60,16 @@ class ExtractionQueue {
     // left unextracted: the reason alone, naming the archive, when one
     // archive was asked for, else a line for each.
     QString summary() const;
+    // Every member that failed, of every archive that told them: the
+    // summary's details, for the user to read through or copy.
+    QString details() const;
 
   private:
     struct Failure {
         QString file_name;
         QString reason;
         bool skipped = false;
+        QString details = {};
     };
 
     struct Batch {
@@ -81,6 +87,9 @@ class ExtractionQueue {
     std::vector<QString> _not_extracted;  // their file names
     std::map<int, Batch> _batches;
 };
+
+// The first line of a failure's text, for a status line.
+QString first_line(const QString& text);
 
 // The name of an archive's file as messages show it.
 QString file_name_of(const std::string& archive);

@@ -76,12 +76,15 @@ ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget
     connect(&_job, &ExtractionJob::succeeded, this,
             [this](const ExtractionTask&) { _ended(End::success, {}); });
     connect(&_job, &ExtractionJob::failed, this,
-            [this](const ExtractionTask&, const QString& reason) { _ended(End::failure, reason); });
+            [this](const ExtractionTask&, const QString& reason, const QString& details) {
+                _details = details;
+                _ended(End::failure, reason);
+            });
     connect(&_job, &ExtractionJob::stopped, this,
             [this](const ExtractionTask&) { _ended(End::stopped, {}); });
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask&) { _ended(End::skipped, {}); });
-    _job.ask_passwords_with(_dialogs, this);
+    _job.ask_with(_dialogs, this);
     _arrival_timer.setInterval(ARRIVAL_INTERVAL_MS);
     connect(&_arrival_timer, &QTimer::timeout, this, &ContentsWindow::_take_arrived);
     _filter_timer.setSingleShot(true);
@@ -328,8 +331,9 @@ void ContentsWindow::extract_picked() {
         if (end == End::success) {
             _show_status(QString::fromUtf8("Done  →  ") + folder, CLR_SUCCESS);
         } else if (end == End::failure) {
-            _show_status("Error: " + reason, CLR_ERROR);
-            _dialogs.error(this, "Extraction error", naming_the_archive(_archive_name(), reason));
+            _show_status("Error: " + first_line(reason), CLR_ERROR);
+            _dialogs.error_with_details(this, "Extraction error",
+                                        naming_the_archive(_archive_name(), reason), _details);
         } else if (end == End::stopped) {
             _show_status("Stopped: the members written whole are kept.", CLR_SUB);
         } else {
@@ -352,8 +356,8 @@ void ContentsWindow::test() {
             _dialogs.information(this, "Test", text);
         } else if (end == End::failure) {
             const QString text = naming_the_archive(_archive_name(), reason);
-            _show_status("Damaged: " + reason, CLR_ERROR);
-            _dialogs.error(this, "Test", text);
+            _show_status("Damaged: " + first_line(reason), CLR_ERROR);
+            _dialogs.error_with_details(this, "Test", text, _details);
         } else if (end == End::stopped) {
             _show_status("Test stopped.", CLR_SUB);
         } else {
@@ -426,8 +430,9 @@ std::unique_ptr<QMimeData> ContentsWindow::drag_data() {
     _run(task, [&](End end, const QString& reason) {
         ended = end;
         if (end == End::failure) {
-            _show_status("Error: " + reason, CLR_ERROR);
-            _dialogs.error(this, "Extraction error", naming_the_archive(_archive_name(), reason));
+            _show_status("Error: " + first_line(reason), CLR_ERROR);
+            _dialogs.error_with_details(this, "Extraction error",
+                                        naming_the_archive(_archive_name(), reason), _details);
         }
         loop.quit();
     });

@@ -108,6 +108,7 @@ class ContentsWindow : public QWidget {
     Dialogs& _dialogs;
     ContentsModel _model;
     ExtractionJob _job;
+    QString _details;  // every member that failed in the last action, when several did
     EndHandler _on_end;
     PrivateTempFolder _temp;
     bool _reading = false;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "conflict_dialog.h"
 #include "password_dialog.h"
 
 namespace ok {
@@ -22,8 +23,11 @@ constexpr int LEAST_BOX_WIDTH = 400;
 // blank row below the rest: a minimum width on the labels (a style sheet's)
 // made the box that wide and no wider, cutting a longer text at its edge
 // where the box would have wrapped it.
-void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text) {
+void show_box(QMessageBox::Icon icon, QWidget* parent, const QString& title, const QString& text,
+              const QString& details = {}) {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // (Qt's "Show Details…" area: every line, to read through or copy.)
+    if (!details.isEmpty()) box.setDetailedText(details);
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(LEAST_BOX_WIDTH, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
@@ -42,6 +46,18 @@ void QtDialogs::warning(QWidget* parent, const QString& title, const QString& te
 
 void QtDialogs::error(QWidget* parent, const QString& title, const QString& text) {
     show_box(QMessageBox::Critical, parent, title, text);
+}
+
+void QtDialogs::error_with_details(QWidget* parent, const QString& title, const QString& text,
+                                   const QString& details) {
+    show_box(QMessageBox::Critical, parent, title, text, details);
+}
+
+ConflictAnswer QtDialogs::conflict(QWidget* parent, const QString& archive_name,
+                                   const Conflict& conflict) {
+    ConflictDialog dialog(archive_name, conflict, parent);
+    dialog.exec();
+    return dialog.answer();
 }
 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& filter,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/passwords.h"
+#include "writing/conflicts.h"
 
 class QWidget;
 
@@ -34,6 +35,22 @@ class Dialogs {
     // the user cancels.
     virtual std::optional<Secret> password(QWidget* parent, const QString& archive_name,
                                            const PasswordRequest& request) = 0;
+    // Asks what to do with a member of `archive_name` whose place is
+    // taken. (Stand-ins that do not ask skip it: nothing is lost.)
+    virtual ConflictAnswer conflict(QWidget* parent, const QString& archive_name,
+                                    const Conflict& conflict) {
+        (void)parent;
+        (void)archive_name;
+        (void)conflict;
+        return {ConflictChoice::skip, false};
+    }
+    // An error whose text names the first few of many failures: `details`
+    // lists every one, for the user to read through or copy.
+    virtual void error_with_details(QWidget* parent, const QString& title, const QString& text,
+                                    const QString& details) {
+        (void)details;
+        error(parent, title, text);
+    }
 };
 
 // The real, modal dialogs.
@@ -49,6 +66,10 @@ class QtDialogs : public Dialogs {
     bool open_with_default_app(const QString& file) override;
     std::optional<Secret> password(QWidget* parent, const QString& archive_name,
                                    const PasswordRequest& request) override;
+    ConflictAnswer conflict(QWidget* parent, const QString& archive_name,
+                            const Conflict& conflict) override;
+    void error_with_details(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details) override;
 };
 
 }  // namespace ok

@@ -117,13 +117,15 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
             });
     connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
     connect(&_job, &ExtractionJob::failed, this,
-            [this](const ExtractionTask&, const QString& reason) { _failed(reason); });
+            [this](const ExtractionTask&, const QString& reason, const QString& details) {
+                _failed(reason, details);
+            });
     connect(&_job, &ExtractionJob::skipped, this, [this](const ExtractionTask&) {
         _bar->set_value(0.0);
         _show_status("Skipped: no password was given for " + _running_name, QColor(CLR_SUB));
         _ended();
     });
-    _job.ask_passwords_with(_dialogs, this);
+    _job.ask_with(_dialogs, this);
     // (A stop is the window's own doing: cancel() tells of it.)
     setWindowTitle(APP_NAME);
     resize(660, 640);
@@ -310,11 +312,12 @@ void MainWindow::_succeeded(const ExtractionTask& task) {
     _dialogs.information(this, "Done", "Extracted to:\n" + dest);
 }
 
-void MainWindow::_failed(const QString& reason) {
-    _show_status("Error: " + reason, QColor(CLR_ERROR));
+void MainWindow::_failed(const QString& reason, const QString& details) {
+    _show_status("Error: " + first_line(reason), QColor(CLR_ERROR));
     const QString name = _running_name;
     _ended();
-    _dialogs.error(this, "Extraction error", naming_the_archive(name, reason));
+    _dialogs.error_with_details(this, "Extraction error", naming_the_archive(name, reason),
+                                details);
 }
 
 void MainWindow::_ended() {

@@ -102,7 +102,7 @@ class MainWindow : public QWidget {
                          const QString& placeholder = QString(), QHBoxLayout** row = nullptr);
 
     void _succeeded(const ExtractionTask& task);
-    void _failed(const QString& reason);
+    void _failed(const QString& reason, const QString& details);
     void _ended();
     // The fields, the modes and the Browse buttons; not while extracting.
     void _set_editable(bool editable);

@@ -52,10 +52,13 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt); });
     connect(
         &_job, &ExtractionJob::failed, this,
-        [this](const ExtractionTask& task, const QString& reason) { _finished_one(task, reason); });
+        [this](const ExtractionTask& task, const QString& reason, const QString& details) {
+            _details = details;
+            _finished_one(task, reason);
+        });
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt, true); });
-    _job.ask_passwords_with(_dialogs, this);
+    _job.ask_with(_dialogs, this);
     // (A stop comes from cancel() or closing, which account for it.)
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
@@ -166,7 +169,7 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::option
     if (_closed) return;
     _in_hand.reset();
     _batch_ended(skipped   ? _queue.skipped(task)
-                 : failure ? _queue.failed(task, *failure)
+                 : failure ? _queue.failed(task, *failure, std::exchange(_details, {}))
                            : _queue.succeeded(task));
     if (skipped && _queue.asked() == 1 && _reachable_left() <= 0) {
         // The one archive asked for, whose password the user chose not to
@@ -179,7 +182,8 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::option
         // The one archive asked for: its own box, at once. The box is
         // modal: the window closes once the user has read it.
         _accepting = false;
-        _dialogs.error(this, "Extraction error", _queue.summary());
+        _dialogs.error_with_details(this, "Extraction error", _queue.summary(),
+                                    _queue.details());
         close();
         return;
     }
@@ -203,7 +207,8 @@ void SilentProgressWindow::_finish() {
         return;
     }
     _accepting = false;
-    if (_queue.any_failed()) _dialogs.error(this, "Extraction error", _queue.summary());
+    if (_queue.any_failed()) _dialogs.error_with_details(this, "Extraction error", _queue.summary(),
+                                    _queue.details());
     _closed = true;  // (nothing left to stop or tell)
     close();
 }

@@ -110,6 +110,7 @@ class SilentProgressWindow : public QWidget {
     std::map<int, std::function<void(bool)>> _batch_done;
     // Owned, so that it never outlives the window: stopped on close.
     ExtractionJob _job;
+    QString _details;  // of the failure being told
 };
 
 }  // namespace ok

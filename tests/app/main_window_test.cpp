@@ -1,3 +1,4 @@
+#include "extraction_queue.h"
 #include "main_window.h"
 
 #include <QDir>
@@ -216,8 +217,9 @@ class MainWindowTest : public QObject {
         MainWindow window("", dialogs, context_menu);
         window.archive_entry()->setText(q(temp / "notes.txt"));
         const QString message = QString::fromStdString(testing::UNSUPPORTED_TXT);
+        // (The status line takes the first line; the box, all of it.)
         QCOMPARE(run_extraction(window),
-                 (QStringList{QString::fromUtf8("Starting …"), "Error: " + message}));
+                 (QStringList{QString::fromUtf8("Starting …"), "Error: " + first_line(message)}));
         QCOMPARE(window.status_colour(), QColor(CLR_ERROR));
         QCOMPARE(dialogs.shown, QStringList{"error|Extraction error|'notes.txt': " + message});
         QVERIFY(window.extract_button()->isEnabled());
