@@ -29,8 +29,8 @@ int hex_digit(char c) {
 
 std::string usage_line() {
     return std::string("usage: ") + APP_NAME +
-           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--test ARCHIVE...] [--list "
-           "ARCHIVE] [--contents ARCHIVE] [archive]";
+           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--on-conflict=WHAT] [--test "
+           "ARCHIVE...] [--list ARCHIVE] [--contents ARCHIVE] [archive]";
 }
 
 UsageError usage_error(const std::string& what) {
@@ -45,6 +45,11 @@ std::string help_text() {
            "  ARCHIVE                 open the window with this archive chosen\n"
            "  --extract-here ARCHIVE  extract into the folder that holds the archive\n"
            "  --extract-to ARCHIVE    extract into a sub-folder named after the archive\n"
+           "  --on-conflict=WHAT      with --extract-here or --extract-to, what to do with a\n"
+           "                          member whose place is taken: ask, replace, skip or\n"
+           "                          keep-both (the new one as 'name (2).ext'); by default\n"
+           "                          ask in a window, or skip where no window can be shown.\n"
+           "                          A file that holds the member's bytes already stays.\n"
            "  --test ARCHIVE...       check every member of each archive, writing nothing\n"
            "  --list ARCHIVE          list the members of an archive\n"
            "  --contents ARCHIVE      show what an archive holds in a window, to extract\n"
@@ -127,6 +132,11 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     auto* contents =
         parser.add_option("--contents", shown, "Show what an archive holds")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
+    std::string conflict_word;
+    auto* on_conflict =
+        parser.add_option("--on-conflict", conflict_word, "What to do with a member whose place is taken")
+            ->check(CLI::IsMember({"ask", "replace", "skip", "keep-both"}))
+            ->type_name("WHAT");
     auto* help = parser.add_flag("--help", args.help, "Show what the program takes");
     auto* version = parser.add_flag("--version", args.version, "Show the program's version");
     try {
@@ -139,6 +149,14 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
                            (contents->count() > 0 ? 1 : 0) +
                            (here->count() + to->count() > 0 ? 1 : 0) + (help->count() > 0 ? 1 : 0) +
                            (version->count() > 0 ? 1 : 0);
+    if (on_conflict->count() > 0 && here->count() + to->count() == 0)
+        return usage_error("--on-conflict goes with --extract-here or --extract-to");
+    if (on_conflict->count() > 0) {
+        args.on_conflict = conflict_word == "replace"     ? ConflictPolicy::replace
+                           : conflict_word == "skip"      ? ConflictPolicy::skip
+                           : conflict_word == "keep-both" ? ConflictPolicy::keep_both
+                                                          : ConflictPolicy::ask;
+    }
     if ((help->count() > 0 || version->count() > 0) && (operations > 1 || positional->count() > 0))
         return usage_error("--help and --version go alone");
     if (operations > 1)
@@ -211,9 +229,13 @@ LaunchPlan plan_launch(const CommandLine& args,
         }
         plan.kind = LaunchPlan::Kind::silent_extraction;
         plan.mode = args.extract_here.present() ? MODE_HERE : MODE_SUBFOLDER;
-        for (const std::string& archive : archives)
-            plan.jobs.push_back(
-                {archive, guess_extract_dir(archive, plan.mode), plan.mode == MODE_SUBFOLDER});
+        for (const std::string& archive : archives) {
+            ExtractionTask task{archive, guess_extract_dir(archive, plan.mode),
+                                plan.mode == MODE_SUBFOLDER};
+            task.on_conflict = args.on_conflict.value_or(ConflictPolicy::ask);
+            plan.jobs.push_back(std::move(task));
+        }
+        plan.on_conflict_given = args.on_conflict.has_value();
         plan.archive.clear();
         return plan;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "extraction_task.h"
+#include "writing/conflicts.h"
 
 namespace ok {
 
@@ -29,6 +30,8 @@ struct CommandLine {
     std::optional<std::string> contents;  // --contents ARCHIVE
     bool help = false;                    // --help
     bool version = false;                 // --version
+    // --on-conflict=ask|replace|skip|keep-both; nullopt when not given.
+    std::optional<ConflictPolicy> on_conflict;
 };
 
 // A usage error: the text to write to the error stream (usage line, then the error).
@@ -60,6 +63,9 @@ struct LaunchPlan {
     // One archive must exist; among several, a missing one is the queue's
     // to report, with the others.
     std::vector<ExtractionTask> jobs;
+    // silent: whether the jobs' conflict policy was given (else they ask,
+    // where a window can be shown).
+    bool on_conflict_given = false;
     std::vector<std::string> tested;  // test: the archives, in order
 };
 

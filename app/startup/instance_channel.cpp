@@ -14,7 +14,7 @@ namespace {
 
 // A request: the magic, then the jobs. The answer: one byte; after
 // ACCEPTED, one more once the jobs have ended.
-constexpr quint32 REQUEST_MAGIC = 0x4F4B5132;  // "OKQ2"
+constexpr quint32 REQUEST_MAGIC = 0x4F4B5133;  // "OKQ3": with each job's conflict policy
 constexpr char ACCEPTED = 'A';
 constexpr char REFUSED = 'R';
 constexpr char ALL_EXTRACTED = 'D';
@@ -33,7 +33,7 @@ QByteArray request_bytes(const std::vector<ExtractionTask>& jobs) {
     out << REQUEST_MAGIC << static_cast<quint32>(jobs.size());
     for (const ExtractionTask& job : jobs)
         out << QString::fromStdString(job.archive) << QString::fromStdString(job.destination)
-            << job.no_doubled_folder;
+            << job.no_doubled_folder << static_cast<quint8>(job.on_conflict);
     return bytes;
 }
 
@@ -53,8 +53,15 @@ std::optional<std::vector<ExtractionTask>> read_request(QDataStream& in, bool& m
     for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString archive, destination;
         bool no_doubled_folder = false;
-        in >> archive >> destination >> no_doubled_folder;
+        quint8 on_conflict = 0;
+        in >> archive >> destination >> no_doubled_folder >> on_conflict;
+        if (in.status() == QDataStream::Ok &&
+            on_conflict > static_cast<quint8>(ConflictPolicy::keep_both)) {
+            malformed = true;
+            return std::nullopt;
+        }
         jobs.push_back({archive.toStdString(), destination.toStdString(), no_doubled_folder});
+        jobs.back().on_conflict = static_cast<ConflictPolicy>(on_conflict);
         // A relative path would be read against this instance's own folder,
         // not the one the sender meant.
         if (in.status() == QDataStream::Ok &&

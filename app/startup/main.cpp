@@ -37,6 +37,13 @@
 
 namespace {
 
+// Whether a window shown is seen by anyone: not on Qt's offscreen or
+// minimal platform (a script's, a service's).
+bool windows_can_be_seen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
+}
+
 bool names_regular_file(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::is_regular_file(ok::path_from_utf8(path), ignored);
@@ -129,7 +136,10 @@ int main(int argc, char** argv) {
                                     QString::fromStdString(ok::escaped_name(plan.archive)));
             return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {
-            const std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);
+            std::vector<ok::ExtractionTask> jobs = absolute_jobs(plan.jobs);
+            // Nobody could answer a question no one sees: the safe choice.
+            if (!plan.on_conflict_given && !windows_can_be_seen())
+                for (ok::ExtractionTask& job : jobs) job.on_conflict = ok::ConflictPolicy::skip;
             // One window for every archive chosen together: a file manager
             // that starts one process per file meets the first one here.
             auto claim = ok::InstanceChannel::Claim::alone;

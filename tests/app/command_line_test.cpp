@@ -165,6 +165,20 @@ TEST(Launch, TakesSeveralArchivesInOrder) {
     // Given twice, an option adds to its archives.
     EXPECT_EQ(plan_for({"--extract-here", "/in/a.zip", "--extract-here", "/in/b.zip"}).jobs,
               (std::vector<ExtractionTask>{{"/in/a.zip", in, false}, {"/in/b.zip", in, false}}));
+    // What a conflict does, for every archive; asked by default.
+    EXPECT_FALSE(here.on_conflict_given);
+    EXPECT_EQ(here.jobs.front().on_conflict, ConflictPolicy::ask);
+    for (const auto& [word, policy] :
+         std::vector<std::pair<const char*, ConflictPolicy>>{{"ask", ConflictPolicy::ask},
+                                                             {"replace", ConflictPolicy::replace},
+                                                             {"skip", ConflictPolicy::skip},
+                                                             {"keep-both", ConflictPolicy::keep_both}}) {
+        const std::string option = std::string("--on-conflict=") + word;
+        const LaunchPlan given = plan_for({"--extract-to", "/in/a.zip", "/in/b.zip", option.c_str()});
+        EXPECT_TRUE(given.on_conflict_given);
+        ASSERT_EQ(given.jobs.size(), 2u);
+        for (const ExtractionTask& job : given.jobs) EXPECT_EQ(job.on_conflict, policy) << word;
+    }
     // Nothing left to extract once the empty values are gone.
     EXPECT_EQ(plan_for({"--extract-here", "", ""}).kind, Kind::main_window);
     EXPECT_EQ(plan_for({"--extract-here", "", "", "--extract-to"}).kind, Kind::archive_missing);
@@ -180,7 +194,7 @@ TEST_P(UsageErrors, AreReportedWithTheUsageLine) {
     const std::string& text = std::get<UsageError>(parsed).text;
     EXPECT_TRUE(
         text.starts_with("usage: OmbrelKastavel [--extract-here [ARCHIVE]] [--extract-to "
-                         "[ARCHIVE]] [--test ARCHIVE...] [--list ARCHIVE] "
+                         "[ARCHIVE]] [--on-conflict=WHAT] [--test ARCHIVE...] [--list ARCHIVE] "
                          "[--contents ARCHIVE] [archive]\n"
                          "OmbrelKastavel: error: "))
         << text;
@@ -200,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--list", "a.zip", "--test", "b.zip"},
                       std::vector<std::string>{"--contents"},
                       std::vector<std::string>{"--contents", "a.zip", "b.zip"},
-                      std::vector<std::string>{"--contents", "a.zip", "--extract-here"}));
+                      std::vector<std::string>{"--contents", "a.zip", "--extract-here"},
+        std::vector<std::string>{"--extract-to", "a.zip", "--on-conflict=overwrite"},
+        std::vector<std::string>{"--test", "a.zip", "--on-conflict=skip"}));
 
 // The console operations take their archives as they are given, missing
 // or not: they say so themselves.

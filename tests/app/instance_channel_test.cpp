@@ -64,8 +64,13 @@ class InstanceChannelTest : public QObject {
         QCOMPARE(first.claim(jobs({"a.zip"})), Claim::first);
         QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"b.zip", "c 7z/ü.7z"})),
                  Claim::handed_off);
-        QCOMPARE(claim_from_another_instance(place_in(folder), jobs({"d.zip"})), Claim::handed_off);
-        QCOMPARE(received, jobs({"b.zip", "c 7z/ü.7z", "d.zip"}));
+        // (What a conflict does travels with each job.)
+        std::vector<ExtractionTask> last = jobs({"d.zip"});
+        last.front().on_conflict = ConflictPolicy::keep_both;
+        QCOMPARE(claim_from_another_instance(place_in(folder), last), Claim::handed_off);
+        std::vector<ExtractionTask> expected = jobs({"b.zip", "c 7z/ü.7z"});
+        expected.push_back(last.front());
+        QCOMPARE(received, expected);
     }
 
     // A first instance whose queue is done refuses: the later one becomes
@@ -158,9 +163,9 @@ class InstanceChannelTest : public QObject {
             QByteArray request;
             QDataStream out(&request, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_6_0);
-            out << quint32{0x4F4B5132} << quint32{1}
+            out << quint32{0x4F4B5133} << quint32{1}
                 << QString::fromStdString(asked.front().archive)
-                << QString::fromStdString(asked.front().destination) << true;
+                << QString::fromStdString(asked.front().destination) << true << quint8{0};
             socket.write(request);
             QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
             QVERIFY(!socket.getChar(nullptr));
