@@ -54,7 +54,20 @@ class FakeDialogs : public Dialogs {
         return Secret::taken_from(next);
     }
 
+    ConflictAnswer conflict(QWidget*, const QString& archive_name,
+                            const Conflict& conflict) override {
+        shown << "conflict|" + archive_name + "|" + QString::fromStdString(conflict.place);
+        return conflict_answer;
+    }
+    void error_with_details(QWidget* parent, const QString& title, const QString& text,
+                            const QString& details) override {
+        error(parent, title, text);
+        shown_details << details;
+    }
+
     QStringList shown;
+    QStringList shown_details;                // each error's details ("" for none)
+    ConflictAnswer conflict_answer{};         // every conflict's (skip by default)
     std::deque<std::string> passwords;  // typed in turn, then Cancel
     QString next_file;                  // what the open-file dialog returns ("" is cancel)
     QString next_folder;                // what the folder dialog returns

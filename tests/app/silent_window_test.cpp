@@ -5,6 +5,7 @@
 
 #include "fake_dialogs.h"
 #include "silent_progress_window.h"
+#include "writing/conflicts.h"
 #include "slim_progress_bar.h"
 #include "status_sequence.h"
 #include "szip_builder.h"
@@ -95,6 +96,48 @@ class SilentWindowTest : public QObject {
                              "there)."});
         QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
+    }
+
+    // Extracted again over a file the user changed: asked, never replaced
+    // unasked; the same bytes are no question at all.
+    void asks_before_replacing_a_changed_file() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "notes.szip", testing::SzipBuilder(2)
+                                                      .entry("a.txt", "from the archive")
+                                                      .entry("b.txt", "untouched")
+                                                      .bytes());
+        testing::FakeDialogs dialogs;
+        run_window(temp / "notes.szip", temp / "notes", dialogs);
+        QVERIFY(dialogs.shown.isEmpty());
+        testing::write_bytes(temp / "notes" / "a.txt", "edited");
+        dialogs.conflict_answer = {ConflictChoice::keep_both, false};
+        run_window(temp / "notes.szip", temp / "notes", dialogs);
+        QCOMPARE(dialogs.shown, QStringList{"conflict|notes.szip|a.txt"});
+        QCOMPARE(testing::read_bytes(temp / "notes" / "a.txt"), std::string("edited"));
+        QCOMPARE(testing::read_bytes(temp / "notes" / "a (2).txt"),
+                 std::string("from the archive"));
+    }
+
+    // Every member that can be is written; the box names those that
+    // failed, every one of them in its details.
+    void goes_on_past_failed_members_and_lists_them() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "mixed.szip", testing::SzipBuilder(4)
+                                                      .entry("../up.txt", "no")
+                                                      .entry("fine.txt", "yes")
+                                                      .entry("/abs.txt", "no")
+                                                      .entry("also.txt", "yes")
+                                                      .bytes());
+        testing::FakeDialogs dialogs;
+        run_window(temp / "mixed.szip", temp / "mixed", dialogs);
+        QCOMPARE(dialogs.shown.size(), 1);
+        QVERIFY(dialogs.shown.front().startsWith(
+            "error|Extraction error|'mixed.szip': Not every member could be extracted: 2 of 4 "
+            "members failed."));
+        QCOMPARE(dialogs.shown_details.front().count('\n'), 1);
+        QVERIFY(dialogs.shown_details.front().startsWith("Refused to extract '../up.txt'"));
+        QCOMPARE(testing::read_bytes(temp / "mixed" / "fine.txt"), std::string("yes"));
+        QCOMPARE(testing::read_bytes(temp / "mixed" / "also.txt"), std::string("yes"));
     }
 
     // Several archives in one window, one after the other, each with its
