@@ -133,10 +133,11 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
         parser.add_option("--contents", shown, "Show what an archive holds")->type_name("ARCHIVE");
     auto* positional = parser.add_option("archive", archive, "Archive to open");
     std::string conflict_word;
-    auto* on_conflict =
-        parser.add_option("--on-conflict", conflict_word, "What to do with a member whose place is taken")
-            ->check(CLI::IsMember({"ask", "replace", "skip", "keep-both"}))
-            ->type_name("WHAT");
+    auto* on_conflict = parser
+                            .add_option("--on-conflict", conflict_word,
+                                        "What to do with a member whose place is taken")
+                            ->check(CLI::IsMember({"ask", "replace", "skip", "keep-both"}))
+                            ->type_name("WHAT");
     auto* help = parser.add_flag("--help", args.help, "Show what the program takes");
     auto* version = parser.add_flag("--version", args.version, "Show the program's version");
     try {

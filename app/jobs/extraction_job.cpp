@@ -15,8 +15,9 @@
 namespace ok {
 
 ExtractionJob::ExtractionJob(QObject* parent)
-    : QObject(parent), _relay(this, [this](double fraction, const QString& status) {
-          emit progressed(fraction, status);
+    : QObject(parent),
+      _relay(this, [this](double fraction, const QString& status, const QString& amounts) {
+          emit progressed(fraction, status, amounts);
       }) {}
 
 ExtractionJob::~ExtractionJob() {

@@ -53,8 +53,9 @@ class ExtractionJob : public QObject {
 
   signals:
     // The latest progress: the bar's fraction (negative while the total is
-    // not known) and the status text ("  " and the member's name).
-    void progressed(double fraction, const QString& status);
+    // not known), the status text ("  " and the member's name), and the
+    // bytes done of the total with the speed and time left.
+    void progressed(double fraction, const QString& status, const QString& amounts);
     void succeeded(const ok::ExtractionTask& task);
     // `details`: every member that failed, a line each, when several did
     // (`reason` names the first few); else empty.

@@ -5,7 +5,7 @@
 
 namespace ok {
 
-ProgressRelay::ProgressRelay(QObject* receiver, std::function<void(double, const QString&)> show)
+ProgressRelay::ProgressRelay(QObject* receiver, Show show)
     : _receiver(receiver), _show(std::move(show)) {}
 
 namespace {
@@ -18,6 +18,8 @@ void ProgressRelay::report(std::uint64_t done, std::uint64_t total, const std::s
     const std::lock_guard<std::mutex> hold(_lock);
     // A total of 0 leaves the bar alone; it is never divided by.
     if (total > 0) _fraction = static_cast<double>(done) / static_cast<double>(total);
+    _done = done;
+    _total = total;
     _status = "  " + QString::fromStdString(name);
     _unshown = true;
     if (!_pending && std::chrono::steady_clock::now() - _last_post >= FRAME) _post_locked();
@@ -39,14 +41,18 @@ void ProgressRelay::_post_locked() {
 void ProgressRelay::_show_latest() {
     double fraction = 0.0;
     QString status;
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
     {
         const std::lock_guard<std::mutex> hold(_lock);
         _pending = false;
         _unshown = false;
         fraction = _fraction;
         status = _status;
+        done = _done;
+        total = _total;
     }
-    _show(fraction, status);
+    _show(fraction, status, _amounts.text(done, total, ProgressAmounts::Clock::now()));
     // A report held back by the frame limit is shown once the frame is over,
     // even if no further report comes to carry it.
     QTimer::singleShot(FRAME, _receiver, [this] {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <mutex>
 
+#include "progress_amounts.h"
+
 namespace ok {
 
 // Carries progress from the extracting thread to the interface thread.
@@ -18,9 +20,10 @@ namespace ok {
 class ProgressRelay {
   public:
     // `show` runs on the receiver's thread with the latest fraction (negative
-    // when the total was 0) and status text.
-    ProgressRelay(QObject* receiver,
-                  std::function<void(double fraction, const QString& status)> show);
+    // when the total was 0), status text, and amounts (see progress_amounts.h).
+    using Show =
+        std::function<void(double fraction, const QString& status, const QString& amounts)>;
+    ProgressRelay(QObject* receiver, Show show);
 
     // Called on the extracting thread.
     void report(std::uint64_t done, std::uint64_t total, const std::string& name);
@@ -34,9 +37,12 @@ class ProgressRelay {
     void _show_latest();
 
     QObject* _receiver;
-    std::function<void(double, const QString&)> _show;
+    Show _show;
     std::mutex _lock;
     double _fraction = -1.0;
+    std::uint64_t _done = 0;
+    std::uint64_t _total = 0;
+    ProgressAmounts _amounts;  // (the receiver's thread's alone)
     QString _status;
     bool _pending = false;  // an update is on its way
     bool _unshown = false;  // a report came since the last update left

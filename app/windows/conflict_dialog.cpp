@@ -39,8 +39,9 @@ QString conflict_question(const Conflict& conflict) {
     if (conflict.existing.kind == Standing::Kind::link)
         return "A link named " + place + " is already in the destination folder.";
     if (conflict.same_size_other_data)
-        return place + " is already in the destination folder, the same size but with other "
-                       "contents.";
+        return place +
+               " is already in the destination folder, the same size but with other "
+               "contents.";
     return place + " is already in the destination folder.";
 }
 
@@ -73,10 +74,10 @@ ConflictDialog::ConflictDialog(const QString& archive_name, const Conflict& conf
         conflict.existing.kind == Standing::Kind::file
             ? std::optional<std::uint64_t>(conflict.existing.size)
             : std::nullopt;
-    sides->addRow("In the folder:", new QLabel(conflict_side(existing_size,
-                                                             conflict.existing.modified,
-                                                             conflict.member_modified),
-                                               this));
+    sides->addRow("In the folder:",
+                  new QLabel(conflict_side(existing_size, conflict.existing.modified,
+                                           conflict.member_modified),
+                             this));
     sides->addRow("From the archive:",
                   new QLabel(conflict_side(conflict.member_size, conflict.member_modified,
                                            conflict.existing.modified),

@@ -65,8 +65,9 @@ ContentsWindow::ContentsWindow(const QString& archive, Dialogs& dialogs, QWidget
     : QWidget(parent), _archive(archive), _dialogs(dialogs), _temp(temp_root) {
     _build();
     connect(&_job, &ExtractionJob::progressed, this,
-            [this](double fraction, const QString& status) {
+            [this](double fraction, const QString& status, const QString& amounts) {
                 if (!_job.running()) return;
+                if (!_reading) _amounts->setText(amounts);
                 if (fraction >= 0.0) {
                     _bar->setRange(0, 1000);
                     _bar->setValue(static_cast<int>(fraction * 1000));
@@ -150,6 +151,8 @@ void ContentsWindow::_build() {
     _status = new QLabel(this);
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bottom->addWidget(_status, 1);
+    _amounts = new QLabel(this);
+    bottom->addWidget(_amounts);
     _bar = new QProgressBar(this);
     _bar->setTextVisible(false);
     _bar->setMaximumWidth(200);
@@ -218,6 +221,7 @@ void ContentsWindow::_run(const ExtractionTask& task, EndHandler on_end) {
 
 void ContentsWindow::_ended(End end, const QString& reason) {
     _set_busy(false);
+    _amounts->clear();
     EndHandler handler = std::exchange(_on_end, {});
     if (handler) handler(end, reason);
     // The names went unshown for want of a password, which the test or the

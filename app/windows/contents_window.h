@@ -129,6 +129,7 @@ class ContentsWindow : public QWidget {
     QPushButton* _test_button = nullptr;
     QPushButton* _cancel_button = nullptr;
     QLabel* _status = nullptr;
+    QLabel* _amounts = nullptr;  // an extraction's bytes done of the total, speed, time left
     QProgressBar* _bar = nullptr;
 };
 

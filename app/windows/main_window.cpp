@@ -110,10 +110,11 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
                        QWidget* parent)
     : QWidget(parent), _dialogs(dialogs), _context_menu(context_menu) {
     connect(&_job, &ExtractionJob::progressed, this,
-            [this](double fraction, const QString& status) {
+            [this](double fraction, const QString& status, const QString& amounts) {
                 if (!_job.running()) return;  // (posted before a cancel)
                 if (fraction >= 0.0) _bar->set_value(fraction);
                 _show_status(status, QColor(CLR_SUB));
+                _amounts->setText(amounts);
             });
     connect(&_job, &ExtractionJob::succeeded, this, &MainWindow::_succeeded);
     connect(&_job, &ExtractionJob::failed, this,
@@ -321,6 +322,7 @@ void MainWindow::_failed(const QString& reason, const QString& details) {
 }
 
 void MainWindow::_ended() {
+    _amounts->clear();
     // Each extraction is a run of its own: its passwords go with it.
     _job.forget_passwords();
     _extract_btn->setText(EXTRACT_TEXT);

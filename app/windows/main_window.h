@@ -120,7 +120,8 @@ class MainWindow : public QWidget {
     QButtonGroup* _modes = nullptr;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
-    QString _status_text;  // whole; the label may show it elided
+    QLabel* _amounts = nullptr;  // bytes done of the total, speed, time left
+    QString _status_text;        // whole; the label may show it elided
     QColor _status_colour;
     std::vector<QPushButton*> _browse_buttons;
     bool _dest_typed = false;  // the user typed the destination himself

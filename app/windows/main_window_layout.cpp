@@ -228,7 +228,13 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     // A long path never widens the window: it is elided (see _show_status).
     _status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _status->setMinimumWidth(0);
-    progress->addWidget(_status);
+    // Beside it, how far and how fast a long extraction is.
+    _amounts = label("", 12, false, CLR_SUB, content);
+    _amounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* status_row = new QHBoxLayout;
+    status_row->addWidget(_status, 1);
+    status_row->addWidget(_amounts, 0);
+    progress->addLayout(status_row);
     body->addSpacing(12);
 
     body->addSpacing(2);

@@ -44,18 +44,18 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
     if (const ExtractionTask* first = _queue.peek()) _current = file_name_of(first->archive);
     _build();
     connect(&_job, &ExtractionJob::progressed, this,
-            [this](double fraction, const QString& status) {
+            [this](double fraction, const QString& status, const QString& amounts) {
                 if (fraction >= 0.0) _bar->set_value(fraction);
                 _set_status(status);
+                _amounts->setText(amounts);
             });
     connect(&_job, &ExtractionJob::succeeded, this,
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt); });
-    connect(
-        &_job, &ExtractionJob::failed, this,
-        [this](const ExtractionTask& task, const QString& reason, const QString& details) {
-            _details = details;
-            _finished_one(task, reason);
-        });
+    connect(&_job, &ExtractionJob::failed, this,
+            [this](const ExtractionTask& task, const QString& reason, const QString& details) {
+                _details = details;
+                _finished_one(task, reason);
+            });
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt, true); });
     _job.ask_with(_dialogs, this);
@@ -89,8 +89,14 @@ void SilentProgressWindow::_build() {
     _bar = new SlimProgressBar(this);
     layout->addWidget(_bar);
     layout->addSpacing(6);
+    // The line below the bar: the member in hand, and how far and how fast.
+    auto* status_row = new QHBoxLayout;
     _status = make_label(QString::fromUtf8("Preparing …"), 11, false, CLR_SUB, this);
-    layout->addWidget(_status);
+    _amounts = make_label("", 11, false, CLR_SUB, this);
+    _amounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status_row->addWidget(_status, 1);
+    status_row->addWidget(_amounts, 0);
+    layout->addLayout(status_row);
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -158,6 +164,7 @@ void SilentProgressWindow::_next() {
     _current = file_name_of(task.archive);
     if (_queue.started() > 1) {
         _bar->set_value(0.0);
+        _amounts->clear();
         _set_status(QString::fromUtf8("Preparing …"));
     }
     _job.start(task);
@@ -182,8 +189,7 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::option
         // The one archive asked for: its own box, at once. The box is
         // modal: the window closes once the user has read it.
         _accepting = false;
-        _dialogs.error_with_details(this, "Extraction error", _queue.summary(),
-                                    _queue.details());
+        _dialogs.error_with_details(this, "Extraction error", _queue.summary(), _queue.details());
         close();
         return;
     }
@@ -207,8 +213,8 @@ void SilentProgressWindow::_finish() {
         return;
     }
     _accepting = false;
-    if (_queue.any_failed()) _dialogs.error_with_details(this, "Extraction error", _queue.summary(),
-                                    _queue.details());
+    if (_queue.any_failed())
+        _dialogs.error_with_details(this, "Extraction error", _queue.summary(), _queue.details());
     _closed = true;  // (nothing left to stop or tell)
     close();
 }

@@ -104,6 +104,7 @@ class SilentProgressWindow : public QWidget {
     QLabel* _place = nullptr;
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
+    QLabel* _amounts = nullptr;  // bytes done of the total, speed, time left
     QPushButton* _cancel = nullptr;
     std::optional<ExtractionTask> _in_hand;
     int _last_batch = 0;

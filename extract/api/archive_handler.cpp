@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/utf8_path.h"
 #include "api/lone_folder_survey.h"
+#include "common/utf8_path.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/split_sets.h"

@@ -235,9 +235,8 @@ void DiskSink::_make_pending() {
             const Standing there = _destination->standing(place);
             // A file of the member's size may hold its bytes already: the
             // data is compared as it comes, and only a difference asks.
-            if (there.kind == Standing::Kind::file && member.size &&
-                *member.size == there.size && !member.stored_size &&
-                _same_bytes.open(_destination->path_of(place))) {
+            if (there.kind == Standing::Kind::file && member.size && *member.size == there.size &&
+                !member.stored_size && _same_bytes.open(_destination->path_of(place))) {
                 _comparing = Comparing{member, place, there};
                 return;
             }

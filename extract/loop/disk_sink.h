@@ -13,8 +13,8 @@
 #include "pipe/pipe.h"
 #include "writing/conflicts.h"
 #include "writing/destination_folder.h"
-#include "writing/same_bytes_check.h"
 #include "writing/folder_times.h"
+#include "writing/same_bytes_check.h"
 #include "writing/zone_mark.h"
 
 namespace ok {
@@ -86,8 +86,7 @@ class DiskSink final : public MemberSink {
     // renames applied; nullopt below a folder skipped.
     std::optional<std::string> _land(std::string_view name) const;
     std::string _place_or_skip(const std::string& name) const;
-    Conflict _conflict(const Member& member, const std::string& place,
-                       const Standing& there) const;
+    Conflict _conflict(const Member& member, const std::string& place, const Standing& there) const;
     void _settle_place(const Member& member, std::string& place);
     void _settle(const Conflict& conflict, const std::string& name, std::string& place);
     void _open_output(const std::string& place, const Member& member);

@@ -143,15 +143,10 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
                     throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
                 sink.begin(member);
                 if (with_data) {
-                    // Bytes of the archive go by within one large member too.
-                    const bool counts_bytes = !source.progress().counts_members;
+                    // (Bytes go by within one large member too.)
                     reading = true;
                     hand_data(
-                        source, sink, member,
-                        [&] {
-                            if (counts_bytes) report(member.name);
-                        },
-                        stop);
+                        source, sink, member, [&] { report(member.name); }, stop);
                     reading = false;
                 }
                 sink.end();

@@ -53,7 +53,8 @@ ExtractionError MemberFailures::told(std::uint64_t members) const {
         lines.push_back(failure.text);
     }
     if (failures.size() > NAMED)
-        text += "\n\u2022 \u2026 and " + std::to_string(failures.size() - NAMED) + " members besides.";
+        text +=
+            "\n\u2022 \u2026 and " + std::to_string(failures.size() - NAMED) + " members besides.";
     return ExtractionError(text, ExtractionError::Kind::other, std::move(lines));
 }
 

@@ -47,12 +47,11 @@ struct Piece {
     std::vector<char>* owned = nullptr;
 };
 
-// How far the reading is: `done` of `total` members (a source that knows
-// its members ahead) or bytes of the archive.
+// How far the reading is, in bytes: of the members' data where the source
+// knows every size ahead (a ZIP's directory), else of the archive read.
 struct ReadProgress {
     std::uint64_t done = 0;
     std::uint64_t total = 0;
-    bool counts_members = false;
 };
 
 // What a pass over an archive wants of it.

@@ -71,7 +71,8 @@ std::string numbered_place(std::string_view place, int number) {
         trailing = std::string_view(place.data() + place.size() - 1, trailing.size() + 1);
         place.remove_suffix(1);
     }
-    const std::size_t name_start = place.rfind('/') == std::string_view::npos ? 0 : place.rfind('/') + 1;
+    const std::size_t name_start =
+        place.rfind('/') == std::string_view::npos ? 0 : place.rfind('/') + 1;
     std::size_t dot = place.rfind('.');
     // (a folder's name, a leading dot, or none: the number goes at the end)
     if (!trailing.empty() || dot == std::string_view::npos || dot <= name_start) dot = place.size();

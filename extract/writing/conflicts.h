@@ -24,7 +24,7 @@ enum class ConflictPolicy { ask, replace, skip, keep_both };
 // What stands on disk where a member is to go.
 struct Standing {
     enum class Kind { none, file, folder, link, other } kind = Kind::none;
-    std::uint64_t size = 0;                 // a file's
+    std::uint64_t size = 0;                // a file's
     std::optional<std::int64_t> modified;  // seconds since 1970, when the system tells
 };
 
@@ -79,7 +79,7 @@ class ConflictRules {
     ConflictQuestion _question;
     std::optional<ConflictChoice> _for_the_rest;
     std::map<std::string, std::string, std::less<>> _moved;  // name (no trailing '/') → place
-    std::set<std::string, std::less<>> _skipped;              // folders, no trailing '/'
+    std::set<std::string, std::less<>> _skipped;             // folders, no trailing '/'
 };
 
 // `place` ("docs/photo.jpg", "docs/") numbered: "docs/photo (2).jpg",

@@ -168,13 +168,14 @@ TEST(Launch, TakesSeveralArchivesInOrder) {
     // What a conflict does, for every archive; asked by default.
     EXPECT_FALSE(here.on_conflict_given);
     EXPECT_EQ(here.jobs.front().on_conflict, ConflictPolicy::ask);
-    for (const auto& [word, policy] :
-         std::vector<std::pair<const char*, ConflictPolicy>>{{"ask", ConflictPolicy::ask},
-                                                             {"replace", ConflictPolicy::replace},
-                                                             {"skip", ConflictPolicy::skip},
-                                                             {"keep-both", ConflictPolicy::keep_both}}) {
+    for (const auto& [word, policy] : std::vector<std::pair<const char*, ConflictPolicy>>{
+             {"ask", ConflictPolicy::ask},
+             {"replace", ConflictPolicy::replace},
+             {"skip", ConflictPolicy::skip},
+             {"keep-both", ConflictPolicy::keep_both}}) {
         const std::string option = std::string("--on-conflict=") + word;
-        const LaunchPlan given = plan_for({"--extract-to", "/in/a.zip", "/in/b.zip", option.c_str()});
+        const LaunchPlan given =
+            plan_for({"--extract-to", "/in/a.zip", "/in/b.zip", option.c_str()});
         EXPECT_TRUE(given.on_conflict_given);
         ASSERT_EQ(given.jobs.size(), 2u);
         for (const ExtractionTask& job : given.jobs) EXPECT_EQ(job.on_conflict, policy) << word;
@@ -215,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"--contents"},
                       std::vector<std::string>{"--contents", "a.zip", "b.zip"},
                       std::vector<std::string>{"--contents", "a.zip", "--extract-here"},
-        std::vector<std::string>{"--extract-to", "a.zip", "--on-conflict=overwrite"},
-        std::vector<std::string>{"--test", "a.zip", "--on-conflict=skip"}));
+                      std::vector<std::string>{"--extract-to", "a.zip", "--on-conflict=overwrite"},
+                      std::vector<std::string>{"--test", "a.zip", "--on-conflict=skip"}));
 
 // The console operations take their archives as they are given, missing
 // or not: they say so themselves.

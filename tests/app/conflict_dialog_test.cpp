@@ -41,8 +41,8 @@ class ConflictDialogTest : public QObject {
         QCOMPARE(conflict_question(file_in_the_way),
                  QString("The archive's folder 'docs' cannot be made: a file of that name is in "
                          "the destination folder."));
-        const QString when = QLocale::system().toString(
-            QDateTime::fromSecsSinceEpoch(1700000000), QLocale::ShortFormat);
+        const QString when = QLocale::system().toString(QDateTime::fromSecsSinceEpoch(1700000000),
+                                                        QLocale::ShortFormat);
         QCOMPARE(conflict_side(18, 1700000000, 1600000000),
                  "18 bytes, modified " + when + " (newer)");
         QVERIFY(conflict_side(2048, 1600000000, 1700000000).endsWith(" (older)"));

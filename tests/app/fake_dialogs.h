@@ -66,8 +66,8 @@ class FakeDialogs : public Dialogs {
     }
 
     QStringList shown;
-    QStringList shown_details;                // each error's details ("" for none)
-    ConflictAnswer conflict_answer{};         // every conflict's (skip by default)
+    QStringList shown_details;          // each error's details ("" for none)
+    ConflictAnswer conflict_answer{};   // every conflict's (skip by default)
     std::deque<std::string> passwords;  // typed in turn, then Cancel
     QString next_file;                  // what the open-file dialog returns ("" is cancel)
     QString next_folder;                // what the folder dialog returns

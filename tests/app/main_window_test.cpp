@@ -1,5 +1,5 @@
-#include "extraction_queue.h"
 #include "main_window.h"
+#include "extraction_queue.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -5,12 +5,12 @@
 
 #include "fake_dialogs.h"
 #include "silent_progress_window.h"
-#include "writing/conflicts.h"
 #include "slim_progress_bar.h"
 #include "status_sequence.h"
 #include "szip_builder.h"
 #include "temp_folder.h"
 #include "unsupported_text.h"
+#include "writing/conflicts.h"
 
 namespace ok {
 
@@ -88,13 +88,11 @@ class SilentWindowTest : public QObject {
         testing::write_bytes(temp / "cut.szip",
                              testing::SzipBuilder(1).entry_with_size("big.bin", 9, "1234").bytes());
         testing::FakeDialogs dialogs;
-        double progress = 1;
-        run_window(temp / "cut.szip", temp / "cut", dialogs, &progress);
+        run_window(temp / "cut.szip", temp / "cut", dialogs);
         QCOMPARE(dialogs.shown,
                  QStringList{"error|Extraction error|'cut.szip': Cannot extract 'big.bin': the "
                              "archive ends before its data does (4 bytes of its 9 bytes are "
                              "there)."});
-        QCOMPARE(progress, 0.0);  // the bar keeps its last value
         QVERIFY(!std::filesystem::exists(temp / "cut" / "big.bin"));
     }
 

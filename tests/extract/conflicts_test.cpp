@@ -164,7 +164,8 @@ TEST_P(Conflicts, TwoMembersOnOneFileAreAConflict) {
               "");
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].name, "b.txt");
-    EXPECT_EQ(testing::files_below(dest), (std::vector<std::string>{"a.txt", "b (2).txt", "b.txt"}));
+    EXPECT_EQ(testing::files_below(dest),
+              (std::vector<std::string>{"a.txt", "b (2).txt", "b.txt"}));
     EXPECT_EQ(testing::read_bytes(dest / "b (2).txt"), "two");
 }
 
@@ -233,8 +234,9 @@ TEST(ConflictPolicies, WithoutAQuestionTheUsersFileStays) {
         sandbox.options = ExtractionOptions{};
         sandbox.options.on_conflict = row.policy;
         testing::write_bytes(sandbox.dest / "a.txt", "mine");
-        EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip).file("a.txt", "member").bytes(), ".zip"),
-                  "");
+        EXPECT_EQ(
+            sandbox.extract(ArchiveBuilder(Format::zip).file("a.txt", "member").bytes(), ".zip"),
+            "");
         EXPECT_EQ(testing::read_bytes(sandbox.dest / "a.txt"), row.after);
         EXPECT_EQ(testing::files_below(sandbox.dest), row.files);
     }

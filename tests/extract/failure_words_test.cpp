@@ -243,10 +243,8 @@ TEST_F(FailureWords, DamageOnlyTheChecksumSeesFailsTheMember) {
 // folder, a name of a thousand characters shown by its ends, failures that
 // are not ours (no memory, a file system call) as a sentence of ours.
 TEST_F(FailureWords, TheWritingSideSpeaksInOurWordsToo) {
-    const std::string in_the_way = ArchiveBuilder(Format::zip)
-                                       .file("tree/sub", "a file")
-                                       .file("tree/sub/x.txt", "x")
-                                       .bytes();
+    const std::string in_the_way =
+        ArchiveBuilder(Format::zip).file("tree/sub", "a file").file("tree/sub/x.txt", "x").bytes();
     const std::string said = extract(in_the_way, ".zip");
     EXPECT_EQ(said,
               "Cannot create the folder for 'tree/sub/x.txt': a file stands where a folder on its "

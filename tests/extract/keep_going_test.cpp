@@ -167,8 +167,8 @@ TEST(KeepGoingTold, ManyFailuresAreListedInOrderAndATestNamesEach) {
         test_archive(utf8_from_path(sandbox.archive));
         FAIL() << "damaged members passed the test";
     } catch (const ExtractionError& failure) {
-        EXPECT_THAT(failure.what(), ::testing::StartsWith(
-                                        "Not every member passed the test: 12 of 13 members"));
+        EXPECT_THAT(failure.what(),
+                    ::testing::StartsWith("Not every member passed the test: 12 of 13 members"));
         ASSERT_EQ(failure.failed_members().size(), 12u);
         EXPECT_THAT(failure.failed_members().front(),
                     ::testing::StartsWith("Testing 'bad100.bin' failed: the data is damaged"));

@@ -28,15 +28,16 @@ using Format = ArchiveBuilder::Format;
 
 class LibarchiveReaders : public ::testing::Test, public testing::ExtractionSandbox {};
 
-TEST_F(LibarchiveReaders, ZipReportsEveryMemberThenComplete) {
+TEST_F(LibarchiveReaders, ZipReportsEveryMemberAndItsBytesThenComplete) {
     const auto zip =
         ArchiveBuilder(Format::zip).folder("docs/").file("docs/a.txt", "alpha").bytes();
     EXPECT_EQ(extract(zip, ".zip"), "");
     EXPECT_TRUE(fs::is_directory(dest / "docs"));
     EXPECT_EQ(testing::read_bytes(dest / "docs" / "a.txt"), "alpha");
+    // (In the bytes of the members' data, which the directory tells ahead.)
     EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 2, "docs/"}, ProgressCall{1, 2, "docs/a.txt"},
-                            ProgressCall{2, 2, "Complete"}));
+                ElementsAre(ProgressCall{0, 5, "docs/"}, ProgressCall{0, 5, "docs/a.txt"},
+                            ProgressCall{5, 5, "docs/a.txt"}, ProgressCall{5, 5, "Complete"}));
 }
 
 TEST_F(LibarchiveReaders, EmptyZipCreatesTheDestinationOnly) {

@@ -64,8 +64,26 @@ TEST_F(PlainZip, ExtractsOrdinaryArchivesInOrder) {
     EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), text_of(5000));
     EXPECT_EQ(fs::file_size(dest / "b.bin"), 0u);
     EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 3, "d/"}, ProgressCall{1, 3, "d/a.txt"},
-                            ProgressCall{2, 3, "b.bin"}, ProgressCall{3, 3, "Complete"}));
+                ElementsAre(ProgressCall{0, 5000, "d/"}, ProgressCall{0, 5000, "d/a.txt"},
+                            ProgressCall{5000, 5000, "d/a.txt"}, ProgressCall{5000, 5000, "b.bin"},
+                            ProgressCall{5000, 5000, "Complete"}));
+}
+
+// The bar follows the data's bytes, not the count of members: many small
+// files, then a few large ones, are a small part of the way done.
+TEST_F(PlainZip, ProgressFollowsTheBytesNotTheMembers) {
+    ArchiveBuilder builder(Format::zip);
+    for (int i = 0; i < 300; ++i) builder.file("small/" + std::to_string(i) + ".txt", "tiny text");
+    for (int i = 0; i < 3; ++i)
+        builder.file("large" + std::to_string(i) + ".bin", text_of(2 << 20));
+    ASSERT_EQ(extract(builder.bytes()), "");
+    const std::uint64_t total = 300 * 9 + 3 * (2 << 20);
+    EXPECT_TRUE(progress.moves_forward_to(total));
+    for (const ProgressCall& call : progress.calls)
+        if (call.name == "large0.bin") {
+            EXPECT_LT(call.done, total / 50);  // (the small files: 2,700 bytes of 6 MiB)
+            break;
+        }
 }
 
 // Links come this way too (a ZIP with Deflate64 members and a link has no

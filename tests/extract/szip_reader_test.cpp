@@ -55,8 +55,10 @@ TEST_F(SzipReader, ExtractsTheSmallestExampleByteForByte) {
     EXPECT_EQ(extract(example), "");
     EXPECT_EQ(testing::files_below(dest), std::vector<std::string>{"a.txt"});
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "abc");
+    // (In the archive's bytes read, of its 28.)
     EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 1, "a.txt"}, ProgressCall{1, 1, "Complete"}));
+                ElementsAre(ProgressCall{25, 28, "a.txt"}, ProgressCall{28, 28, "a.txt"},
+                            ProgressCall{28, 28, "Complete"}));
 }
 
 TEST_F(SzipReader, WritesNestedEmptyAndReplacedFilesInOrder) {
@@ -73,17 +75,19 @@ TEST_F(SzipReader, WritesNestedEmptyAndReplacedFilesInOrder) {
     EXPECT_EQ(testing::read_bytes(dest / "docs" / "2024" / "report.txt"), "report");
     EXPECT_EQ(fs::file_size(dest / "empty.bin"), 0u);
     EXPECT_EQ(testing::read_bytes(dest / "a" / "b" / "c.txt"), "second");
-    EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 4, "docs/2024/report.txt"},
-                            ProgressCall{1, 4, "empty.bin"}, ProgressCall{2, 4, "a\\./b//c.txt"},
-                            ProgressCall{3, 4, "a/b/c.txt"}, ProgressCall{4, 4, "Complete"}));
+    std::vector<std::string> named;
+    for (const ProgressCall& call : progress.calls)
+        if (named.empty() || named.back() != call.name) named.push_back(call.name);
+    EXPECT_THAT(named, ElementsAre("docs/2024/report.txt", "empty.bin", "a\\./b//c.txt",
+                                   "a/b/c.txt", "Complete"));
+    EXPECT_TRUE(progress.moves_forward_to(fs::file_size(archive)));
 }
 
 TEST_F(SzipReader, EmptyArchiveCreatesOnlyTheDestination) {
     EXPECT_EQ(extract(SzipBuilder(0).bytes()), "");
     EXPECT_TRUE(fs::is_directory(dest));
     EXPECT_TRUE(fs::is_empty(dest));
-    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{0, 0, "Complete"}));
+    EXPECT_THAT(progress.calls, ElementsAre(ProgressCall{8, 8, "Complete"}));
 }
 
 TEST_F(SzipReader, ExtractingTwiceReplacesWithIdenticalContent) {
@@ -136,7 +140,7 @@ TEST_F(SzipReader, ThreeAnnouncedTwoPresentKeepsTwoAndFails) {
     EXPECT_THAT(extract(bytes), HasSubstr("cut short"));
     EXPECT_EQ(testing::files_below(dest), (std::vector<std::string>{"one.txt", "two.txt"}));
     EXPECT_EQ(testing::read_bytes(dest / "two.txt"), "22");
-    EXPECT_EQ(progress.calls.back(), (ProgressCall{1, 3, "two.txt"}));
+    EXPECT_EQ(progress.calls.back().name, "two.txt");
 }
 
 TEST_F(SzipReader, DataCutShortFailsNamingTheEntryAndLeavesNoneOfIt) {

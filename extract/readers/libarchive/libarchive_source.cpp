@@ -645,7 +645,7 @@ std::exception_ptr LibarchiveSource::_member_failure(const std::string& name) {
 ReadProgress LibarchiveSource::progress() const {
     // (Some readers read ahead past the end: never more than all of it.)
     const std::uint64_t read = _stream != nullptr ? _stream->compressed_read() : _delivered;
-    return {std::min(read, _size), _size, false};
+    return {std::min(read, _size), _size};
 }
 
 }  // namespace ok

@@ -140,7 +140,7 @@ class UnrarSource final : public MemberSource {
             done += static_cast<std::uint64_t>(static_cast<double>(_header.packed) *
                                                static_cast<double>(delivered) /
                                                static_cast<double>(_header.size));
-        return {std::min(done, _total), _total, false};
+        return {std::min(done, _total), _total};
     }
 
     bool decrypts() const override { return _passwords != nullptr; }

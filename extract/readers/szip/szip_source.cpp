@@ -84,8 +84,9 @@ class SzipSource final : public MemberSource {
         return moved;
     }
 
+    // (Stored: the archive's bytes are the data's.)
     ReadProgress progress() const override {
-        return {_returned > 0 ? _returned - 1 : 0, _count, true};
+        return {std::min(_in.position(), _file.size()), _file.size()};
     }
 
     bool decodes_on_the_calling_thread() const override { return false; }

@@ -45,6 +45,7 @@ class PlainZipSource final : public MemberSource {
           _archive(input.path),
           _names_only(reading == Reading::names),
           _total(_directory.members.size()) {
+        for (const ZipMember& zip : _directory.members) _data_total += zip.size;
         if (!_names_only) _start_ahead(0);
     }
 
@@ -56,6 +57,7 @@ class PlainZipSource final : public MemberSource {
         } else {
             _finish_current();
         }
+        if (_current != nullptr) _data_done += _current->size;
         if (_next >= _total) return false;
         if (_names_only) {
             // Listed once: what the pass made of it is all it needs.
@@ -101,7 +103,10 @@ class PlainZipSource final : public MemberSource {
 
     bool goes_on_after_failure() const override { return true; }
 
-    ReadProgress progress() const override { return {_next > 0 ? _next - 1 : 0, _total, true}; }
+    // (In the data's bytes, which the directory tells ahead.)
+    ReadProgress progress() const override {
+        return {std::min(_data_done + _state.written, _data_total), _data_total};
+    }
 
     bool decodes_on_the_calling_thread() const override { return false; }
     std::vector<std::filesystem::path> files() const override { return _file->paths(); }
@@ -275,8 +280,10 @@ class PlainZipSource final : public MemberSource {
     bool _names_only;
     std::size_t _total;  // members in the directory
     std::size_t _next = 0;
-    bool _restart_ahead = false;  // the decoding ahead ended at a member that failed
-    ZipMember _listed;            // the member in hand, when listing
+    std::uint64_t _data_total = 0;  // every member's size
+    std::uint64_t _data_done = 0;   // the sizes of the members before the current one
+    bool _restart_ahead = false;    // the decoding ahead ended at a member that failed
+    ZipMember _listed;              // the member in hand, when listing
     const ZipMember* _current = nullptr;
     State _state;
     InflateAhead::Piece _held;
