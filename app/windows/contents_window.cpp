@@ -152,6 +152,7 @@ void ContentsWindow::_build() {
     _status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bottom->addWidget(_status, 1);
     _amounts = new QLabel(this);
+    bottom->addSpacing(12);
     bottom->addWidget(_amounts);
     _bar = new QProgressBar(this);
     _bar->setTextVisible(false);

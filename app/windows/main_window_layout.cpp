@@ -232,6 +232,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     _amounts = label("", 12, false, CLR_SUB, content);
     _amounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* status_row = new QHBoxLayout;
+    status_row->setSpacing(12);
     status_row->addWidget(_status, 1);
     status_row->addWidget(_amounts, 0);
     progress->addLayout(status_row);

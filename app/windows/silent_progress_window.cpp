@@ -1,6 +1,7 @@
 #include "silent_progress_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int SIDE_MARGIN = 24;
 constexpr int PLACE_GAP = 12;
+// Between the member's name and the amounts on the line below the bar.
+constexpr int AMOUNTS_GAP = 12;
 
 QLabel* make_label(const QString& text, int point_size, bool bold, const char* colour,
                    QWidget* parent) {
@@ -94,6 +97,9 @@ void SilentProgressWindow::_build() {
     _status = make_label(QString::fromUtf8("Preparing …"), 11, false, CLR_SUB, this);
     _amounts = make_label("", 11, false, CLR_SUB, this);
     _amounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status_row->setSpacing(AMOUNTS_GAP);
+    // (A long name gives way to the amounts, never widening the window.)
+    _status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     status_row->addWidget(_status, 1);
     status_row->addWidget(_amounts, 0);
     layout->addLayout(status_row);
@@ -268,7 +274,10 @@ void SilentProgressWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SilentProgressWindow::_set_status(const QString& text) {
-    _status->setText(text);
+    // A long name gives way in its middle; the whole of it is the tip.
+    _status->setText(QFontMetrics(_status->font())
+                         .elidedText(text, Qt::ElideMiddle, std::max(_status->width(), 40)));
+    _status->setToolTip(text);
     emit status_shown(text);
 }
 

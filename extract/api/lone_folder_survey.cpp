@@ -35,6 +35,11 @@ std::optional<std::string> folder_to_lift(const std::string& src,
                                           const std::filesystem::path& destination,
                                           const ExtractionOptions& options) {
     const std::filesystem::path wanted = destination.filename();
+    // The folder doubled already (the first extraction found the
+    // destination in its way): the same layout again, with no pass to tell.
+    std::error_code unknown;
+    if (std::filesystem::exists(std::filesystem::symlink_status(destination / wanted, unknown)))
+        return std::nullopt;
     std::optional<std::string> top;
     try {
         list_archive(
@@ -60,9 +65,7 @@ std::optional<std::string> folder_to_lift(const std::string& src,
     } catch (const ExtractionError&) {
         return std::nullopt;  // (the extraction itself tells what fails)
     }
-    // The folder doubled already (the first extraction found the
-    // destination in its way): the same layout again.
-    std::error_code unknown;
+    // (The archive's own letter case of it, where the system ignores case.)
     if (top && std::filesystem::exists(
                    std::filesystem::symlink_status(destination / path_from_utf8(*top), unknown)))
         return std::nullopt;
