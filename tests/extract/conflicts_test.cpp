@@ -242,6 +242,25 @@ TEST(ConflictPolicies, WithoutAQuestionTheUsersFileStays) {
     }
 }
 
+#ifdef _WIN32
+// Windows folds letter case: two names that differ only in it are one
+// file, and the second member is a conflict, never silently written over
+// the first.
+TEST(ConflictPolicies, NamesDifferingInCaseAloneAreOneFileOnWindows) {
+    testing::ExtractionSandbox sandbox;
+    sandbox.options = ExtractionOptions{};
+    sandbox.options.on_conflict = ConflictPolicy::keep_both;
+    EXPECT_EQ(sandbox.extract(ArchiveBuilder(Format::zip)
+                                  .file("Readme.txt", "first")
+                                  .file("README.TXT", "second")
+                                  .bytes(),
+                              ".zip"),
+              "");
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / "Readme.txt"), "first");
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / "README (2).TXT"), "second");
+}
+#endif
+
 TEST(ConflictPolicies, NumberedPlacesKeepTheExtension) {
     EXPECT_EQ(numbered_place("docs/photo.jpg", 2), "docs/photo (2).jpg");
     EXPECT_EQ(numbered_place("README", 3), "README (3)");

@@ -130,7 +130,11 @@ TEST_P(WindowsNames, NamesWindowsReadsAsSomethingElseAreRefused) {
         const std::string failure = extract({{"notes.txt", "kept"}, {name, "evil"}});
         EXPECT_THAT(failure, HasSubstr("Refused to extract '"));
         EXPECT_EQ(testing::read_bytes(dest / "notes.txt"), "kept");
-        EXPECT_THAT(testing::files_below(dest), ::testing::ElementsAre("notes.txt"));
+        // (The pass goes on past the refused name: the link after it is
+        // written, as a file where no link can be made.)
+        std::vector<std::string> found = testing::files_below(dest);
+        std::erase(found, "zz-link");
+        EXPECT_THAT(found, ::testing::ElementsAre("notes.txt"));
         EXPECT_THAT(escaped(), IsEmpty());
         EXPECT_FALSE(fs::exists("C:\\evil.txt"));
     }
@@ -212,7 +216,9 @@ TEST_P(WindowsNames, TheArchivesWebMarkIsCarriedOntoEveryFile) {
     ASSERT_EQ(extract_file(archive), "");
     for (const char* name : {"a.txt", "docs/b.txt", "nested.zip"})
         EXPECT_EQ(read_zone_mark(dest / name), mark) << name;
-    // Once more, over the files of the first run: the replacements are marked.
+    // Once more, over a file changed since: its replacement is marked. (A
+    // file that holds the member's bytes still stays as it is.)
+    testing::write_bytes(dest / "a.txt", "changed");
     fs::remove(dest / "a.txt:Zone.Identifier");
     ASSERT_EQ(extract_file(archive), "");
     EXPECT_EQ(read_zone_mark(dest / "a.txt"), mark);
