@@ -26,11 +26,7 @@ using testing::ArchiveBuilder;
 using Format = ArchiveBuilder::Format;
 using ::testing::HasSubstr;
 
-// Flips one byte in the middle of `data` where it stands in `archive`.
-std::string damaged(std::string archive, const std::string& data) {
-    archive[archive.find(data) + data.size() / 2] ^= 0x20;
-    return archive;
-}
+using testing::damaged;
 
 const std::string BAD = testing::sample_text(70000);
 

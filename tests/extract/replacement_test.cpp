@@ -32,11 +32,7 @@ using Format = ArchiveBuilder::Format;
 
 std::string text_of(std::size_t size) { return testing::sample_text(size); }
 
-// Flips one byte in the middle of `data` where it stands in `archive`.
-std::string damaged(std::string archive, const std::string& data) {
-    archive[archive.find(data) + data.size() / 2] ^= 0x20;
-    return archive;
-}
+using testing::damaged;
 
 struct FailingMember {
     const char* label;

@@ -18,6 +18,13 @@
 namespace ok::testing {
 
 // Lines of text that compress well but not to nothing.
+// `archive` with one byte flipped in the middle of `data` where it is
+// stored: a member whose checksum no longer matches.
+inline std::string damaged(std::string archive, const std::string& data) {
+    archive[archive.find(data) + data.size() / 2] ^= 0x20;
+    return archive;
+}
+
 inline std::string sample_text(std::size_t size) {
     std::string text;
     for (std::uint32_t line = 0; text.size() < size; ++line)
