@@ -208,19 +208,26 @@ void DiskSink::_settle(const Conflict& conflict, const std::string& name, std::s
     }
 }
 
-void DiskSink::_open_output(const std::string& place, const Member& member) {
+bool DiskSink::_open_output(const std::string& place, const Member& member, bool only_new) {
     const bool sparse = member.stored_size.has_value();
     const std::uint64_t size = member.size.value_or(0);
     // A sparse file needs room for what it stores, where its file system
     // keeps holes; any file, room for all of it.
     if (!sparse && size >= ROOM_CHECKED_FROM) _destination->check_room(place, size);
-    _current.emplace(
-        _destination->create_file(place, extracted_file_permissions(member.permissions)));
+    const unsigned permissions = extracted_file_permissions(member.permissions);
+    if (only_new) {
+        std::optional<OutputFile> made = _destination->create_new_file(place, permissions);
+        if (!made) return false;
+        _current.emplace(std::move(*made));
+    } else {
+        _current.emplace(_destination->create_file(place, permissions));
+    }
     if (sparse) {
         const std::uint64_t needed =
             _current->allow_holes() ? member.stored_size.value_or(0) : size;
         if (needed >= ROOM_CHECKED_FROM) _destination->check_room(place, needed);
     }
+    return true;
 }
 
 void DiskSink::_make_pending() {
@@ -231,7 +238,8 @@ void DiskSink::_make_pending() {
         // (A link carrying a shared file's data writes that file, made
         // by this pass: no conflict of its own.)
         std::string place = shared ? name : _place_or_skip(name);
-        if (!shared) {
+        // (Where nothing stands, the file is made at once: no look first.)
+        if (!shared && !_open_output(place, member, true)) {
             const Standing there = _destination->standing(place);
             // A file of the member's size may hold its bytes already: the
             // data is compared as it comes, and only a difference asks.
@@ -242,8 +250,10 @@ void DiskSink::_make_pending() {
             }
             if (there.kind != Standing::Kind::none)
                 _settle(_conflict(member, place, there), member.name, place);
+            _open_output(place, member);
+        } else if (shared) {
+            _open_output(place, member);
         }
-        _open_output(place, member);
     });
 }
 

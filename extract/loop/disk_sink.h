@@ -89,7 +89,9 @@ class DiskSink final : public MemberSink {
     Conflict _conflict(const Member& member, const std::string& place, const Standing& there) const;
     void _settle_place(const Member& member, std::string& place);
     void _settle(const Conflict& conflict, const std::string& name, std::string& place);
-    void _open_output(const std::string& place, const Member& member);
+    // Opens the member's file at `place`; `only_new`: only where nothing
+    // stands (false, making nothing, where something does).
+    bool _open_output(const std::string& place, const Member& member, bool only_new = false);
     void _write(std::uint64_t offset, const char* data, std::size_t size);
     void _make_pending();
     void _hand_over_block();

@@ -334,6 +334,16 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
 }
 
+std::optional<OutputFile> DestinationFolder::create_new_file(std::string_view name,
+                                                            unsigned permissions) {
+    const fs::path target = _prepare(name);
+    if (new_files_open_through_links() && is_link(target)) return std::nullopt;
+    const int descriptor = open_new_file(target, permissions);
+    if (descriptor < 0 && errno == EEXIST) return std::nullopt;
+    if (descriptor < 0) fail_creating("the file", name, errno);
+    return OutputFile(descriptor, target, std::string(name), _zone_mark ? &*_zone_mark : nullptr);
+}
+
 Standing DestinationFolder::standing(std::string_view name) {
     Standing found;
     if (names_the_folder_itself(name)) {

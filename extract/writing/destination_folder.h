@@ -111,6 +111,9 @@ class DestinationFolder {
     // `permissions` (rwx bits, less the umask). Throws ExtractionError
     // naming the entry.
     OutputFile create_file(std::string_view name, unsigned permissions = 0666);
+    // The same for a file where nothing stands yet; nullopt, making
+    // nothing, when something does (the one call tells: no look first).
+    std::optional<OutputFile> create_new_file(std::string_view name, unsigned permissions = 0666);
 
     // Throws ExtractionError when the destination's file system has less
     // free space than `bytes` for the member `name` (it would only fill the
