@@ -6,6 +6,7 @@
 
 #include "api/lone_folder_survey.h"
 #include "common/utf8_path.h"
+#include "formats/format_choice.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/split_sets.h"
@@ -57,12 +58,18 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
                                           Passwords* passwords = nullptr,
                                           const MemberPick* pick = nullptr) {
     const std::string name = file_name_of(src);
-    const std::optional<FormatMatch> match = format_of(name);
-    if (!match) throw ExtractionError(unsupported_message(archive_extension(src)));
+    // What the file is decides, whatever its name (a part of a split set
+    // aside, which its name places in its set).
+    const std::optional<FormatMatch> named = format_of(name);
+    const Content content =
+        named && !named->part_suffix.empty() ? Content::unknown : content_of(path_from_utf8(src));
+    const std::optional<ChosenFormat> chosen = choose_format(named, content);
+    if (!chosen) throw ExtractionError(unsupported_message(archive_extension(src)));
+    const FormatMatch* match = &chosen->match;
     input.path = path_from_utf8(src);
     input.extension = match->extension;
     input.part_suffix = std::string(match->part_suffix);
-    input.stem = name.substr(0, name.size() - match->part_suffix.size() - match->extension.size());
+    input.stem = name.substr(0, name.size() - chosen->named_suffix);
     input.parts = plain_part_suffix(match->part_suffix).empty()
                       ? std::vector<std::filesystem::path>{input.path}
                       : plain_split_parts(input.path);

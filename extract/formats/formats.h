@@ -25,9 +25,20 @@ struct Format {
 inline constexpr std::array FORMATS = {
     Format{"SZIP archive", ".szip", "application/x-szip", "szip"},
     Format{"ZIP archive", ".zip", "application/zip", "zip"},
-    Format{"7-Zip archive", ".7z", "application/x-7z-compressed", "7z"},
-    Format{"RAR archive", ".rar", "application/vnd.rar application/x-rar", "rar"},
-    Format{"Tar archive", ".tar", "application/x-tar", "archive"},
+    // ZIP archives under the names of what they package: opened as archives
+    // by the user's choice, as every peer does (office documents open by
+    // their content alone, with no verbs of ours on them).
+    Format{"ZIP-based package",
+           ".jar .war .ear .apk .aab .xpi .crx .whl .egg .nupkg .vsix .ipa .appx .msix .epub .kmz "
+           ".cbz",
+           "application/java-archive application/vnd.android.package-archive "
+           "application/x-xpinstall application/x-chrome-extension application/epub+zip "
+           "application/vnd.google-earth.kmz application/vnd.comicbook+zip",
+           "zip"},
+    Format{"7-Zip archive", ".7z .cb7", "application/x-7z-compressed application/x-cb7", "7z"},
+    Format{"RAR archive", ".rar .cbr",
+           "application/vnd.rar application/x-rar application/vnd.comicbook-rar", "rar"},
+    Format{"Tar archive", ".tar .pax .cbt", "application/x-tar application/x-cbt", "archive"},
     Format{"Tar archive (gzip)", ".tar.gz .tgz", "application/x-compressed-tar", "archive"},
     Format{"Tar archive (bzip2)", ".tar.bz2 .tbz2 .tbz",
            "application/x-bzip-compressed-tar application/x-bzip2-compressed-tar", "archive"},
@@ -37,7 +48,7 @@ inline constexpr std::array FORMATS = {
     Format{"Tar archive (LZ4)", ".tar.lz4", "application/x-lz4-compressed-tar", "archive"},
     Format{"Tar archive (LZMA)", ".tar.lzma .tlz", "application/x-lzma-compressed-tar", "archive"},
     Format{"Tar archive (lzip)", ".tar.lz", "application/x-lzip-compressed-tar", "archive"},
-    Format{"Tar archive (compress)", ".tar.z", "application/x-tarz", "archive"},
+    Format{"Tar archive (compress)", ".tar.z .taz .tz", "application/x-tarz", "archive"},
     Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image",
            "archive"},
     Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "cabinet"},

@@ -335,7 +335,7 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
 }
 
 std::optional<OutputFile> DestinationFolder::create_new_file(std::string_view name,
-                                                            unsigned permissions) {
+                                                             unsigned permissions) {
     const fs::path target = _prepare(name);
     if (new_files_open_through_links() && is_link(target)) return std::nullopt;
     const int descriptor = open_new_file(target, permissions);

@@ -95,9 +95,12 @@ class MainWindowTest : public QObject {
         QVERIFY(choices.first().startsWith(
             "open_file|Select archive|All supported archives (*.szip *.SZIP *.zip"));
         QVERIFY(choices.first().contains("*.tar.gz *.tgz *.TAR.GZ *.TGZ"));
-        QCOMPARE(choices.mid(1, 5), (QStringList{"SZIP archive (*.szip)", "ZIP archive (*.zip)",
-                                                 "7-Zip archive (*.7z)", "RAR archive (*.rar)",
-                                                 "Tar archive (*.tar)"}));
+        QCOMPARE(choices.mid(1, 6),
+                 (QStringList{"SZIP archive (*.szip)", "ZIP archive (*.zip)",
+                              "ZIP-based package (*.jar *.war *.ear *.apk *.aab *.xpi *.crx *.whl "
+                              "*.egg *.nupkg *.vsix *.ipa *.appx *.msix *.epub *.kmz *.cbz)",
+                              "7-Zip archive (*.7z *.cb7)", "RAR archive (*.rar *.cbr)",
+                              "Tar archive (*.tar *.pax *.cbt)"}));
         QVERIFY(choices.contains("Tar archive (gzip) (*.tar.gz *.tgz)"));
         QVERIFY(choices.contains("Parts of split archives (*.001 *.z01 *.r00)"));
         QCOMPARE(choices.size(), static_cast<qsizetype>(FORMATS.size()) + 3);

@@ -122,7 +122,7 @@ TEST_P(SzipSignature, IsRefusedLeavingNoFolderItMade) {
 INSTANTIATE_TEST_SUITE_P(Cases, SzipSignature,
                          ::testing::Values(BadSignatureCase{"empty", ""},
                                            BadSignatureCase{"short", "SZI"},
-                                           BadSignatureCase{"zip", "PK\x03\x04rest"},
+                                           BadSignatureCase{"other", "ZIPSrest"},
                                            BadSignatureCase{"lowercase", "szip\0\0\0\0"}),
                          [](const auto& test) { return test.param.label; });
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ok {
+
+// What a file is by its content, as far as its first bytes (and where a
+// format's signature sits elsewhere: an ISO's volume descriptor at 32 KiB,
+// a ZIP's directory at its end, an archive after a self-extractor's
+// program) tell.
+enum class Content {
+    unknown,
+    zip,
+    seven_zip,
+    rar,
+    szip,
+    cabinet,
+    tar,
+    cpio,
+    iso,
+    lha,
+    xar,
+    // A compressed stream: a compressed tar or one compressed file, which
+    // the name tells apart.
+    gzip,
+    bzip2,
+    xz,
+    zstd,
+    lz4,
+    lzip,
+    compress,
+};
+
+// Reads what it needs of `file`; unknown when it cannot be read.
+Content content_of(const std::filesystem::path& file);
+
+// The table's extension a content is known by (".zip", ".7z", ".tar",
+// ".gz" …); "" for unknown.
+std::string_view extension_of(Content content);
+
+// Whether `content` is a compressed stream.
+bool is_compressed_stream(Content content);
+
+}  // namespace ok
