@@ -48,7 +48,8 @@ std::optional<ChosenFormat> choose_format(const std::optional<FormatMatch>& name
         if (named && by_content && named->format->source == by_content->format->source)
             return ChosenFormat{*named, named_suffix};
     }
-    if (!by_content) return named ? std::optional<ChosenFormat>({*named, named_suffix}) : std::nullopt;
+    if (!by_content)
+        return named ? std::optional<ChosenFormat>({*named, named_suffix}) : std::nullopt;
     return ChosenFormat{*by_content, named_suffix};
 }
 

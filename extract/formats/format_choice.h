@@ -23,7 +23,6 @@ struct ChosenFormat {
 // compressed tar when the name says a tar of any compressor (decoded with
 // the content's), else one compressed file. A part of a split set goes by
 // its name alone: the names tell which files belong together.
-std::optional<ChosenFormat> choose_format(const std::optional<FormatMatch>& named,
-                                          Content content);
+std::optional<ChosenFormat> choose_format(const std::optional<FormatMatch>& named, Content content);
 
 }  // namespace ok

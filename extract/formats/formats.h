@@ -55,6 +55,9 @@ inline constexpr std::array FORMATS = {
     Format{"LHA archive", ".lzh .lha", "application/x-lha application/x-lzh-compressed", "archive"},
     Format{"cpio archive", ".cpio", "application/x-cpio", "archive"},
     Format{"XAR archive", ".xar", "application/x-xar", "archive"},
+    // An RPM package is its payload, a compressed cpio archive.
+    Format{"RPM package", ".rpm", "application/x-rpm", "archive"},
+    Format{"ar archive (static library)", ".a", "application/x-archive", "ar"},
     Format{"gzip file", ".gz", "application/gzip", "compressed file"},
     Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},
     Format{"xz file", ".xz", "application/x-xz", "compressed file"},

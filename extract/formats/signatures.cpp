@@ -60,11 +60,16 @@ Content by_signature(const std::string& head) {
     if (starts_with(head, "SZIP")) return Content::szip;
     if (starts_with(head, "MSCF")) return Content::cabinet;
     if (starts_with(head, "xar!")) return Content::xar;
+    if (starts_with(head, "\xED\xAB\xEE\xDB")) return Content::rpm;
+    if (starts_with(head, "!<arch>\n")) return Content::ar;
     if (starts_with(head, "070707") || starts_with(head, "070701") || starts_with(head, "070702"))
         return Content::cpio;
     if (starts_with(head, "\x1F\x8B")) return Content::gzip;
     if (starts_with(head, "BZh")) return Content::bzip2;
-    if (starts_with(head, "\xFD" "7zXZ")) return Content::xz;
+    if (starts_with(head,
+                    "\xFD"
+                    "7zXZ"))
+        return Content::xz;
     if (starts_with(head, "\x28\xB5\x2F\xFD")) return Content::zstd;
     if (starts_with(head, "\x04\x22\x4D\x18")) return Content::lz4;
     if (starts_with(head, "LZIP")) return Content::lzip;
@@ -94,8 +99,8 @@ bool ends_as_zip(std::ifstream& in, std::uint64_t size) {
 // The archive inside a self-extracting program: 7z or RAR after the
 // program, or a ZIP by its end record.
 Content inside_a_program(std::ifstream& in, std::uint64_t size) {
-    const std::string program = read_at(in, 0, static_cast<std::size_t>(
-                                                   std::min<std::uint64_t>(size, PROGRAM_SCAN)));
+    const std::string program =
+        read_at(in, 0, static_cast<std::size_t>(std::min<std::uint64_t>(size, PROGRAM_SCAN)));
     if (program.find(std::string("7z\xBC\xAF\x27\x1C", 6), 2) != std::string::npos)
         return Content::seven_zip;
     if (program.find(std::string("Rar!\x1A\x07", 6), 2) != std::string::npos) return Content::rar;
@@ -114,7 +119,10 @@ Content content_of(const std::filesystem::path& file) {
     if (const Content known = by_signature(head); known != Content::unknown) return known;
     if (size > ISO_DESCRIPTOR + 5 && read_at(in, ISO_DESCRIPTOR, 5) == "CD001") return Content::iso;
     if (const Content known = by_weaker_signs(head); known != Content::unknown) return known;
-    if (starts_with(head, "MZ") || starts_with(head, "\x7F" "ELF")) return inside_a_program(in, size);
+    if (starts_with(head, "MZ") || starts_with(head,
+                                               "\x7F"
+                                               "ELF"))
+        return inside_a_program(in, size);
     // (A browser extension: "Cr24", its header, then a ZIP.)
     if (starts_with(head, "Cr24") && ends_as_zip(in, size)) return Content::zip;
     return Content::unknown;
@@ -122,24 +130,46 @@ Content content_of(const std::filesystem::path& file) {
 
 std::string_view extension_of(Content content) {
     switch (content) {
-        case Content::unknown: return "";
-        case Content::zip: return ".zip";
-        case Content::seven_zip: return ".7z";
-        case Content::rar: return ".rar";
-        case Content::szip: return ".szip";
-        case Content::cabinet: return ".cab";
-        case Content::tar: return ".tar";
-        case Content::cpio: return ".cpio";
-        case Content::iso: return ".iso";
-        case Content::lha: return ".lzh";
-        case Content::xar: return ".xar";
-        case Content::gzip: return ".gz";
-        case Content::bzip2: return ".bz2";
-        case Content::xz: return ".xz";
-        case Content::zstd: return ".zst";
-        case Content::lz4: return ".lz4";
-        case Content::lzip: return ".lz";
-        case Content::compress: return ".z";
+        case Content::unknown:
+            return "";
+        case Content::zip:
+            return ".zip";
+        case Content::seven_zip:
+            return ".7z";
+        case Content::rar:
+            return ".rar";
+        case Content::szip:
+            return ".szip";
+        case Content::cabinet:
+            return ".cab";
+        case Content::tar:
+            return ".tar";
+        case Content::cpio:
+            return ".cpio";
+        case Content::iso:
+            return ".iso";
+        case Content::lha:
+            return ".lzh";
+        case Content::xar:
+            return ".xar";
+        case Content::rpm:
+            return ".rpm";
+        case Content::ar:
+            return ".a";
+        case Content::gzip:
+            return ".gz";
+        case Content::bzip2:
+            return ".bz2";
+        case Content::xz:
+            return ".xz";
+        case Content::zstd:
+            return ".zst";
+        case Content::lz4:
+            return ".lz4";
+        case Content::lzip:
+            return ".lz";
+        case Content::compress:
+            return ".z";
     }
     return "";
 }

@@ -21,6 +21,8 @@ enum class Content {
     iso,
     lha,
     xar,
+    rpm,
+    ar,  // (a static library; a Debian package's outer layer too)
     // A compressed stream: a compressed tar or one compressed file, which
     // the name tells apart.
     gzip,

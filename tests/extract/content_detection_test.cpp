@@ -40,7 +40,9 @@ const Misnamed ROWS[] = {
     {"seven_zip_named_zip", "photos.zip", [] { return two_members(Format::seven_zip).bytes(); }},
     {"zip_named_7z", "photos.7z", [] { return two_members(Format::zip).bytes(); }},
     {"rar_named_zip", "photos.zip",
-     [] { return testing::Rar5Builder().file("a.txt", "alpha").file("docs/b.txt", "beta").bytes(); }},
+     [] {
+         return testing::Rar5Builder().file("a.txt", "alpha").file("docs/b.txt", "beta").bytes();
+     }},
     {"zip_as_jar", "tool.jar", [] { return two_members(Format::zip).bytes(); }},
     {"zip_as_office_document", "letter.docx", [] { return two_members(Format::zip).bytes(); }},
     {"zip_with_no_extension", "download", [] { return two_members(Format::zip).bytes(); }},
@@ -56,7 +58,9 @@ const Misnamed ROWS[] = {
     {"cpio_named_tar", "backup.tar", [] { return two_members(Format::cpio).bytes(); }},
     {"iso_named_img", "disc.img", [] { return two_members(Format::iso).bytes(); }},
     {"szip_named_zip", "old.zip",
-     [] { return testing::SzipBuilder(2).entry("a.txt", "alpha").entry("docs/b.txt", "beta").bytes(); }},
+     [] {
+         return testing::SzipBuilder(2).entry("a.txt", "alpha").entry("docs/b.txt", "beta").bytes();
+     }},
     {"tar_as_comic", "story.cbt", [] { return two_members(Format::tar_ustar).bytes(); }},
 };
 
@@ -79,11 +83,33 @@ INSTANTIATE_TEST_SUITE_P(Misnamed, OpenedByContent, ::testing::ValuesIn(ROWS),
 TEST(OpenedByContentAlone, ACompressedFileWithNoExtensionIsOneFile) {
     testing::ExtractionSandbox sandbox;
     sandbox.archive = sandbox.temp / "notes";
-    testing::write_bytes(sandbox.archive,
-                         ArchiveBuilder(Format::raw).file("notes", "plain text").compressed("gzip").bytes());
+    testing::write_bytes(
+        sandbox.archive,
+        ArchiveBuilder(Format::raw).file("notes", "plain text").compressed("gzip").bytes());
     EXPECT_EQ(sandbox.extract_file(sandbox.archive), "");
     EXPECT_EQ(testing::files_below(sandbox.dest), std::vector<std::string>{"notes"});
     EXPECT_EQ(testing::read_bytes(sandbox.dest / "notes"), "plain text");
+}
+
+// A package is its payload (an RPM's compressed cpio), under its name or
+// none; a static library its members.
+TEST(OpenedByContentAlone, PackagesAndLibrariesGiveTheirFiles) {
+    const fs::path rpm = fs::path(OK_TEST_ARCHIVES) / "test_read_format_cpio_svr4_gzip_rpm.rpm";
+    if (!fs::exists(rpm)) GTEST_SKIP() << "libarchive's test archives are not fetched";
+    for (const char* name : {"tool.rpm", "tool-package"}) {
+        SCOPED_TRACE(name);
+        testing::ExtractionSandbox sandbox;
+        sandbox.archive = sandbox.temp / name;
+        fs::copy_file(rpm, sandbox.archive);
+        EXPECT_EQ(sandbox.extract_file(sandbox.archive), "");
+        EXPECT_EQ(testing::files_below(sandbox.dest),
+                  (std::vector<std::string>{"etc/file1", "etc/file2", "etc/file3"}));
+    }
+    testing::ExtractionSandbox library;
+    library.archive = library.temp / "libthing.a";
+    fs::copy_file(fs::path(OK_TEST_ARCHIVES) / "test_read_format_ar.ar", library.archive);
+    EXPECT_EQ(library.extract_file(library.archive), "");
+    EXPECT_TRUE(fs::exists(library.dest / "gghh.o"));
 }
 
 // What is no archive of any kind is told as before: by the reader its

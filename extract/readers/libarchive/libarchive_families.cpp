@@ -32,6 +32,8 @@ struct Family {
     std::shared_ptr<const RandomAccessFile> (*presented)(const std::filesystem::path&) = nullptr;
     // Files that stand alone are read several at once (see seven_zip_lanes.h).
     bool in_lanes = false;
+    // What the family knows of its members better than libarchive, if anything.
+    std::shared_ptr<const MemberAmendments> (*amendments)() = nullptr;
 };
 
 // The modification time a gzip header keeps (seconds since 1970, UTC), if
@@ -68,9 +70,23 @@ class OneCompressedFile final : public MemberAmendments {
     std::optional<std::int64_t> _time;
 };
 
+// An ar archive's indexes (the symbol table "/", the long names "//")
+// are libarchive's members too, but no files of the archive's: passed over.
+class ArIndexes final : public MemberAmendments {
+  public:
+    Amended amend(const Seen&, Member& member) const override {
+        if (member.name == "/" || member.name == "//" || member.name == "/SYM64/")
+            member.kind = Member::Kind::other;
+        return {};
+    }
+};
+
+std::shared_ptr<const MemberAmendments> ar_indexes() { return std::make_shared<ArIndexes>(); }
+
 constexpr std::array FAMILIES = {
     Family{"7z", "7zip", false, &check_seven_zip_end, nullptr, true},
     Family{"archive", "tar gnutar cpio iso9660 lha xar"},
+    Family{"ar", "ar", false, nullptr, nullptr, false, &ar_indexes},
     Family{"cabinet", "cab", false, nullptr, &cabinet_for_libarchive},
     Family{"compressed file", "raw", true},
 };
@@ -91,6 +107,7 @@ std::unique_ptr<MemberSource> open_family(const ArchiveInput& input, Reading rea
         opening.amendments = std::make_shared<OneCompressedFile>(input.stem, gzip_time(*file));
     }
     if (family.check != nullptr) family.check(*file);
+    if (family.amendments != nullptr) opening.amendments = family.amendments();
     // gzip, xz, Zstandard, LZMA and lzip are decoded by our own decoders
     // on a second core (faster than libarchive's, see decoded_stream.h);
     // libarchive reads what they give, and decodes every other

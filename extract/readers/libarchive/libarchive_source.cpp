@@ -84,6 +84,7 @@ constexpr FormatReader FORMAT_READERS[] = {
     {"cab", archive_read_support_format_cab},
     {"lha", archive_read_support_format_lha},
     {"xar", archive_read_support_format_xar},
+    {"ar", archive_read_support_format_ar},
     {"raw", archive_read_support_format_raw},
     {"rar", archive_read_support_format_rar},
     {"rar5", archive_read_support_format_rar5},
@@ -98,6 +99,7 @@ constexpr int (*FILTERS[])(archive*) = {
     archive_read_support_filter_xz,   archive_read_support_filter_lzma,
     archive_read_support_filter_lzip, archive_read_support_filter_zstd,
     archive_read_support_filter_lz4,  archive_read_support_filter_compress,
+    archive_read_support_filter_rpm,  // (a package's lead and header, before its payload)
 };
 
 // The readers' names in `formats`, blank-separated.
