@@ -13,13 +13,18 @@ namespace {
 constexpr std::uint64_t DIRECT_COPY_STEP = 32u << 20;
 // Below this, a member is not worth the calls of a copy inside the kernel.
 constexpr std::uint64_t DIRECT_COPY_FROM = 1u << 20;
+// Within a member, progress is told again after this much of its data (a
+// small member is told once, at its start: telling each piece would cost
+// more than writing it).
+constexpr std::uint64_t REPORTED_EVERY = 1u << 20;
 // A reader that gives nothing over and over would never end.
 constexpr int MOST_EMPTY_PIECES = 1000;
 
 // Hands the current file's data from `source` to `sink`; returns where the
 // data ends in the member.
 std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& member,
-                        const std::function<void()>& moved, const std::stop_token& stop) {
+                        const std::function<void(std::uint64_t)>& moved,
+                        const std::stop_token& stop) {
     std::uint64_t end = 0;
     if (sink.dropped_member()) return member.size.value_or(0);
     if (member.size && *member.size >= DIRECT_COPY_FROM) {
@@ -31,7 +36,7 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
             const std::uint64_t step = std::min(*member.size - end, DIRECT_COPY_STEP);
             const std::uint64_t copied = source.copy_directly(copy, step);
             end += copied;
-            if (copied > 0) moved();
+            if (copied > 0) moved(end);
             if (copied < step) break;  // no copy inside the kernel here, or the end: read the rest
         }
     }
@@ -46,7 +51,7 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
         empty_pieces = 0;
         end = std::max(end, piece.offset + piece.size);
         sink.data(piece);
-        moved();
+        moved(end);
         stop_if_asked(stop);
         // (What the sink refused is passed over: next() skips the rest.)
         if (sink.dropped_member()) return member.size.value_or(end);
@@ -97,7 +102,7 @@ bool member_alone_failed(const ExtractionError& failure, const std::stop_token& 
 // member's check but not its data is asked for again, nothing of the data
 // staying.
 void hand_data(MemberSource& source, MemberSink& sink, const Member& member,
-               const std::function<void()>& moved, const std::stop_token& stop) {
+               const std::function<void(std::uint64_t)>& moved, const std::stop_token& stop) {
     std::uint64_t end = 0;
     for (;;) {
         try {
@@ -143,10 +148,17 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
                     throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
                 sink.begin(member);
                 if (with_data) {
-                    // (Bytes go by within one large member too.)
+                    // (Bytes go by within one large member too: told every MiB.)
                     reading = true;
+                    std::uint64_t told = 0;
                     hand_data(
-                        source, sink, member, [&] { report(member.name); }, stop);
+                        source, sink, member,
+                        [&](std::uint64_t at) {
+                            if (at < told + REPORTED_EVERY) return;
+                            told = at;
+                            report(member.name);
+                        },
+                        stop);
                     reading = false;
                 }
                 sink.end();

@@ -37,7 +37,7 @@ TEST_F(LibarchiveReaders, ZipReportsEveryMemberAndItsBytesThenComplete) {
     // (In the bytes of the members' data, which the directory tells ahead.)
     EXPECT_THAT(progress.calls,
                 ElementsAre(ProgressCall{0, 5, "docs/"}, ProgressCall{0, 5, "docs/a.txt"},
-                            ProgressCall{5, 5, "docs/a.txt"}, ProgressCall{5, 5, "Complete"}));
+                            ProgressCall{5, 5, "Complete"}));
 }
 
 TEST_F(LibarchiveReaders, EmptyZipCreatesTheDestinationOnly) {

@@ -63,10 +63,10 @@ TEST_F(PlainZip, ExtractsOrdinaryArchivesInOrder) {
     EXPECT_EQ(extract(zip), "");
     EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), text_of(5000));
     EXPECT_EQ(fs::file_size(dest / "b.bin"), 0u);
-    EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{0, 5000, "d/"}, ProgressCall{0, 5000, "d/a.txt"},
-                            ProgressCall{5000, 5000, "d/a.txt"}, ProgressCall{5000, 5000, "b.bin"},
-                            ProgressCall{5000, 5000, "Complete"}));
+    EXPECT_THAT(
+        progress.calls,
+        ElementsAre(ProgressCall{0, 5000, "d/"}, ProgressCall{0, 5000, "d/a.txt"},
+                    ProgressCall{5000, 5000, "b.bin"}, ProgressCall{5000, 5000, "Complete"}));
 }
 
 // The bar follows the data's bytes, not the count of members: many small

@@ -57,8 +57,7 @@ TEST_F(SzipReader, ExtractsTheSmallestExampleByteForByte) {
     EXPECT_EQ(testing::read_bytes(dest / "a.txt"), "abc");
     // (In the archive's bytes read, of its 28.)
     EXPECT_THAT(progress.calls,
-                ElementsAre(ProgressCall{25, 28, "a.txt"}, ProgressCall{28, 28, "a.txt"},
-                            ProgressCall{28, 28, "Complete"}));
+                ElementsAre(ProgressCall{25, 28, "a.txt"}, ProgressCall{28, 28, "Complete"}));
 }
 
 TEST_F(SzipReader, WritesNestedEmptyAndReplacedFilesInOrder) {
