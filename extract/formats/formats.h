@@ -57,6 +57,7 @@ inline constexpr std::array FORMATS = {
     Format{"XAR archive", ".xar", "application/x-xar", "archive"},
     // An RPM package is its payload, a compressed cpio archive.
     Format{"RPM package", ".rpm", "application/x-rpm", "archive"},
+    Format{"Debian package", ".deb", "application/vnd.debian.binary-package", "deb"},
     Format{"ar archive (static library)", ".a", "application/x-archive", "ar"},
     Format{"gzip file", ".gz", "application/gzip", "compressed file"},
     Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},

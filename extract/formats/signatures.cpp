@@ -61,6 +61,7 @@ Content by_signature(const std::string& head) {
     if (starts_with(head, "MSCF")) return Content::cabinet;
     if (starts_with(head, "xar!")) return Content::xar;
     if (starts_with(head, "\xED\xAB\xEE\xDB")) return Content::rpm;
+    if (starts_with(head, "!<arch>\ndebian-binary")) return Content::deb;
     if (starts_with(head, "!<arch>\n")) return Content::ar;
     if (starts_with(head, "070707") || starts_with(head, "070701") || starts_with(head, "070702"))
         return Content::cpio;
@@ -156,6 +157,8 @@ std::string_view extension_of(Content content) {
             return ".rpm";
         case Content::ar:
             return ".a";
+        case Content::deb:
+            return ".deb";
         case Content::gzip:
             return ".gz";
         case Content::bzip2:

@@ -22,7 +22,8 @@ enum class Content {
     lha,
     xar,
     rpm,
-    ar,  // (a static library; a Debian package's outer layer too)
+    ar,   // a static library
+    deb,  // an ar archive whose first member is "debian-binary"
     // A compressed stream: a compressed tar or one compressed file, which
     // the name tells apart.
     gzip,

@@ -112,6 +112,50 @@ TEST(OpenedByContentAlone, PackagesAndLibrariesGiveTheirFiles) {
     EXPECT_TRUE(fs::exists(library.dest / "gghh.o"));
 }
 
+// One member of an ar archive, as dpkg-deb writes it.
+std::string ar_member(const std::string& name, const std::string& data) {
+    auto field = [](std::string text, std::size_t width) {
+        text.resize(width, ' ');
+        return text;
+    };
+    std::string member = field(name, 16) + field("0", 12) + field("0", 6) + field("0", 6) +
+                         field("100644", 8) + field(std::to_string(data.size()), 10) + "`\n" + data;
+    if (data.size() % 2 != 0) member += '\n';
+    return member;
+}
+
+// A Debian package as dpkg-deb -R lays it out: its files, and DEBIAN/
+// with its control files; by its name or its content.
+TEST(OpenedByContentAlone, ADebianPackageGivesItsFilesAndItsControlFiles) {
+    const std::string control = ArchiveBuilder(Format::tar_gnu)
+                                    .folder("./")
+                                    .file("./control", "Package: hello\n")
+                                    .file("./postinst", "#!/bin/sh\n", 0755)
+                                    .compressed("gzip")
+                                    .bytes();
+    const std::string data = ArchiveBuilder(Format::tar_gnu)
+                                 .folder("./usr/")
+                                 .file("./usr/share/doc/hello/README", "hi")
+                                 .compressed("xz")
+                                 .bytes();
+    const std::string deb = "!<arch>\n" + ar_member("debian-binary", "2.0\n") +
+                            ar_member("control.tar.gz", control) + ar_member("data.tar.xz", data);
+    for (const char* name : {"hello_1.0_all.deb", "hello-package"}) {
+        SCOPED_TRACE(name);
+        testing::ExtractionSandbox sandbox;
+        sandbox.archive = sandbox.temp / name;
+        testing::write_bytes(sandbox.archive, deb);
+        EXPECT_EQ(sandbox.extract_file(sandbox.archive), "");
+        EXPECT_EQ(testing::files_below(sandbox.dest),
+                  (std::vector<std::string>{"DEBIAN/control", "DEBIAN/postinst",
+                                            "usr/share/doc/hello/README"}));
+        EXPECT_EQ(testing::read_bytes(sandbox.dest / "DEBIAN" / "control"), "Package: hello\n");
+    }
+    testing::ExtractionSandbox cut;
+    EXPECT_THAT(cut.extract(deb.substr(0, 100), ".deb"),
+                ::testing::HasSubstr("not a Debian package"));
+}
+
 // What is no archive of any kind is told as before: by the reader its
 // name names, or as a format the program does not read.
 TEST(OpenedByContentAlone, WhatIsNoArchiveIsToldAsBefore) {
