@@ -99,6 +99,9 @@ class DebSource final : public MemberSource {
 
   private:
     void _open(std::size_t index) {
+        // (The one before goes first: each reading holds the thread's
+        // locale for its names, given back in the order it was taken.)
+        _current.reset();
         _index = index;
         const Inner& inner = _inners[index];
         auto window = std::make_shared<RandomAccessFile>(
