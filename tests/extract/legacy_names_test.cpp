@@ -10,7 +10,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <tuple>
+
+#ifndef _WIN32
+#include <langinfo.h>
+#include <locale.h>
+#endif
 
 #include "archive_builder.h"
 #include "dos_archive_builders.h"
@@ -19,6 +25,7 @@
 #include "rar4_builder.h"
 #include "raw_zip_builder.h"
 #include "readers/libarchive/iso_joliet.h"
+#include "readers/shared/scoped_utf8_locale.h"
 #include "readers/zip/zip_directory.h"
 
 namespace ok {
@@ -338,3 +345,24 @@ TEST(LegacyNamesMixed, AJapaneseSystemTellsEucJpFromShiftJis) {
 
 }  // namespace
 }  // namespace ok
+
+#ifndef _WIN32
+namespace ok {
+namespace {
+
+// Two readings on one thread whose lives overlap (a package's inner
+// archives, one opened as the other ends) give the thread back its own
+// locale, not one freed.
+TEST(ScopedUtf8LocaleHolders, MayEndInAnyOrder) {
+    const locale_t before = uselocale(static_cast<locale_t>(nullptr));
+    auto first = std::make_unique<ScopedUtf8Locale>();
+    auto second = std::make_unique<ScopedUtf8Locale>();
+    first.reset();
+    EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
+    second.reset();
+    EXPECT_EQ(uselocale(static_cast<locale_t>(nullptr)), before);
+}
+
+}  // namespace
+}  // namespace ok
+#endif

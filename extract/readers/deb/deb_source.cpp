@@ -111,7 +111,8 @@ class DebSource final : public MemberSource {
         opening.archive = _input.path;
         // (gzip, xz and Zstandard by our own decoders, the rest by libarchive)
         const std::string extension = inner.name.substr(inner.name.find(".tar"));
-        if (std::unique_ptr<DecodedStream> stream = DecodedStream::open(window, _input.stop, extension)) {
+        if (std::unique_ptr<DecodedStream> stream =
+                DecodedStream::open(window, _input.stop, extension)) {
             _current = std::make_unique<LibarchiveSource>(std::move(stream), opening);
             return;
         }

@@ -13,17 +13,36 @@ ScopedUtf8Locale::~ScopedUtf8Locale() = default;
 
 #else
 
+namespace {
+
+// The thread's holders share one locale: the first takes the thread's
+// locale and the last gives it back, in whatever order they end (two
+// readings whose lives overlap would otherwise give back a freed one).
+struct ThreadHold {
+    int holders = 0;
+    locale_t utf8 = static_cast<locale_t>(nullptr);
+    locale_t previous = static_cast<locale_t>(nullptr);
+};
+thread_local ThreadHold hold;
+
+}  // namespace
+
 ScopedUtf8Locale::ScopedUtf8Locale() {
-    locale_t utf8 = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    if (utf8 == static_cast<locale_t>(nullptr)) return;
-    _locale = utf8;
-    _previous = uselocale(utf8);
+    if (hold.holders == 0) {
+        const locale_t utf8 = newlocale(LC_ALL_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+        if (utf8 == static_cast<locale_t>(nullptr)) return;
+        hold.utf8 = utf8;
+        hold.previous = uselocale(utf8);
+    }
+    ++hold.holders;
+    _locale = hold.utf8;
 }
 
 ScopedUtf8Locale::~ScopedUtf8Locale() {
-    if (_locale == nullptr) return;
-    uselocale(static_cast<locale_t>(_previous));
-    freelocale(static_cast<locale_t>(_locale));
+    if (_locale == nullptr || --hold.holders > 0) return;
+    uselocale(hold.previous);
+    freelocale(hold.utf8);
+    hold = ThreadHold{};
 }
 
 #endif

@@ -6,6 +6,7 @@ namespace ok {
 // leaves every other thread alone. libarchive converts member names through
 // the thread's locale; under the plain C locale non-ASCII names and link
 // targets are lost, some silently. (Windows builds use wide names instead.)
+// Holders on one thread may end in any order.
 class ScopedUtf8Locale {
   public:
     ScopedUtf8Locale();
@@ -14,8 +15,7 @@ class ScopedUtf8Locale {
     ScopedUtf8Locale& operator=(const ScopedUtf8Locale&) = delete;
 
   private:
-    void* _locale = nullptr;
-    void* _previous = nullptr;
+    void* _locale = nullptr;  // (the thread's, shared by its holders)
 };
 
 }  // namespace ok
