@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 #include "api/archive_handler.h"
 #include "appearance.h"
@@ -127,7 +128,13 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
         _ended();
     });
     _job.ask_with(_dialogs, this);
-    // (A stop is the window's own doing: cancel() tells of it.)
+    // A stop is the window's own doing, which cancel() tells of, or the
+    // user's Cancel in a conflict's question, told here.
+    connect(&_job, &ExtractionJob::stopped, this, [this](const ExtractionTask&) {
+        if (std::exchange(_cancelled, false)) return;
+        _show_stopped();
+        _ended();
+    });
     setWindowTitle(APP_NAME);
     resize(660, 640);
     setMinimumSize(560, 560);
@@ -271,13 +278,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::cancel() {
     if (!_job.running()) return false;
+    _cancelled = true;
     _job.stop();
+    _show_stopped();
+    _ended();
+    return true;
+}
+
+void MainWindow::_show_stopped() {
     _bar->set_value(0.0);
     _show_status(QString::fromUtf8("Stopped: ") + _running_name +
                      QString::fromUtf8(" was not extracted in full"),
                  QColor(CLR_ERROR));
-    _ended();
-    return true;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -103,6 +103,7 @@ class MainWindow : public QWidget {
 
     void _succeeded(const ExtractionTask& task);
     void _failed(const QString& reason, const QString& details);
+    void _show_stopped();
     void _ended();
     // The fields, the modes and the Browse buttons; not while extracting.
     void _set_editable(bool editable);
@@ -121,6 +122,7 @@ class MainWindow : public QWidget {
     SlimProgressBar* _bar = nullptr;
     QLabel* _status = nullptr;
     QLabel* _amounts = nullptr;  // bytes done of the total, speed, time left
+    bool _cancelled = false;     // cancel() stopped the run, and told of it
     QString _status_text;        // whole; the label may show it elided
     QColor _status_colour;
     std::vector<QPushButton*> _browse_buttons;

@@ -62,7 +62,11 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
     connect(&_job, &ExtractionJob::skipped, this,
             [this](const ExtractionTask& task) { _finished_one(task, std::nullopt, true); });
     _job.ask_with(_dialogs, this);
-    // (A stop comes from cancel() or closing, which account for it.)
+    // A stop comes from cancel() or closing, which account for it, or from
+    // Cancel in a conflict's question, which is the window's Cancel.
+    connect(&_job, &ExtractionJob::stopped, this, [this](const ExtractionTask&) {
+        if (!_closed) cancel();
+    });
     _close_timer.setSingleShot(true);
     connect(&_close_timer, &QTimer::timeout, this, &SilentProgressWindow::_finish);
     QTimer::singleShot(START_DELAY_MS, this, &SilentProgressWindow::_start);

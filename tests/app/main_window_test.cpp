@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "extraction_queue.h"
+#include "writing/conflicts.h"
 
 #include <QDir>
 #include <QMimeData>
@@ -212,6 +213,24 @@ class MainWindowTest : public QObject {
         }
         MainWindow given(archive, dialogs, context_menu);
         QCOMPARE(given.focusWidget(), given.extract_button());
+    }
+
+    // Extracting again over a changed file asks; Cancel stops with the
+    // user's file as it was.
+    void asks_before_replacing_and_cancel_stops() {
+        testing::TempFolder temp;
+        testing::write_bytes(temp / "notes.szip",
+                             testing::SzipBuilder(1).entry("a.txt", "from the archive").bytes());
+        MainWindow window("", dialogs, context_menu);
+        window.archive_entry()->setText(q(temp / "notes.szip"));
+        run_extraction(window);
+        testing::write_bytes(temp / "notes" / "a.txt", "edited");
+        dialogs.shown.clear();
+        dialogs.conflict_answer = {ConflictChoice::stop, false};
+        const QStringList statuses = run_extraction(window);
+        QCOMPARE(dialogs.shown, QStringList{"conflict|notes.szip|a.txt"});
+        QVERIFY(statuses.last().startsWith("Stopped"));
+        QCOMPARE(testing::read_bytes(temp / "notes" / "a.txt"), std::string("edited"));
     }
 
     void reports_a_failure_and_gives_the_controls_back() {

@@ -114,6 +114,14 @@ class SilentWindowTest : public QObject {
         QCOMPARE(testing::read_bytes(temp / "notes" / "a.txt"), std::string("edited"));
         QCOMPARE(testing::read_bytes(temp / "notes" / "a (2).txt"),
                  std::string("from the archive"));
+        // Cancel in the question is the window's Cancel: it closes, and the
+        // user's file stays as it was.
+        testing::write_bytes(temp / "notes" / "b.txt", "edited too");
+        dialogs.shown.clear();
+        dialogs.conflict_answer = {ConflictChoice::stop, false};
+        run_window(temp / "notes.szip", temp / "notes", dialogs);
+        QVERIFY(dialogs.shown.contains("conflict|notes.szip|a.txt"));
+        QCOMPARE(testing::read_bytes(temp / "notes" / "b.txt"), std::string("edited too"));
     }
 
     // Every member that can be is written; the box names those that
