@@ -66,26 +66,37 @@ void ExtractionJob::ask_with(Dialogs& dialogs, QWidget* window) {
             });
 }
 
-void ExtractionJob::give_conflict_answer(ConflictAnswer answer) {
+template <typename Answer>
+std::optional<Answer> ExtractionJob::_await(std::optional<Answer>& slot,
+                                            const std::function<void()>& ask,
+                                            const std::stop_token& stop) {
     {
         const std::lock_guard lock(_answer_mutex);
-        _conflict_answer = answer;
+        slot.reset();
+    }
+    ask();
+    std::unique_lock lock(_answer_mutex);
+    if (!wait_unless_stopped(_answered, lock, stop, [&slot] { return slot.has_value(); }))
+        return std::nullopt;
+    return std::exchange(slot, std::nullopt);
+}
+
+template <typename Answer>
+void ExtractionJob::_give(std::optional<Answer>& slot, Answer answer) {
+    {
+        const std::lock_guard lock(_answer_mutex);
+        slot = std::move(answer);
     }
     _answered.notify_all();
 }
 
+void ExtractionJob::give_conflict_answer(ConflictAnswer answer) { _give(_conflict_answer, answer); }
+
 ConflictAnswer ExtractionJob::_ask_conflict(const QString& archive_name, const Conflict& conflict,
                                             const std::stop_token& stop) {
-    {
-        const std::lock_guard lock(_answer_mutex);
-        _conflict_answer.reset();
-    }
-    emit conflict_wanted(archive_name, conflict);
-    std::unique_lock lock(_answer_mutex);
-    if (!wait_unless_stopped(_answered, lock, stop,
-                             [this] { return _conflict_answer.has_value(); }))
-        return {ConflictChoice::stop, false};
-    return *std::exchange(_conflict_answer, std::nullopt);
+    const std::optional<ConflictAnswer> answer = _await(
+        _conflict_answer, [&] { emit conflict_wanted(archive_name, conflict); }, stop);
+    return answer.value_or(ConflictAnswer{ConflictChoice::stop, false});
 }
 
 void ExtractionJob::forget_passwords() {
@@ -94,27 +105,20 @@ void ExtractionJob::forget_passwords() {
 }
 
 void ExtractionJob::give_password(std::optional<Secret> password) {
-    {
-        const std::lock_guard lock(_answer_mutex);
-        _answer = std::move(password);
-    }
-    _answered.notify_all();
+    _give(_password_answer, std::move(password));
 }
 
 std::optional<Secret> ExtractionJob::_ask(const PasswordRequest& request,
                                           const std::stop_token& stop) {
-    {
-        const std::lock_guard lock(_answer_mutex);
-        _answer.reset();
-    }
-    emit password_wanted(QString::fromStdString(escaped_file_name(utf8_from_path(request.archive))),
-                         request.wrong, request.maybe_damaged);
-    std::unique_lock lock(_answer_mutex);
-    if (!wait_unless_stopped(_answered, lock, stop, [this] { return _answer.has_value(); }))
-        return std::nullopt;  // stopped
-    std::optional<Secret> answer = std::move(*_answer);
-    _answer.reset();
-    return answer;
+    std::optional<std::optional<Secret>> answer = _await(
+        _password_answer,
+        [&] {
+            emit password_wanted(
+                QString::fromStdString(escaped_file_name(utf8_from_path(request.archive))),
+                request.wrong, request.maybe_damaged);
+        },
+        stop);
+    return answer ? std::move(*answer) : std::nullopt;  // (nullopt: stopped)
 }
 
 void ExtractionJob::stop() {

@@ -84,13 +84,21 @@ class ExtractionJob : public QObject {
     // The same for a conflict; a stop answers stop.
     ConflictAnswer _ask_conflict(const QString& archive_name, const Conflict& conflict,
                                  const std::stop_token& stop);
+    // Empties `slot`, asks through `ask` (a signal to the window) and
+    // waits for the answer give_*() puts in it; nullopt for a stop.
+    template <typename Answer>
+    std::optional<Answer> _await(std::optional<Answer>& slot, const std::function<void()>& ask,
+                                 const std::stop_token& stop);
+    // Puts the window's answer in `slot` for _await().
+    template <typename Answer>
+    void _give(std::optional<Answer>& slot, Answer answer);
 
     ProgressRelay _relay;
     std::unique_ptr<Passwords> _passwords;  // (made on the interface thread, used on the job's)
     std::stop_token _stop;                  // the extraction's in hand (the job's thread's alone)
     std::mutex _answer_mutex;
     std::condition_variable _answered;
-    std::optional<std::optional<Secret>> _answer;
+    std::optional<std::optional<Secret>> _password_answer;
     std::optional<ConflictAnswer> _conflict_answer;
     bool _running = false;  // (the interface thread's alone)
     std::jthread _thread;

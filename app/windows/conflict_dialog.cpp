@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/extraction_error.h"
+#include "common/member_pick.h"
 #include "contents_model.h"
 
 namespace ok {
@@ -19,16 +20,10 @@ constexpr int DIALOG_WIDTH = 460;
 
 QString quoted(const std::string& name) { return QString::fromStdString(shown_name(name)); }
 
-// A member's place without the slash a folder's name ends in.
-std::string bare(std::string place) {
-    while (place.size() > 1 && place.back() == '/') place.pop_back();
-    return place;
-}
-
 }  // namespace
 
 QString conflict_question(const Conflict& conflict) {
-    const QString place = quoted(bare(conflict.place));
+    const QString place = quoted(member_path(conflict.place));  // (no folder's trailing '/')
     const bool folder_there = conflict.existing.kind == Standing::Kind::folder;
     if (conflict.member_is_folder)
         return "The archive's folder " + place +

@@ -237,23 +237,24 @@ void DiskSink::_make_pending() {
         _comparing.reset();
         // (A link carrying a shared file's data writes that file, made
         // by this pass: no conflict of its own.)
-        std::string place = shared ? name : _place_or_skip(name);
-        // (Where nothing stands, the file is made at once: no look first.)
-        if (!shared && !_open_output(place, member, true)) {
-            const Standing there = _destination->standing(place);
-            // A file of the member's size may hold its bytes already: the
-            // data is compared as it comes, and only a difference asks.
-            if (there.kind == Standing::Kind::file && member.size && *member.size == there.size &&
-                !member.stored_size && _same_bytes.open(_destination->path_of(place))) {
-                _comparing = Comparing{member, place, there};
-                return;
-            }
-            if (there.kind != Standing::Kind::none)
-                _settle(_conflict(member, place, there), member.name, place);
-            _open_output(place, member);
-        } else if (shared) {
-            _open_output(place, member);
+        if (shared) {
+            _open_output(name, member);
+            return;
         }
+        std::string place = _place_or_skip(name);
+        // Where nothing stands, the file is made at once: no look first.
+        if (_open_output(place, member, true)) return;
+        const Standing there = _destination->standing(place);
+        // A file of the member's size may hold its bytes already: the data
+        // is compared as it comes, and only a difference asks.
+        if (there.kind == Standing::Kind::file && member.size && *member.size == there.size &&
+            !member.stored_size && _same_bytes.open(_destination->path_of(place))) {
+            _comparing = Comparing{member, place, there};
+            return;
+        }
+        if (there.kind != Standing::Kind::none)
+            _settle(_conflict(member, place, there), member.name, place);
+        _open_output(place, member);
     });
 }
 

@@ -25,12 +25,6 @@ bool MemberFailures::empty() const {
     return _failures.empty();
 }
 
-bool MemberFailures::failed(std::uint64_t index) const {
-    const std::lock_guard lock(_lock);
-    return std::any_of(_failures.begin(), _failures.end(),
-                       [index](const Failure& failure) { return failure.index == index; });
-}
-
 ExtractionError MemberFailures::told(std::uint64_t members) const {
     std::vector<Failure> failures;
     {

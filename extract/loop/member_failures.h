@@ -19,8 +19,6 @@ class MemberFailures {
     // The member `index` (its place in the pass) failed with `failure`.
     void add(std::uint64_t index, const ExtractionError& failure);
     bool empty() const;
-    // Whether the member `index` failed.
-    bool failed(std::uint64_t index) const;
 
     // The one failure that tells of them all, for a pass over `members`
     // members: a lone failure as it was; several as "Not every member

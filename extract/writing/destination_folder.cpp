@@ -48,6 +48,12 @@ bool too_long_for_disk(std::string_view name) {
     return whole > most_path_units();
 }
 
+// `start` followed by the steps of a name the gate accepted.
+fs::path joined(fs::path start, const std::vector<std::string>& components) {
+    for (const std::string& component : components) start /= path_from_utf8(component);
+    return start;
+}
+
 // A failure to write the file `name`: of that file alone, or of the disk,
 // which then takes no other file either.
 ExtractionError writing_failure(std::string_view name, int error_number) {
@@ -279,8 +285,7 @@ fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::str
     GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
     if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
     _make_parents(verdict.components, name);
-    fs::path place = _root;
-    for (const std::string& component : verdict.components) place /= path_from_utf8(component);
+    fs::path place = joined(_root, verdict.components);
     if (components != nullptr) *components = std::move(verdict.components);
     return place;
 }
@@ -376,8 +381,7 @@ Standing DestinationFolder::standing(std::string_view name) {
 std::optional<fs::path> DestinationFolder::found_path_of(std::string_view name) const {
     const GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
     if (!verdict.accepted()) return std::nullopt;
-    fs::path place = _root;
-    for (const std::string& component : verdict.components) place /= path_from_utf8(component);
+    fs::path place = joined(_root, verdict.components);
     return place;
 }
 
@@ -443,8 +447,7 @@ bool DestinationFolder::holds_link(std::string_view name, std::string_view targe
     const fs::path place = _prepare(name, &components);
     const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
     if (!verdict.accepted()) return false;
-    fs::path link_text;
-    for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+    const fs::path link_text = joined({}, verdict.components);
     std::error_code error;
     if (is_link(place)) return fs::read_symlink(place, error) == link_text && !error;
     if (system_makes_links() || !fs::is_regular_file(place, error)) return false;
@@ -463,8 +466,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
     if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
     // Written as checked: both separators read as separators, "." dropped.
-    fs::path link_text;
-    for (const std::string& component : verdict.components) link_text /= path_from_utf8(component);
+    const fs::path link_text = joined({}, verdict.components);
     if (!system_makes_links()) {
         // Windows lets only privileged users make symbolic links. As other
         // extractors there do, the link becomes a small file holding its

@@ -3,7 +3,6 @@
 // ar archive whose members are stored as they are: each inner tar is read
 // where it lies in the file.
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -64,8 +63,7 @@ std::vector<Inner> inner_archives(const RandomAccessFile& file) {
 class DebSource final : public MemberSource {
   public:
     explicit DebSource(const ArchiveInput& input)
-        : _input(input), _file(std::make_shared<RandomAccessFile>(input.path)) {
-        _inners = inner_archives(*_file);
+        : _input(input), _inners(inner_archives(RandomAccessFile(input.path))) {
         for (const Inner& inner : _inners) _total += inner.size;
         _open(0);
     }
@@ -120,7 +118,6 @@ class DebSource final : public MemberSource {
     }
 
     ArchiveInput _input;
-    std::shared_ptr<const RandomAccessFile> _file;
     std::vector<Inner> _inners;
     std::size_t _index = 0;
     std::unique_ptr<LibarchiveSource> _current;

@@ -16,6 +16,7 @@
 #include "common/member_pick.h"
 #include "common/passwords.h"
 #include "common/utf8_path.h"
+#include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/random_access_file.h"
 #include "input/split_sets.h"
@@ -298,11 +299,9 @@ std::vector<std::filesystem::path> zip_parts(const ArchiveInput& input, bool& in
     // (A ZIP under another name, a self-extractor's or a package's, is no
     // Info-ZIP set: those are named .z01 … .zip.)
     const std::string name = utf8_from_path(input.path.filename());
-    const bool named_zip = name.size() > 4 && (name[name.size() - 4] == '.') &&
-                           (name[name.size() - 3] | 0x20) == 'z' &&
-                           (name[name.size() - 2] | 0x20) == 'i' &&
-                           (name[name.size() - 1] | 0x20) == 'p';
-    if (!named_zip && !is_info_zip_part_suffix(input.part_suffix)) return {input.path};
+    const std::optional<FormatMatch> named = format_of(name);
+    if (!(named && named->extension == ".zip") && !is_info_zip_part_suffix(input.part_suffix))
+        return {input.path};
     std::vector<std::filesystem::path> parts = info_zip_split_parts(input.path);
     info_zip = parts.size() > 1 || is_info_zip_part_suffix(input.part_suffix);
     return parts;
