@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include "writing/path_gate.h"
+
 namespace ok {
 namespace {
 
-// A member's line in the list: "'name': why" of "Cannot extract 'name': why".
-std::string listed_line(const std::string& text) {
+// A member's line in the list: "'name': why" of "Cannot extract 'name': why",
+// a refusal without the sentence all refusals end with (said once, after
+// the list).
+std::string listed_line(const std::string& text, bool& refused) {
     constexpr std::string_view EXTRACTING = "Cannot extract ";
-    return text.starts_with(EXTRACTING) ? text.substr(EXTRACTING.size()) : text;
+    std::string line = text.starts_with(EXTRACTING) ? text.substr(EXTRACTING.size()) : text;
+    if (line.ends_with(NOTHING_WRITTEN_OUTSIDE)) {
+        line.resize(line.size() - NOTHING_WRITTEN_OUTSIDE.size());
+        refused = true;
+    }
+    return line;
 }
 
 }  // namespace
@@ -42,13 +51,15 @@ ExtractionError MemberFailures::told(std::uint64_t members) const {
     std::string text = "Not every member could be extracted: " + std::to_string(failed) + " of " +
                        std::to_string(members) + " members failed.";
     std::vector<std::string> lines;
+    bool refused = false;
     for (const Failure& failure : failures) {
-        if (lines.size() < NAMED) text += "\n\u2022 " + listed_line(failure.text);
+        if (lines.size() < NAMED) text += "\n\u2022 " + listed_line(failure.text, refused);
         lines.push_back(failure.text);
     }
     if (failures.size() > NAMED)
         text +=
             "\n\u2022 \u2026 and " + std::to_string(failures.size() - NAMED) + " members besides.";
+    if (refused) text += "\n" + std::string(NOTHING_WRITTEN_OUTSIDE.substr(1));
     return ExtractionError(text, ExtractionError::Kind::other, std::move(lines));
 }
 

@@ -132,8 +132,8 @@ GateVerdict check_link_target(const std::vector<std::string>& link_components,
 }
 
 std::string refused_entry_message(std::string_view name, std::string_view refusal) {
-    return "Refused to extract " + shown_name(name) + ": " + std::string(refusal) +
-           ". Nothing is written outside the destination folder.";
+    return "Refused to extract " + shown_name(name) + ": " + std::string(refusal) + "." +
+           std::string(NOTHING_WRITTEN_OUTSIDE);
 }
 
 std::filesystem::path confined_path(const std::filesystem::path& destination, std::string_view name,

@@ -53,5 +53,8 @@ std::filesystem::path confined_path(const std::filesystem::path& destination, st
 
 // The refusal text the user reads for a name the gate turned away.
 std::string refused_entry_message(std::string_view name, std::string_view refusal);
+// The sentence every refusal ends with.
+inline constexpr std::string_view NOTHING_WRITTEN_OUTSIDE =
+    " Nothing is written outside the destination folder.";
 
 }  // namespace ok

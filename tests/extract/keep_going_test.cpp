@@ -171,6 +171,23 @@ TEST(KeepGoingTold, ManyFailuresAreListedInOrderAndATestNamesEach) {
     }
 }
 
+// Refusals all end in the same sentence: the list says it once.
+TEST(KeepGoingTold, RefusalsSayNothingIsWrittenOutsideOnce) {
+    testing::ExtractionSandbox sandbox;
+    const std::string failure = sandbox.extract(testing::SzipBuilder(3)
+                                                    .entry("../one.txt", "x")
+                                                    .entry("/two.txt", "x")
+                                                    .entry("kept.txt", "k")
+                                                    .bytes(),
+                                                ".szip");
+    EXPECT_THAT(failure, ::testing::StartsWith("Not every member could be extracted: 2 of 3"));
+    EXPECT_THAT(failure, ::testing::EndsWith(
+                             "\n\u2022 Refused to extract '/two.txt': it is an absolute path."
+                             "\nNothing is written outside the destination folder."));
+    EXPECT_EQ(failure.find("folder. "), std::string::npos);
+    EXPECT_EQ(testing::read_bytes(sandbox.dest / "kept.txt"), "k");
+}
+
 // A compressed stream broken in the middle takes every member after it
 // with it: the pass ends there, the members before it stay.
 TEST(KeepGoingTold, AStreamBrokenForGoodEndsThePass) {
