@@ -130,17 +130,24 @@ void uninstall() {
 
 bool is_installed() { return is_installed(*open_current_user_registry()); }
 
+std::string after_change_note() { return ""; }
+
 #else
 
 // Linux has no registry: the verbs go where the file managers look.
 void install() {
     install_file_manager_entries(UserFolders::of_current_user(), _exe_path());
-    std::cout << INSTALLED_LINE << std::endl;
+    std::cout << INSTALLED_LINE << "\n" << after_change_note() << std::endl;
 }
 
 void uninstall() {
     uninstall_file_manager_entries(UserFolders::of_current_user());
-    std::cout << REMOVED_LINE << std::endl;
+    std::cout << REMOVED_LINE << "\n" << after_change_note() << std::endl;
+}
+
+std::string after_change_note() {
+    return "Thunar shows the change once it is started again: close its windows, or run "
+           "\"thunar -q\".";
 }
 
 bool is_installed() { return file_manager_entries_installed(UserFolders::of_current_user()); }

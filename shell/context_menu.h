@@ -85,4 +85,9 @@ void install();
 void uninstall();
 bool is_installed();
 
+// What a user must do before every file manager shows a change of the
+// verbs, in a sentence to follow the report of it; "" when nothing.
+// (Thunar reads its actions only when it starts.)
+std::string after_change_note();
+
 }  // namespace ok::shell

@@ -16,6 +16,7 @@
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "program_identity.h"
+#include "theme_icons.h"
 #include "thunar_actions.h"
 
 extern char** environ;
@@ -66,18 +67,29 @@ std::string thunar_patterns() {
 
 // Everything we write, relative to the user's folders.
 struct Places {
-    fs::path service_menu;  // Dolphin
-    fs::path uca_xml;       // Thunar
+    fs::path service_menu;           // Dolphin: the verbs for any number of files
+    fs::path one_file_service_menu;  // Dolphin: the verbs for one file alone
+    fs::path uca_xml;                // Thunar
     fs::path nemo_actions;
     fs::path fma_actions;  // Caja, PCManFM (FileManager-Actions)
     fs::path mime_packages;
+    fs::path icon_theme;  // the user's hicolor theme
+
+    fs::path theme_icon(int size) const {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        return icon_theme / folder / "apps" / (std::string(THEME_ICON_NAME) + ".png");
+    }
 };
 
 Places places(const UserFolders& folders) {
-    return {folders.data_home / "kio" / "servicemenus" / "ombrelkastavel.desktop",
-            folders.config_home / "Thunar" / "uca.xml", folders.data_home / "nemo" / "actions",
+    const fs::path service_menus = folders.data_home / "kio" / "servicemenus";
+    return {service_menus / "ombrelkastavel.desktop",
+            service_menus / "ombrelkastavel-one-file.desktop",
+            folders.config_home / "Thunar" / "uca.xml",
+            folders.data_home / "nemo" / "actions",
             folders.data_home / "file-manager" / "actions",
-            folders.data_home / "mime" / "packages"};
+            folders.data_home / "mime" / "packages",
+            folders.data_home / "icons" / "hicolor"};
 }
 
 // The program's arguments before the file, as one string.
@@ -85,13 +97,15 @@ std::string arguments(const Verb& verb) {
     return verb.extra_argument.empty() ? "" : " " + verb.extra_argument;
 }
 
-std::string icon_for(const std::string& exe) {
-    return (fs::path(exe).parent_path() / ICON_FILE).string();
-}
+// Every entry names the icon as the theme knows it (theme_icons.h).
+const std::string ICON = THEME_ICON_NAME;
 
-// Dolphin: one service menu, its Exec lines read by freedesktop.org's
-// desktop entry rules (%f is the file, %F every file, one argument each).
-std::string service_menu(const std::string& exe) {
+// Dolphin: a service menu for the verbs of any number of files and one for
+// those of one file alone, which Dolphin leaves out of a selection of more
+// (it offers a menu's actions whatever the number, and starts one program
+// per file for %f). The Exec lines are read by freedesktop.org's desktop
+// entry rules (%f is the file, %F every file, one argument each).
+std::string service_menu(const std::string& exe, bool many_files) {
     std::string text =
         "[Desktop Entry]\n"
         "Type=Service\n"
@@ -100,16 +114,19 @@ std::string service_menu(const std::string& exe) {
         mime_types() +
         "\n"
         "Actions=";
-    for (const LinuxVerb& verb : LINUX_VERBS) text += std::string(verb.id) + ";";
+    for (const LinuxVerb& verb : LINUX_VERBS)
+        if (verb.verb.many_files == many_files) text += std::string(verb.id) + ";";
     text += "\nX-KDE-Priority=TopLevel\n";
+    if (!many_files) text += "X-KDE-MinNumberOfUrls=1\nX-KDE-MaxNumberOfUrls=1\n";
     for (const LinuxVerb& verb : LINUX_VERBS) {
+        if (verb.verb.many_files != many_files) continue;
         text += "\n[Desktop Action " + std::string(verb.id) +
                 "]\n"
                 "Name=" +
                 key_file_value(verb.verb.label) +
                 "\n"
                 "Icon=" +
-                key_file_value(icon_for(exe)) +
+                ICON +
                 "\n"
                 "Exec=" +
                 key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + verb.path_code()) +
@@ -136,7 +153,7 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
            "\n"
            "Quote=double\n"
            "Icon-Name=" +
-           key_file_value(icon_for(exe)) +
+           ICON +
            "\n"
            "Selection=" +
            std::string(verb.verb.many_files ? "notnone" : "s") +
@@ -157,7 +174,7 @@ std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
            key_file_value(verb.verb.label) +
            "\n"
            "Icon=" +
-           key_file_value(icon_for(exe)) +
+           ICON +
            "\n"
            "Profiles=main;\n"
            "\n[X-Action-Profile main]\n"
@@ -183,8 +200,8 @@ std::vector<ThunarAction> thunar_actions(const std::string& exe) {
     for (const LinuxVerb& verb : LINUX_VERBS) {
         actions.push_back(
             {verb.id, verb.verb.label,
-             without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(),
-             icon_for(exe), thunar_patterns(), verb.verb.many_files ? "" : "1-1"});
+             without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(), ICON,
+             thunar_patterns(), verb.verb.many_files ? "" : "1-1"});
     }
     return actions;
 }
@@ -261,23 +278,39 @@ auto edited_uca_xml(const fs::path& path, Edit edit) {
     }
 }
 
-// Rebuilds the per-user MIME database after our type came or went; a
-// system without shared-mime-info's tool simply learns it later.
-void update_mime_database(const fs::path& mime_folder) {
-    const std::string tool = "update-mime-database";
-    const std::string folder = mime_folder.string();
-    char* arguments[] = {const_cast<char*>(tool.c_str()), const_cast<char*>(folder.c_str()),
-                         nullptr};
+// Runs `tool` with `argument` and waits for it, saying nothing; a system
+// without the tool does without what it would do.
+void run_quietly(const std::string& tool, const std::vector<std::string>& options,
+                 const fs::path& argument) {
+    std::vector<std::string> words{tool};
+    words.insert(words.end(), options.begin(), options.end());
+    words.push_back(argument.string());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
-    if (posix_spawnp(&child, tool.c_str(), &quiet, nullptr, arguments, environ) == 0) {
+    if (posix_spawnp(&child, tool.c_str(), &quiet, nullptr, arguments.data(), environ) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
     }
     posix_spawn_file_actions_destroy(&quiet);
+}
+
+// Rebuilds the per-user MIME database after our type came or went.
+void update_mime_database(const fs::path& mime_folder) {
+    run_quietly("update-mime-database", {}, mime_folder);
+}
+
+// GTK trusts an icon theme's cache over its folders while the cache is
+// there: one the user has is made again, none is made where there was none.
+void update_icon_cache(const fs::path& theme) {
+    std::error_code error;
+    if (fs::exists(theme / "icon-theme.cache", error))
+        run_quietly("gtk-update-icon-cache", {"-q", "-f", "-t"}, theme);
 }
 
 // A per-user MIME database with no package left in it holds nothing of
@@ -321,7 +354,8 @@ void install_file_manager_entries(const UserFolders& folders, const std::string&
 
     FileChangeSet change;
     // Current KDE runs a service menu only when it is executable.
-    change.write(at.service_menu, service_menu(exe), true);
+    change.write(at.service_menu, service_menu(exe, true), true);
+    change.write(at.one_file_service_menu, service_menu(exe, false), true);
     change.write(uca_xml_to_write(at.uca_xml), edited_uca_xml(at.uca_xml, [&] {
                      return with_our_actions(uca ? *uca : thunar_default(folders),
                                              thunar_actions(exe));
@@ -332,8 +366,11 @@ void install_file_manager_entries(const UserFolders& folders, const std::string&
         change.write(at.fma_actions / (std::string(verb.id) + ".desktop"), fma_action(exe, verb));
     }
     change.write(at.mime_packages / SZIP_MIME_FILE, SZIP_MIME_TYPE);
+    for (const ThemeIcon& icon : theme_icons())
+        change.write(at.theme_icon(icon.size), std::string(icon.png));
     change.apply();
     update_mime_database(at.mime_packages.parent_path());
+    update_icon_cache(at.icon_theme);
 }
 
 void uninstall_file_manager_entries(const UserFolders& folders) {
@@ -356,11 +393,16 @@ void uninstall_file_manager_entries(const UserFolders& folders) {
         }
     }
     change.remove(at.service_menu);
+    change.remove(at.one_file_service_menu);
     for (const LinuxVerb& verb : LINUX_VERBS) {
         change.remove(at.nemo_actions / (std::string(verb.id) + ".nemo_action"));
         change.remove(at.fma_actions / (std::string(verb.id) + ".desktop"));
     }
     change.remove(at.mime_packages / SZIP_MIME_FILE);
+    for (const ThemeIcon& icon : theme_icons()) {
+        change.remove(at.theme_icon(icon.size));
+        change.prune(at.theme_icon(icon.size).parent_path(), folders.data_home);
+    }
     change.prune(at.service_menu.parent_path(), folders.data_home);
     change.prune(at.uca_xml.parent_path(), folders.config_home);
     change.prune(at.nemo_actions, folders.data_home);
@@ -371,6 +413,7 @@ void uninstall_file_manager_entries(const UserFolders& folders) {
         update_mime_database(mime_folder);
         remove_empty_mime_database(mime_folder);
     }
+    update_icon_cache(at.icon_theme);
 }
 
 bool file_manager_entries_installed(const UserFolders& folders) {

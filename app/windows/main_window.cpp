@@ -352,16 +352,21 @@ void MainWindow::_open_dest_folder() {
 
 void MainWindow::_toggle_context_menu() {
     const bool now_on = _menu_switch->isChecked();
+    const auto with_note = [this](const QString& report) {
+        const std::string note = _context_menu.after_change_note();
+        return note.empty() ? report : report + "\n\n" + QString::fromStdString(note);
+    };
     try {
         if (now_on) {
             _context_menu.install();
             // (Every format of the table gets the entries, not four.)
             _dialogs.information(this, "Context menu registered",
-                                 "Right-click menu installed for every archive format this "
-                                 "program reads.");
+                                 with_note("Right-click menu installed for every archive format "
+                                           "this program reads."));
         } else {
             _context_menu.uninstall();
-            _dialogs.information(this, "Context menu removed", "Right-click menu entries removed.");
+            _dialogs.information(this, "Context menu removed",
+                                 with_note("Right-click menu entries removed."));
         }
     } catch (const std::exception& failure) {
         _dialogs.error(this, "Registry error", QString::fromStdString(failure.what()));

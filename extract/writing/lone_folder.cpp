@@ -45,28 +45,48 @@ bool links_stay_inside(const fs::path& destination) {
     return !error;
 }
 
+// Moves everything `from` holds into `to`, which holds nothing of those
+// names; the names moved are added to `moved`. False at the first that
+// cannot move.
+bool move_contents(const fs::path& from, const fs::path& to, std::vector<fs::path>& moved) {
+    std::vector<fs::path> names;
+    std::error_code error;
+    for (fs::directory_iterator item(from, error), end; !error && item != end;
+         item.increment(error))
+        names.push_back(item->path().filename());
+    if (error) return false;
+    for (const fs::path& name : names) {
+        if (fs::exists(fs::symlink_status(to / name, error))) return false;
+        fs::rename(from / name, to / name, error);
+        if (error) return false;
+        moved.push_back(name);
+    }
+    return true;
+}
+
 }  // namespace
 
 void lift_lone_folder(const fs::path& destination) {
     const fs::path lone = lone_folder_of(destination);
     if (lone.empty()) return;
+    // The destination itself stays where it is, so that a file manager
+    // showing the folder around it sees it made once, never taken away and
+    // made again: the lone folder steps aside inside it, its contents move
+    // up beside it, and the emptied folder goes.
     std::error_code error;
-    // The folder moves out beside the destination, the emptied destination
-    // goes, and the folder takes its name.
-    const fs::path aside = destination.parent_path() /
-                           (".ombrelkastavel-" + std::to_string(current_process_id()) + "-lifting");
+    const fs::path aside =
+        destination / (".ombrelkastavel-" + std::to_string(current_process_id()) + "-lifting");
     fs::rename(lone, aside, error);
     if (error) return;
-    fs::remove(destination, error);
-    if (!error) fs::rename(aside, destination, error);
-    if (error || !links_stay_inside(destination)) {
-        // Back as it was.
-        std::error_code ignored;
-        if (fs::exists(destination, ignored) && !fs::exists(aside, ignored))
-            fs::rename(destination, aside, ignored);
-        fs::create_directory(destination, ignored);
-        fs::rename(aside, lone, ignored);
-    }
+    std::vector<fs::path> moved;
+    if (move_contents(aside, destination, moved) && fs::remove(aside, error) && !error &&
+        links_stay_inside(destination))
+        return;
+    // Back as it was.
+    std::error_code ignored;
+    fs::create_directory(aside, ignored);
+    for (const fs::path& name : moved) fs::rename(destination / name, aside / name, ignored);
+    fs::rename(aside, lone, ignored);
 }
 
 }  // namespace ok

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <stop_token>
+#ifdef __linux__
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 #include "archive_builder.h"
 #include "extraction_sandbox.h"
@@ -260,6 +264,42 @@ TEST_P(DoubledFolders, AreNotMade) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DoubledFolders, ::testing::ValuesIn(FOLDER_CASES),
                          [](const auto& row) { return std::string(row.param.label); });
+
+#ifdef __linux__
+// A file manager showing the folder around the destination sees the
+// destination made once: the lift never takes it away to make it again.
+TEST(DoubledFolder, IsLiftedWithoutTheDestinationGoingAndComing) {
+    testing::ExtractionSandbox sandbox;
+    const fs::path photos = sandbox.temp / "photos";
+    testing::write_bytes(sandbox.temp / "photos.zip", ArchiveBuilder(Format::zip)
+                                                          .file("photos/a.jpg", "a")
+                                                          .file("photos/sub/b.jpg", "b")
+                                                          .bytes());
+    const int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, sandbox.temp.path().c_str(),
+                                IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO),
+              0);
+    extract_archive(utf8_from_path(sandbox.temp / "photos.zip"), utf8_from_path(photos), {},
+                    {{}, true});
+    EXPECT_EQ(testing::files_below(photos), (std::vector<std::string>{"a.jpg", "sub/b.jpg"}));
+    std::vector<std::string> seen;
+    alignas(inotify_event) char events[64 * 1024];
+    for (long got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (long at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            const std::string what = event->mask & IN_CREATE       ? "made "
+                                     : event->mask & IN_DELETE     ? "removed "
+                                     : event->mask & IN_MOVED_FROM ? "moved away "
+                                                                   : "moved in ";
+            seen.push_back(what + (event->len > 0 ? event->name : ""));
+            at += static_cast<long>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_EQ(seen, std::vector<std::string>{"made photos"});
+}
+#endif
 
 TEST(DoubledFolder, IsKeptWhenTheExtractionFails) {
     testing::ExtractionSandbox sandbox;

@@ -7,8 +7,10 @@ manager does, so a test can see the file arrive intact:
 VERB is open, extract-here or extract-to; several FILEs are a selection of
 several files, which the entry must take (or refuse: exit status 3). Each
 file manager's own rules:
-  dolphin  Exec of the service menu's action, read by freedesktop.org's
-           desktop entry rules; %f becomes one argument, %F one per file
+  dolphin  Exec of the action in whichever service menu lists it, read by
+           freedesktop.org's desktop entry rules; %F becomes one argument
+           per file, and %f one program per file; X-KDE-MinNumberOfUrls and
+           X-KDE-MaxNumberOfUrls limit the number of files
   thunar   <command> of uca.xml; %f becomes the path in single quotes, %F
            each path so, blank-separated; /bin/sh -c runs the line; <range>
            min-max limits the number of files
@@ -102,9 +104,20 @@ def main():
     data_home, config_home = pathlib.Path(data_home), pathlib.Path(config_home)
     verb_id = "ombrelkastavel-" + verb
     if manager == "dolphin":
-        entry = read_key_file(data_home / "kio/servicemenus/ombrelkastavel.desktop", "Desktop Action " + verb_id)
-        if "%F" not in entry["Exec"] and len(paths) > 1:
+        for menu in sorted((data_home / "kio/servicemenus").glob("*.desktop")):
+            header = read_key_file(menu, "Desktop Entry")
+            if verb_id in header["Actions"].split(";"):
+                break
+        else:
+            sys.exit(f"no service menu offers {verb_id}")
+        if not int(header.get("X-KDE-MinNumberOfUrls", "0")) <= len(paths) <= int(
+            header.get("X-KDE-MaxNumberOfUrls", "1000000")
+        ):
             return 3
+        entry = read_key_file(menu, "Desktop Action " + verb_id)
+        if "%F" not in entry["Exec"]:
+            runs = [subprocess.run(desktop_exec_arguments(entry["Exec"], [path])).returncode for path in paths]
+            return max(runs)
         command = desktop_exec_arguments(entry["Exec"], paths)
     elif manager == "thunar":
         actions = ElementTree.parse(config_home / "Thunar/uca.xml").getroot()

@@ -17,7 +17,7 @@ programs="$work/it's \"our\" \$HOME \`x\` é"
 mkdir -p "$programs"
 cp "$bin/OmbrelKastavel" "$bin/OmbrelKastavel-context-menu" "$bin/icon_extractor.ico" "$programs/"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_CONFIG_DIRS="$work/xdg"
-check "install" test "$("$programs/OmbrelKastavel-context-menu" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
+check "install" test "$("$programs/OmbrelKastavel-context-menu" --install | head -n 1)" = "[OmbrelKastavel] Context menu + .szip icon installed."
 
 # desktop-file-validate knows three types; KDE's Type=Service and
 # FileManager-Actions' Type=Action, with their own keys, are extensions of
@@ -31,7 +31,9 @@ validate_desktop() {
         -e 'file contains group "X-Action-Profile main"' -e 'required key "Name" in group "Desktop Entry" is not present')
     [ -z "$findings" ] || { echo "$findings" >&2; return 1; }
 }
-check "Dolphin service menu is a valid desktop file" validate_desktop "$XDG_DATA_HOME/kio/servicemenus/ombrelkastavel.desktop"
+for menu in ombrelkastavel ombrelkastavel-one-file; do
+    check "Dolphin service menu $menu is a valid desktop file" validate_desktop "$XDG_DATA_HOME/kio/servicemenus/$menu.desktop"
+done
 for verb in open extract-here extract-to contents; do
     check "FileManager-Actions $verb is a valid desktop file" \
         validate_desktop "$XDG_DATA_HOME/file-manager/actions/ombrelkastavel-$verb.desktop"
@@ -72,6 +74,6 @@ QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/python3 "$here/file_manager_comman
 check "thunar: Extract here beside the archive" test "$(cat "$folder/a.txt" 2>/dev/null)" = abc
 check "nothing ran that the names hold" test ! -e "$work/x" -a ! -e "$work/y"
 
-check "uninstall" test "$("$programs/OmbrelKastavel-context-menu" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
+check "uninstall" test "$("$programs/OmbrelKastavel-context-menu" --uninstall | head -n 1)" = "[OmbrelKastavel] Context menu and .szip icon removed."
 check "nothing of ours is left" test -z "$(find "$work/data" "$work/config" -mindepth 1 2>/dev/null)"
 finish "file-manager entries"

@@ -64,6 +64,25 @@ TEST_F(FileManagerEntries, InstallWritesEveryEntryAndUninstallLeavesTheFoldersAs
     EXPECT_TRUE(info.st_mode & S_IXUSR) << "KDE runs only executable service menus";
     EXPECT_THAT(read_bytes(service_menu),
                 HasSubstr("Exec=\"/opt/Ombrel Kastavel/OmbrelKastavel\" --extract-here %F\n"));
+    // Dolphin offers the one-file verbs from a menu of their own, for one file alone.
+    const std::string one_file =
+        read_bytes(service_menu.parent_path() / "ombrelkastavel-one-file.desktop");
+    EXPECT_THAT(one_file, HasSubstr("\nActions=ombrelkastavel-open;ombrelkastavel-contents;\n"));
+    EXPECT_THAT(one_file, HasSubstr("\nX-KDE-MaxNumberOfUrls=1\n"));
+    EXPECT_THAT(read_bytes(service_menu),
+                HasSubstr("\nActions=ombrelkastavel-extract-here;ombrelkastavel-extract-to;\n"));
+    // The icon by its name, found in the user's icon theme.
+    for (const int size : {16, 48, 256}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        EXPECT_EQ(
+            read_bytes(temp / "data" / "icons" / "hicolor" / folder / "apps" / "ombrelkastavel.png")
+                .substr(0, 8),
+            "\x89PNG\r\n\x1a\n");
+    }
+    EXPECT_THAT(read_bytes(service_menu), HasSubstr("\nIcon=ombrelkastavel\n"));
+    EXPECT_THAT(read_bytes(temp / "data" / "nemo" / "actions" / "ombrelkastavel-open.nemo_action"),
+                HasSubstr("\nIcon-Name=ombrelkastavel\n"));
+    EXPECT_THAT(read_bytes(uca_xml()), HasSubstr("<icon>ombrelkastavel</icon>"));
     for (const char* verb : {"open", "extract-here", "extract-to"}) {
         EXPECT_TRUE(fs::exists(temp / "data" / "nemo" / "actions" /
                                ("ombrelkastavel-" + std::string(verb) + ".nemo_action")));

@@ -11,10 +11,14 @@ uca_xml="$XDG_CONFIG_HOME/Thunar/uca.xml"
 source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 check "status before install" test "$("$tool" --status)" = "Not installed"
-check "install line" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed."
+# (Thunar reads its actions only at its start: the report says so.)
+thunar_note='Thunar shows the change once it is started again: close its windows, or run "thunar -q".'
+check "install lines" test "$("$tool" --install)" = "[OmbrelKastavel] Context menu + .szip icon installed.
+$thunar_note"
 check "status after install" test "$("$tool" --status)" = "Installed"
 check "verbs start the main program" grep -qxF "Exec=\"$(dirname "$tool")/OmbrelKastavel\" --extract-to %F" "$service_menu"
-check "uninstall line" test "$("$tool" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed."
+check "uninstall lines" test "$("$tool" --uninstall)" = "[OmbrelKastavel] Context menu and .szip icon removed.
+$thunar_note"
 check "status after uninstall" test "$("$tool" --status)" = "Not installed"
 
 for args in "" "--install --status" "--bogus"; do
