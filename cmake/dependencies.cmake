@@ -41,6 +41,7 @@ set(OK_LIBLZMA "${OK_LIBLZMA_STATIC}")
 ok_dependency(LIBBZ2 bz2)
 ok_dependency(LIBZSTD zstd)
 ok_dependency(LIBLZ4 lz4)
+ok_dependency(LIBLZO2 lzo2)
 ok_dependency(LIBEXPAT expat)
 if(NOT WIN32)
   ok_dependency(LIBNETTLE nettle)
@@ -51,7 +52,7 @@ set_target_properties(LibArchive::LibArchive PROPERTIES
     IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libarchive.a"
     INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include"
     INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC
-    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBEXPAT};${OK_LIBNETTLE};ZLIB::ZLIB")
+    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBLZO2};${OK_LIBEXPAT};${OK_LIBNETTLE};ZLIB::ZLIB")
 if(WIN32)
   # (Its temporary file names come from the system's random numbers.)
   set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)
@@ -75,6 +76,19 @@ if(WIN32)
 else()
   set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES Threads::Threads)
 endif()
+
+# chmlib, which reads compiled help files: static from scripts/build-deps on
+# every build (the fuzz targets' instrumented).
+if(NOT OK_CHMLIB_PREFIX)
+  set(OK_CHMLIB_PREFIX "${OK_DEPS_PREFIX}")
+endif()
+if(NOT EXISTS "${OK_CHMLIB_PREFIX}/lib/libchm.a")
+  message(FATAL_ERROR "No chmlib in ${OK_CHMLIB_PREFIX}: run scripts/build-deps ${ok_deps_target} first.")
+endif()
+add_library(ChmLib::ChmLib STATIC IMPORTED)
+set_target_properties(ChmLib::ChmLib PROPERTIES
+    IMPORTED_LOCATION "${OK_CHMLIB_PREFIX}/lib/libchm.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${OK_CHMLIB_PREFIX}/include")
 
 # uchardet, which tells the code page of legacy ZIP names.
 ok_dependency(UCHARDET uchardet)

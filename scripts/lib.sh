@@ -6,7 +6,7 @@ OK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The packages every build needs.
 OK_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev liblz4-dev libexpat1-dev
+    qt6-base-dev libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev liblz4-dev liblzo2-dev libexpat1-dev
     nettle-dev libuchardet-dev libxml2-dev
     libcli11-dev libgtest-dev libgmock-dev fonts-open-sans
     dpkg-dev  # apt-get source, for the libraries scripts/build-deps makes
@@ -43,9 +43,11 @@ build_preset() {
     local deps
     deps=$("$OK_ROOT/scripts/build-deps" "$target" | tail -n 1) || return 1
     local own=()
-    # (The fuzz targets see inside UnRAR too: theirs is instrumented.)
+    # (The fuzz targets see inside UnRAR and chmlib too: theirs are instrumented.)
     if [ "$preset" = fuzz ]; then
-        own=(-DOK_UNRAR_PREFIX="$("$OK_ROOT/scripts/build-deps" fuzz | tail -n 1)") || return 1
+        local fuzz_deps
+        fuzz_deps=$("$OK_ROOT/scripts/build-deps" fuzz | tail -n 1) || return 1
+        own=(-DOK_UNRAR_PREFIX="$fuzz_deps" -DOK_CHMLIB_PREFIX="$fuzz_deps")
     fi
     cd "$OK_ROOT" || return 1
     if [ ! -f "build/$preset/build.ninja" ] || [ $# -gt 0 ] || [ ${#own[@]} -gt 0 ]; then

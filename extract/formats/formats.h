@@ -49,6 +49,7 @@ inline constexpr std::array FORMATS = {
     Format{"Tar archive (LZMA)", ".tar.lzma .tlz", "application/x-lzma-compressed-tar", "archive"},
     Format{"Tar archive (lzip)", ".tar.lz", "application/x-lzip-compressed-tar", "archive"},
     Format{"Tar archive (compress)", ".tar.z .taz .tz", "application/x-tarz", "archive"},
+    Format{"Tar archive (LZO)", ".tar.lzo .tzo", "application/x-tzo", "archive"},
     Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image",
            "archive"},
     Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "cabinet"},
@@ -59,6 +60,7 @@ inline constexpr std::array FORMATS = {
     Format{"RPM package", ".rpm", "application/x-rpm", "archive"},
     Format{"Debian package", ".deb", "application/vnd.debian.binary-package", "deb"},
     Format{"ar archive (static library)", ".a", "application/x-archive", "ar"},
+    Format{"Compiled help file", ".chm", "application/vnd.ms-htmlhelp", "chm"},
     Format{"gzip file", ".gz", "application/gzip", "compressed file"},
     Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},
     Format{"xz file", ".xz", "application/x-xz", "compressed file"},
@@ -67,6 +69,7 @@ inline constexpr std::array FORMATS = {
     Format{"LZMA file", ".lzma", "application/x-lzma", "compressed file"},
     Format{"lzip file", ".lz", "application/x-lzip", "compressed file"},
     Format{"compress file", ".z", "application/x-compress", "compressed file"},
+    Format{"LZO file", ".lzo", "application/x-lzop", "compressed file"},
 };
 
 // The blank-separated words of a table field.

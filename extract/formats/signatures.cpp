@@ -74,6 +74,8 @@ Content by_signature(const std::string& head) {
     if (starts_with(head, "\x28\xB5\x2F\xFD")) return Content::zstd;
     if (starts_with(head, "\x04\x22\x4D\x18")) return Content::lz4;
     if (starts_with(head, "LZIP")) return Content::lzip;
+    if (starts_with(head, std::string_view("\x89LZO\x00\r\n\x1A\n", 9))) return Content::lzop;
+    if (starts_with(head, std::string_view("ITSF\x03\x00\x00\x00", 8))) return Content::chm;
     return Content::unknown;
 }
 
@@ -173,6 +175,10 @@ std::string_view extension_of(Content content) {
             return ".lz";
         case Content::compress:
             return ".z";
+        case Content::lzop:
+            return ".lzo";
+        case Content::chm:
+            return ".chm";
     }
     return "";
 }
@@ -186,6 +192,7 @@ bool is_compressed_stream(Content content) {
         case Content::lz4:
         case Content::lzip:
         case Content::compress:
+        case Content::lzop:
             return true;
         default:
             return false;

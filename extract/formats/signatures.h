@@ -24,6 +24,7 @@ enum class Content {
     rpm,
     ar,   // a static library
     deb,  // an ar archive whose first member is "debian-binary"
+    chm,  // a compiled help file
     // A compressed stream: a compressed tar or one compressed file, which
     // the name tells apart.
     gzip,
@@ -33,6 +34,7 @@ enum class Content {
     lz4,
     lzip,
     compress,
+    lzop,
 };
 
 // Reads what it needs of `file`; unknown when it cannot be read.

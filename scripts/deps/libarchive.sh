@@ -1,7 +1,7 @@
 # libarchive, which reads ZIP (beyond the fast path), 7z, RAR, tar, cpio,
 # ISO 9660, CAB, LHA and XAR, built after our liblzma (5.8, whose filters
 # it compiles in by what lzma.h declares). The same version and codecs on both builds
-# (zlib, liblzma, bzip2, zstd, lz4; Expat for XAR, whose checksums take the
+# (zlib, liblzma, bzip2, zstd, lz4, LZO for lzop; Expat for XAR, whose checksums take the
 # system's hashes: Nettle on Linux, CNG on Windows), static, with our
 # patches on top of Debian's; no tools. 3.8.9 (Debian
 # 14 "forky") carries the reader fixes released after Debian 13's 3.7.4;
@@ -19,7 +19,7 @@ _libarchive_configure() {
         -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
         -DENABLE_ZLIB=ON -DENABLE_LZMA=ON -DENABLE_BZip2=ON -DENABLE_ZSTD=ON \
         -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF \
-        -DENABLE_LIBB2=OFF -DENABLE_LZ4=ON -DENABLE_LZO=OFF \
+        -DENABLE_LIBB2=OFF -DENABLE_LZ4=ON -DENABLE_LZO=ON \
         -DENABLE_LIBXML2=OFF -DENABLE_EXPAT=ON -DENABLE_WIN32_XMLLITE=OFF -DENABLE_PCREPOSIX=OFF -DENABLE_PCRE2POSIX=OFF \
         -DPOSIX_REGEX_LIB=NONE -DENABLE_ACL=OFF -DENABLE_XATTR=OFF -DENABLE_LIBGCC=OFF \
         -DENABLE_TAR=OFF -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_TEST=OFF -DENABLE_INSTALL=OFF \
@@ -54,6 +54,7 @@ dep_build_windows() {
         -DBZIP2_INCLUDE_DIR="$prefix/include" -DBZIP2_LIBRARIES="$prefix/lib/libbz2.a" \
         -DZSTD_INCLUDE_DIR="$prefix/include" -DZSTD_LIBRARY="$prefix/lib/libzstd.a" \
         -DLZ4_INCLUDE_DIR="$prefix/include" -DLZ4_LIBRARY="$prefix/lib/liblz4.a" \
+        -DLZO2_INCLUDE_DIR="$prefix/include" -DLZO2_LIBRARY="$prefix/lib/liblzo2.a" \
         -DEXPAT_INCLUDE_DIR="$prefix/include" -DEXPAT_LIBRARY="$prefix/lib/libexpat.a"
     _libarchive_install "$src" "$src/build-mingw" "$prefix"
 }

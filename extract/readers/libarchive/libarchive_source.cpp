@@ -95,11 +95,17 @@ constexpr FormatReader FORMAT_READERS[] = {
 // Every compression libarchive decodes itself or through the libraries it
 // was built with.
 constexpr int (*FILTERS[])(archive*) = {
-    archive_read_support_filter_gzip, archive_read_support_filter_bzip2,
-    archive_read_support_filter_xz,   archive_read_support_filter_lzma,
-    archive_read_support_filter_lzip, archive_read_support_filter_zstd,
-    archive_read_support_filter_lz4,  archive_read_support_filter_compress,
+    archive_read_support_filter_gzip,
+    archive_read_support_filter_bzip2,
+    archive_read_support_filter_xz,
+    archive_read_support_filter_lzma,
+    archive_read_support_filter_lzip,
+    archive_read_support_filter_zstd,
+    archive_read_support_filter_lz4,
+    archive_read_support_filter_compress,
     archive_read_support_filter_rpm,  // (a package's lead and header, before its payload)
+    // (liblzo2 is built in: libarchive would otherwise run an lzop program)
+    archive_read_support_filter_lzop,
 };
 
 // The readers' names in `formats`, blank-separated.
