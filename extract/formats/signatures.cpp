@@ -15,6 +15,9 @@ constexpr std::size_t PROGRAM_SCAN = 8u << 20;
 // A ZIP's end record lies within this of the file's end (its comment at most 64 KiB).
 constexpr std::size_t ZIP_END_SCAN = 22 + 65535;
 constexpr std::uint64_t ISO_DESCRIPTOR = 32769;  // "CD001" of the first volume descriptor
+// What is read of every file's start: every signature looked for there
+// lies within it.
+constexpr std::size_t HEAD = 64 * 1024;
 
 bool starts_with(const std::string& bytes, std::string_view signature, std::size_t at = 0) {
     return bytes.size() >= at + signature.size() &&
@@ -79,6 +82,23 @@ Content by_signature(const std::string& head) {
     return Content::unknown;
 }
 
+// A compound file whose root storage is of an installer package's class
+// (its first directory entry, within the file's start in every package
+// the usual tools make).
+bool is_installer_package(const std::string& head) {
+    if (!starts_with(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") || head.size() < 512) return false;
+    const unsigned shift = static_cast<unsigned char>(head[0x1E]);
+    if (shift != 9 && shift != 12) return false;
+    std::uint64_t first = 0;
+    for (int i = 3; i >= 0; --i)
+        first = (first << 8) | static_cast<unsigned char>(head[0x30 + static_cast<std::size_t>(i)]);
+    const std::uint64_t root = ((first + 1) << shift) + 0x50;
+    return starts_with(
+        head,
+        std::string_view("\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16),
+        static_cast<std::size_t>(std::min<std::uint64_t>(root, HEAD)));
+}
+
 // Signatures of a few bytes, or none but a checksum: looked at after the
 // others (an ISO's among them).
 Content by_weaker_signs(const std::string& head) {
@@ -118,9 +138,10 @@ Content content_of(const std::filesystem::path& file) {
     if (!in) return Content::unknown;
     in.seekg(0, std::ios::end);
     const auto size = static_cast<std::uint64_t>(std::max<std::streamoff>(in.tellg(), 0));
-    const std::string head = read_at(in, 0, 512);
+    const std::string head = read_at(in, 0, HEAD);
     if (const Content known = by_signature(head); known != Content::unknown) return known;
-    if (size > ISO_DESCRIPTOR + 5 && read_at(in, ISO_DESCRIPTOR, 5) == "CD001") return Content::iso;
+    if (starts_with(head, "CD001", ISO_DESCRIPTOR)) return Content::iso;
+    if (is_installer_package(head)) return Content::msi;
     if (const Content known = by_weaker_signs(head); known != Content::unknown) return known;
     if (starts_with(head, "MZ") || starts_with(head,
                                                "\x7F"
@@ -179,6 +200,8 @@ std::string_view extension_of(Content content) {
             return ".lzo";
         case Content::chm:
             return ".chm";
+        case Content::msi:
+            return ".msi";
     }
     return "";
 }

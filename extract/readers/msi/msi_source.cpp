@@ -1,0 +1,202 @@
+// A Windows Installer package (.msi): the files of its cabinets, under the
+// folders and names they are installed as. The package's tables say which
+// cabinet member is which file (by its key), which component holds it and
+// which folder the component goes to; the cabinets lie in the package's
+// compound file as streams, or beside it.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/extraction_error.h"
+#include "common/utf8_path.h"
+#include "readers/libarchive/libarchive_source.h"
+#include "readers/msi/compound_file.h"
+#include "readers/msi/msi_tables.h"
+#include "readers/source_registry.h"
+
+namespace ok {
+namespace {
+
+// The root storage's class of an installer package (and of a merge module).
+constexpr char PACKAGE_CLASS[] = "\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46";
+// Deeper than any installation's folders: a longer chain of parents loops.
+constexpr int MOST_FOLDER_DEPTH = 64;
+
+ExtractionError not_a_package() {
+    return ExtractionError("The archive is not a Windows Installer package, or it is damaged.");
+}
+
+std::string text_of(const MsiTables::Row& row, std::string_view column) {
+    const auto found = row.find(column);
+    return found != row.end() && found->second.text ? *found->second.text : std::string();
+}
+
+// The folders Windows Installer knows by name, as a user reads them.
+std::string_view known_folder(std::string_view key) {
+    static const std::map<std::string_view, std::string_view> FOLDERS = {
+        {"ProgramFilesFolder", "Program Files"},
+        {"ProgramFiles64Folder", "Program Files"},
+        {"CommonFilesFolder", "Program Files/Common Files"},
+        {"CommonFiles64Folder", "Program Files/Common Files"},
+        {"WindowsFolder", "Windows"},
+        {"SystemFolder", "Windows/System32"},
+        {"System64Folder", "Windows/System32"},
+        {"FontsFolder", "Windows/Fonts"},
+        {"TempFolder", "Temp"},
+        {"AppDataFolder", "AppData/Roaming"},
+        {"LocalAppDataFolder", "AppData/Local"},
+        {"CommonAppDataFolder", "ProgramData"},
+        {"PersonalFolder", "Documents"},
+        {"DesktopFolder", "Desktop"},
+        {"StartMenuFolder", "Start Menu"},
+        {"ProgramMenuFolder", "Start Menu/Programs"},
+        {"StartupFolder", "Start Menu/Programs/Startup"},
+    };
+    const auto found = FOLDERS.find(key);
+    return found == FOLDERS.end() ? std::string_view() : found->second;
+}
+
+// Where each file of the package is installed, by its key: "folder/name".
+std::map<std::string, std::string> install_places(const MsiTables& tables) {
+    struct Folder {
+        std::string parent;
+        std::string name;  // "" for the same folder as the parent's
+    };
+    std::map<std::string, Folder> folders;
+    for (const MsiTables::Row& row : tables.rows_of("Directory")) {
+        // DefaultDir: "target:source", each "short|long"; "." is no folder of its own.
+        std::string names = text_of(row, "DefaultDir");
+        if (const std::size_t colon = names.find(':'); colon != std::string::npos)
+            names.resize(colon);
+        std::string name(long_name(names));
+        if (name == ".") name.clear();
+        const std::string key = text_of(row, "Directory");
+        std::string parent = text_of(row, "Directory_Parent");
+        if (parent == key) parent.clear();
+        if (parent.empty()) name.clear();  // (the root: "SourceDir")
+        folders[key] = {parent, name};
+    }
+    const auto path_of = [&](std::string key) {
+        std::vector<std::string> steps;
+        for (int depth = 0; !key.empty() && depth < MOST_FOLDER_DEPTH; ++depth) {
+            const auto found = folders.find(key);
+            if (found == folders.end()) break;
+            const std::string_view known = known_folder(key);
+            if (!known.empty()) {
+                steps.emplace_back(known);
+                break;
+            }
+            if (!found->second.name.empty()) steps.push_back(found->second.name);
+            key = found->second.parent;
+        }
+        std::string path;
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) path += *step + "/";
+        return path;
+    };
+    std::map<std::string, std::string> component_folders;
+    for (const MsiTables::Row& row : tables.rows_of("Component"))
+        component_folders[text_of(row, "Component")] = path_of(text_of(row, "Directory_"));
+    std::map<std::string, std::string> places;
+    for (const MsiTables::Row& row : tables.rows_of("File")) {
+        places[text_of(row, "File")] = component_folders[text_of(row, "Component_")] +
+                                       std::string(long_name(text_of(row, "FileName")));
+    }
+    return places;
+}
+
+class MsiSource final : public MemberSource {
+  public:
+    explicit MsiSource(const ArchiveInput& input) : _input(input), _package(input.path) {
+        if (_package.root_class() != std::string(PACKAGE_CLASS, 16)) throw not_a_package();
+        const MsiTables tables(_package);
+        _places = install_places(tables);
+        // The cabinets, in the order of the media that hold them.
+        std::set<std::string> named;
+        for (const MsiTables::Row& row : tables.rows_of("Media")) {
+            const std::string cabinet = text_of(row, "Cabinet");
+            if (cabinet.empty() || !named.insert(cabinet).second) continue;
+            _cabinets.push_back(_cabinet_file(cabinet));
+            _total += _cabinets.back()->size();
+        }
+        _open(0);
+    }
+
+    bool next(Member& member) override {
+        while (_current) {
+            if (_current->next(member)) {
+                // (A member the tables know nothing of keeps its key.)
+                if (const auto found = _places.find(member.name); found != _places.end())
+                    member.name = found->second;
+                return true;
+            }
+            _done += _cabinets[_index]->size();
+            _open(_index + 1);
+        }
+        return false;
+    }
+    bool read(Piece& piece) override { return _current->read(piece); }
+    ReadProgress progress() const override {
+        const ReadProgress inner = _current ? _current->progress() : ReadProgress{};
+        return {std::min(_done + inner.done, _total), _total};
+    }
+    bool goes_on_after_failure() const override {
+        return _current && _current->goes_on_after_failure();
+    }
+    bool decodes_on_the_calling_thread() const override { return true; }
+    std::vector<std::filesystem::path> files() const override { return _outside; }
+
+  private:
+    // "#name" is a stream of the package; any other name a file beside it.
+    std::shared_ptr<const RandomAccessFile> _cabinet_file(const std::string& cabinet) {
+        if (cabinet.starts_with("#")) {
+            const std::u16string stored = MsiTables::stored_name(cabinet.substr(1), false);
+            for (const CompoundFile::Stream& stream : _package.streams())
+                if (stream.name == stored) return _package.file_of(stream);
+            throw ExtractionError("The package's cabinet " + shown_name(cabinet.substr(1)) +
+                                  " is missing from it: the package is damaged.");
+        }
+        if (cabinet.find_first_of("/\\:") != std::string::npos) throw not_a_package();
+        const std::filesystem::path beside = _input.path.parent_path() / path_from_utf8(cabinet);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(beside, error)) {
+            throw ExtractionError("The package's files are in the cabinet " + shown_name(cabinet) +
+                                  ", which is not beside it.");
+        }
+        if (_outside.empty()) _outside.push_back(_input.path);
+        _outside.push_back(beside);
+        return std::make_shared<RandomAccessFile>(beside);
+    }
+
+    void _open(std::size_t index) {
+        _current.reset();
+        _index = index;
+        if (index >= _cabinets.size()) return;
+        LibarchiveSource::Opening opening;
+        opening.formats = "cab";
+        opening.archive = _input.path;
+        _current = std::make_unique<LibarchiveSource>(_cabinets[index], opening);
+    }
+
+    ArchiveInput _input;
+    CompoundFile _package;
+    std::map<std::string, std::string> _places;
+    std::vector<std::shared_ptr<const RandomAccessFile>> _cabinets;
+    std::vector<std::filesystem::path> _outside;
+    std::size_t _index = 0;
+    std::unique_ptr<LibarchiveSource> _current;
+    std::uint64_t _done = 0;
+    std::uint64_t _total = 0;
+};
+
+std::unique_ptr<MemberSource> open_msi(const ArchiveInput& input, Reading) {
+    return std::make_unique<MsiSource>(input);
+}
+
+}  // namespace
+
+const SourceRegistration MSI{"msi", &open_msi};
+
+}  // namespace ok
