@@ -62,6 +62,8 @@ inline constexpr std::array FORMATS = {
     Format{"ar archive (static library)", ".a", "application/x-archive", "ar"},
     Format{"Compiled help file", ".chm", "application/vnd.ms-htmlhelp", "chm"},
     Format{"Windows Installer package", ".msi", "application/x-msi", "msi"},
+    Format{"SquashFS image", ".squashfs .sqfs .snap",
+           "application/vnd.squashfs application/vnd.snap", "squashfs"},
     Format{"gzip file", ".gz", "application/gzip", "compressed file"},
     Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},
     Format{"xz file", ".xz", "application/x-xz", "compressed file"},

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace ok {
@@ -79,24 +80,38 @@ Content by_signature(const std::string& head) {
     if (starts_with(head, "LZIP")) return Content::lzip;
     if (starts_with(head, std::string_view("\x89LZO\x00\r\n\x1A\n", 9))) return Content::lzop;
     if (starts_with(head, std::string_view("ITSF\x03\x00\x00\x00", 8))) return Content::chm;
+    if (starts_with(head, std::string_view("hsqs", 4)) &&
+        starts_with(head, std::string_view("\x04\x00", 2), 28))
+        return Content::squashfs;
     return Content::unknown;
 }
 
-// A compound file whose root storage is of an installer package's class
-// (its first directory entry, within the file's start in every package
-// the usual tools make).
-bool is_installer_package(const std::string& head) {
-    if (!starts_with(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") || head.size() < 512) return false;
+// Where a compound file keeps its root storage's class (in its first
+// directory entry); nullopt for any other file.
+std::optional<std::uint64_t> compound_file_class_at(const std::string& head) {
+    if (!starts_with(head, "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") || head.size() < 512)
+        return std::nullopt;
     const unsigned shift = static_cast<unsigned char>(head[0x1E]);
-    if (shift != 9 && shift != 12) return false;
+    if (shift != 9 && shift != 12) return std::nullopt;
     std::uint64_t first = 0;
     for (int i = 3; i >= 0; --i)
         first = (first << 8) | static_cast<unsigned char>(head[0x30 + static_cast<std::size_t>(i)]);
-    const std::uint64_t root = ((first + 1) << shift) + 0x50;
-    return starts_with(
-        head,
-        std::string_view("\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16),
-        static_cast<std::size_t>(std::min<std::uint64_t>(root, HEAD)));
+    return ((first + 1) << shift) + 0x50;
+}
+
+// Whether a compound file is an installer package, by its root's class: in
+// the file's first 64 KiB or its last (where some tools write the directory).
+bool is_installer_package(std::ifstream& in, std::uint64_t size, const std::string& head) {
+    const std::optional<std::uint64_t> at = compound_file_class_at(head);
+    if (!at) return false;
+    constexpr std::string_view PACKAGE_CLASS(
+        "\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
+    if (*at + PACKAGE_CLASS.size() <= head.size())
+        return starts_with(head, PACKAGE_CLASS, static_cast<std::size_t>(*at));
+    const std::uint64_t tail = size > HEAD ? size - HEAD : 0;
+    if (*at < tail || *at + PACKAGE_CLASS.size() > size) return false;
+    return starts_with(read_at(in, tail, HEAD), PACKAGE_CLASS,
+                       static_cast<std::size_t>(*at - tail));
 }
 
 // Signatures of a few bytes, or none but a checksum: looked at after the
@@ -141,7 +156,7 @@ Content content_of(const std::filesystem::path& file) {
     const std::string head = read_at(in, 0, HEAD);
     if (const Content known = by_signature(head); known != Content::unknown) return known;
     if (starts_with(head, "CD001", ISO_DESCRIPTOR)) return Content::iso;
-    if (is_installer_package(head)) return Content::msi;
+    if (is_installer_package(in, size, head)) return Content::msi;
     if (const Content known = by_weaker_signs(head); known != Content::unknown) return known;
     if (starts_with(head, "MZ") || starts_with(head,
                                                "\x7F"
@@ -202,6 +217,8 @@ std::string_view extension_of(Content content) {
             return ".chm";
         case Content::msi:
             return ".msi";
+        case Content::squashfs:
+            return ".squashfs";
     }
     return "";
 }

@@ -26,6 +26,7 @@ enum class Content {
     deb,  // an ar archive whose first member is "debian-binary"
     chm,  // a compiled help file
     msi,  // a compound file whose root is an installer package's
+    squashfs,
     // A compressed stream: a compressed tar or one compressed file, which
     // the name tells apart.
     gzip,
