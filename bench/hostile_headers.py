@@ -231,23 +231,25 @@ def iso_many_files(count):
 
 def tar_links_through_one_place(links, replacements):
     """`links` links whose way passes through "hub", then "hub" made again
-    `replacements` times: each change has every link through it checked."""
+    `replacements` times, leading to "d" and "e" by turns: each change has
+    every link through it checked."""
     import io
     import tarfile
     buffer = io.BytesIO()
     with tarfile.open(fileobj=buffer, mode="w", format=tarfile.USTAR_FORMAT) as tar:
-        folder = tarfile.TarInfo("d")
-        folder.type = tarfile.DIRTYPE
-        tar.addfile(folder)
+        for name in ("d", "e"):
+            folder = tarfile.TarInfo(name)
+            folder.type = tarfile.DIRTYPE
+            tar.addfile(folder)
         for i in range(links):
             link = tarfile.TarInfo(f"l{i}")
             link.type = tarfile.SYMTYPE
             link.linkname = "hub/x"
             tar.addfile(link)
-        for _ in range(replacements):
+        for turn in range(replacements):
             hub = tarfile.TarInfo("hub")
             hub.type = tarfile.SYMTYPE
-            hub.linkname = "d"
+            hub.linkname = "de"[turn % 2]
             tar.addfile(hub)
     return buffer.getvalue()
 
@@ -316,3 +318,175 @@ def zstd_window(window_log, data=b"hello\n" * 1000):
     """A Zstandard frame of no stated size, its window 2^window_log, its data one raw block."""
     block = struct.pack("<I", 1 | (len(data) << 3))[:3]  # last block, raw
     return b"\x28\xb5\x2f\xfd" + bytes([0x00, (window_log - 10) << 3]) + block + data
+
+
+# SquashFS -----------------------------------------------------------------
+
+def squashfs_image(folders, files=()):
+    """A SquashFS image, its metadata stored uncompressed: `folders` a list
+    of listings, one per folder inode (the first the root), each a list of
+    (name, "folder", index) or (name, "file", index); `files` the file
+    inodes, each (stated size, block sizes stored)."""
+    inode_size_folder, inode_size_file = 32, 56
+    places, at = [], 0
+    for _ in folders:
+        places.append(at)
+        at += inode_size_folder
+    file_places = []
+    for _, blocks in files:
+        file_places.append(at)
+        at += inode_size_file + 4 * len(blocks)
+    listings, listing_places, at = [], [], 0
+    for entries in folders:
+        listing = b""
+        if entries:
+            listing = struct.pack("<III", len(entries) - 1, 0, 1)
+            for name, kind, index in entries:
+                offset = places[index] if kind == "folder" else file_places[index]
+                listing += struct.pack("<HhHH", offset, 0, 1 if kind == "folder" else 2, len(name) - 1) + name
+        listings.append(listing)
+        listing_places.append(at)
+        at += len(listing)
+    inodes = b""
+    for number, (listing, place) in enumerate(zip(listings, listing_places)):
+        inodes += struct.pack("<HHHHII", 1, 0o755, 0, 0, 0, number + 1)
+        inodes += struct.pack("<IIHHI", 0, 2, len(listing) + 3, place, 1)
+    for number, (size, blocks) in enumerate(files):
+        inodes += struct.pack("<HHHHII", 9, 0o644, 0, 0, 0, len(folders) + number + 1)
+        inodes += struct.pack("<QQQIIII", 96, size, 0, 1, 0xFFFFFFFF, 0, 0xFFFFFFFF)
+        inodes += b"".join(struct.pack("<I", b) for b in blocks)
+    directory = b"".join(listings)
+
+    def metadata(data):
+        out = b""
+        for start in range(0, max(len(data), 1), 8192):
+            chunk = data[start:start + 8192]
+            out += struct.pack("<H", 0x8000 | len(chunk)) + chunk
+        return out
+
+    inode_table = 96
+    directory_table = inode_table + len(metadata(inodes))
+    end = directory_table + len(metadata(directory))
+    none = (1 << 64) - 1
+    super_block = struct.pack("<IIIIIHHHHHHQQQQQQQQ", 0x73717368, len(folders) + len(files), 0, 1 << 17, 0, 1, 17,
+                              0x0B, 1, 4, 0, 0, end, end, none, inode_table, directory_table, none, none)
+    return super_block + metadata(inodes) + metadata(directory)
+
+
+def squashfs_huge_file():
+    """A file stated 2^62 bytes, which lists one block of its 2^45."""
+    return squashfs_image([[(b"big", "file", 0)]], [(1 << 62, [0])])
+
+
+def squashfs_folder_in_itself():
+    return squashfs_image([[(b"again", "folder", 0)]])
+
+
+def squashfs_folders_listed_twice(depth):
+    """Each folder holding the next twice: 2^depth ways down a tree of depth + 1 folders."""
+    folders = [[(b"a", "folder", i + 1), (b"b", "folder", i + 1)] for i in range(depth)] + [[]]
+    return squashfs_image(folders)
+
+
+# Compound files (Windows Installer packages) -------------------------------
+
+def compound_file(streams, loop=False):
+    """A compound file of 512-byte sectors holding `streams` (name, bytes)
+    in its root, every stream in sectors of its own (the small ones padded
+    to 4 KiB, past the mini stream's limit, so that none lies there);
+    `loop`: the directory's chain comes back to its first sector."""
+    sector = 512
+    padded = [(name, data + bytes(max(0, 4096 - len(data)))) for name, data in streams]
+    sectors, fat, starts = [], [], []
+
+    def place(data):
+        count = max(1, -(-len(data) // sector))
+        first = len(sectors)
+        for i in range(count):
+            sectors.append(data[i * sector:(i + 1) * sector].ljust(sector, b"\0"))
+            fat.append(first + i + 1 if i + 1 < count else 0xFFFFFFFE)
+        return first
+
+    for _, data in padded:
+        starts.append(place(data))
+
+    def entry(name, kind, child, right, start, size):
+        encoded = "".join(name).encode("utf-16-le") + b"\0\0"
+        clsid = bytes.fromhex("84100c0000000000c000000000000046") if kind == 5 else bytes(16)
+        return (encoded.ljust(64, b"\0") + struct.pack("<HBB", len(encoded), kind, 1) +
+                struct.pack("<III", 0xFFFFFFFF, right, child) + clsid + bytes(4 + 16) +
+                struct.pack("<IQ", start, size))
+
+    entries = [entry("Root Entry", 5, 1 if streams else 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFE, 0)]
+    for i, (name, data) in enumerate(padded):
+        entries.append(entry(name, 2, 0xFFFFFFFF, i + 2 if i + 1 < len(padded) else 0xFFFFFFFF, starts[i], len(data)))
+    directory = b"".join(entries)
+    directory_start = place(directory)
+    if loop:
+        fat[directory_start] = directory_start
+    fat_start = len(sectors)
+    fat_count = -(-(len(fat) + 1) * 4 // sector)
+    fat += [0xFFFFFFFD] * fat_count
+    fat_bytes = b"".join(struct.pack("<I", f) for f in fat).ljust(fat_count * sector, b"\xff")
+    for i in range(fat_count):
+        sectors.append(fat_bytes[i * sector:(i + 1) * sector])
+    header = (bytes.fromhex("d0cf11e0a1b11ae1") + bytes(16) + struct.pack("<HHHHH", 0x3E, 3, 0xFFFE, 9, 6) + bytes(6) +
+              struct.pack("<IIIIIIIII", 0, fat_count, directory_start, 0, 4096, 0xFFFFFFFE, 0, 0xFFFFFFFE, 0))
+    header += b"".join(struct.pack("<I", fat_start + i) for i in range(fat_count))
+    header = header.ljust(512, b"\xff")
+    return header + b"".join(sectors)
+
+
+def msi_table_name(name):
+    """A table's stream name as a package stores it: letters packed two to a character."""
+    letters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz._"
+    out, i = [chr(0x4840)], 0
+    while i < len(name):
+        first = letters.index(name[i])
+        if i + 1 < len(name) and name[i + 1] in letters:
+            out.append(chr(0x3800 + first + (letters.index(name[i + 1]) << 6)))
+            i += 2
+        else:
+            out.append(chr(0x4800 + first))
+            i += 1
+    return out
+
+
+def msi_string_of_4_gib():
+    """A package whose string pool states a string of 4 GiB in a few bytes of data."""
+    pool = struct.pack("<I", 1252) + struct.pack("<HH", 0, 1) + struct.pack("<I", 0xFFFFFFFF)
+    return compound_file([(msi_table_name("_StringPool"), pool), (msi_table_name("_StringData"), b"abc"),
+                          (msi_table_name("_Columns"), b"")])
+
+
+def msi_looping_directory():
+    return compound_file([(msi_table_name("_StringPool"), struct.pack("<I", 1252))], loop=True)
+
+
+# Compiled help files and LZO ----------------------------------------------
+
+def chm_with_frames_of(frame_size):
+    """A compiled help file (tests/fixtures/makers/make_chm.py) whose reset
+    table states its frames `frame_size` bytes long."""
+    import os
+    import subprocess
+    import tempfile
+    maker = os.path.join(os.path.dirname(__file__), "..", "tests", "fixtures", "makers", "make_chm.py")
+    with tempfile.TemporaryDirectory() as work:
+        page = os.path.join(work, "page.html")
+        with open(page, "wb") as out:
+            out.write(b"<p>page</p>" * 10000)
+        chm = os.path.join(work, "help.chm")
+        subprocess.run(["python3", maker, chm, f"/page.html={page}"], check=True)
+        data = bytearray(open(chm, "rb").read())
+    table = data.find(struct.pack("<IIII", 2, 4, 8, 0x28))
+    data[table + 0x20:table + 0x28] = struct.pack("<Q", frame_size)
+    return bytes(data)
+
+
+def lzop_block_of(stated):
+    """An .lzo whose first block states `stated` bytes decoded: lzop's header (made by hand), then that block."""
+    header = struct.pack(">HHHBBIIII", 0x1040, 0x2080, 0x0940, 1, 5, 0, 0o100644, 0, 0) + b"\0"
+    header += struct.pack(">I", zlib.adler32(header))
+    block = struct.pack(">II", stated, 16) + bytes(16)  # (no checksums: the flags ask for none)
+    return b"\x89LZO\x00\r\n\x1a\n" + header + block + bytes(4)

@@ -5,8 +5,10 @@ baseline (an empty archive), with the bound each must keep.
 
     memory_bound.py DRIVER WORK_FOLDER
 
-The rows marked "--test" run the program beside DRIVER as `--test`, with a
-password on its standard input (the key-derivation rows: 7-Zip derives a
+The rows marked "(replacing" have members replace what stands in their
+place, as the user may choose (by default they leave it). The rows marked
+"--test" run the program beside DRIVER as `--test`, with a password on its
+standard input (the key-derivation rows: 7-Zip derives a
 key with 2^n rounds of SHA-256, and reads no archive above 2^24).
 
 Lying sizes may cost no more than a few tens of MB beyond the baseline;
@@ -86,10 +88,10 @@ def cases():
         (".7z LZMA2 dictionary 1.5 GiB for 60 bytes", ".7z", hostile.seven_zip_huge_dictionary(37), lying, True,
          "extracted"),
         (".rar volume whose header sizes loop", ".rar", hostile.rar5_looping_volume(), lying, True, "refused"),
-        (".tar: 2 links through one place, then it made again 2,000 times", ".tar",
+        (".tar: 2 links through one place, then it made again 2,000 times (replacing)", ".tar",
          hostile.tar_links_through_one_place(2, 2000), lying, True, "extracted"),
-        (".tar: 3,000 links through one place, then it made again 3,000 times (the link checks' work bound)", ".tar",
-         hostile.tar_links_through_one_place(3000, 3000), lying, True, "refused"),
+        (".tar: 3,000 links through one place, then it made again 3,000 times (replacing: the link checks' work bound)",
+         ".tar", hostile.tar_links_through_one_place(3000, 3000), lying, True, "refused"),
         (".tar holding a 1 TiB sparse file (2 KB)", ".tar",
          hostile.tar_sparse_member(b"disk.img", 1 << 40, (1 << 40) - 5, b"data\n") + bytes(1024), lying, True,
          "extracted"),
@@ -104,6 +106,16 @@ def cases():
         (".lz dictionary 512 MiB, two members", ".lz", hostile.lzip_dictionary(29, 2), lying, True, "refused"),
         (".lz dictionary 512 MiB for 6 KB", ".lz", hostile.lzip_dictionary(29), lying, True, "extracted"),
         (".zst window 2 GiB (zstd --long=31)", ".zst", hostile.zstd_window(31), lying, True, "refused"),
+        (".lzo block stated 4 GiB", ".lzo", hostile.lzop_block_of(0xFFFFFFF0), lying, True, "refused"),
+        (".chm frames stated 2 GiB", ".chm", hostile.chm_with_frames_of(1 << 31), lying, True, "refused"),
+        (".squashfs file stated 2^62 bytes, one block of it listed", ".squashfs", hostile.squashfs_huge_file(),
+         lying, True, "refused"),
+        (".squashfs folder holding itself", ".squashfs", hostile.squashfs_folder_in_itself(), lying, True, "refused"),
+        (".squashfs 41 folders, each holding the next twice (2^40 ways down)", ".squashfs",
+         hostile.squashfs_folders_listed_twice(40), lying, True, "refused"),
+        (".msi string pool stating a 4 GiB string", ".msi", hostile.msi_string_of_4_gib(), lying, True, "refused"),
+        (".msi directory whose chain of sectors loops", ".msi", hostile.msi_looping_directory(), lying, True,
+         "refused"),
     ] + [(f"--test .7z header key of 2^{power} rounds, a 100-character password", ".7z",
           hostile.seven_zip_encrypted_header(power), lying, True, "refused") for power in (19, 24, 25, 30, 63)]
 
@@ -119,7 +131,7 @@ def run(driver, archive, dest, label):
         program = os.path.join(os.path.dirname(driver), "OmbrelKastavel")
         command, given = [program, "--test", archive], "p" * 100 + "\n"
     else:
-        command, given = [driver, archive, dest], ""
+        command, given = [driver, archive, dest] + (["--replace"] if "(replacing" in label else []), ""
     started = time.monotonic()
     result = subprocess.run(["/usr/bin/time", "-f", "%M"] + command, capture_output=True, text=True,
                             input=given, preexec_fn=limit_address_space)

@@ -1,9 +1,11 @@
 # chmlib, which reads compiled help files (.chm): its two sources made into
 # a static library on every build, the fuzz targets' instrumented. Our
-# patch opens a file by its UTF-8 name on Windows too (chmlib takes the
-# ANSI code page there).
+# patches open a file by its UTF-8 name on Windows too (chmlib takes the
+# ANSI code page there), and refuse the compressed section of a file whose
+# window, frames or resets are outside what LZX allows (chmlib divided by
+# them and allocated with them unchecked).
 DEP_SOURCE=chmlib=2:0.40a-8
-DEP_PATCHES=(chmlib-utf8-paths.patch)
+DEP_PATCHES=(chmlib-utf8-paths.patch chmlib-bounds.patch)
 
 _chmlib_build() {
     local src=$1 prefix=$2 cc=$3 ar=$4

@@ -11,9 +11,8 @@ inline const std::string SUPPORTED_LIST =
     ".ipa  .appx  .msix  .epub  .kmz  .cbz  .7z  .cb7  .rar  .cbr  .tar  .pax  .cbt  .tar.gz  .tgz "
     " "
     ".tar.bz2  .tbz2  .tbz  .tar.xz  .txz  .tar.zst  .tzst  .tar.lz4  .tar.lzma  .tlz  .tar.lz  "
-    ".tar.z  .taz  .tz  .iso  .cab  .lzh  .lha  .cpio  .xar  .rpm  .deb  .a  .gz  .bz2  .xz  .zst  "
-    ".lz4  "
-    ".lzma  .lz  .z";
+    ".tar.z  .taz  .tz  .tar.lzo  .tzo  .iso  .cab  .lzh  .lha  .cpio  .xar  .rpm  .deb  .a  .chm  "
+    ".msi  .squashfs  .sqfs  .snap  .gz  .bz2  .xz  .zst  .lz4  .lzma  .lz  .z  .lzo";
 inline const std::string UNSUPPORTED_TXT = "Unsupported archive format: '.txt'\n" + SUPPORTED_LIST;
 
 }  // namespace ok::testing

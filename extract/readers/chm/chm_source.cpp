@@ -4,10 +4,12 @@
 
 #include <chm_lib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/extraction_error.h"
@@ -54,6 +56,11 @@ class ChmSource final : public MemberSource {
                           CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES | CHM_ENUMERATE_DIRS,
                           &add_unit, &_units) == 0)
             throw not_a_help_file();
+        // In the order their data lies: each block of the compressed section
+        // is then decoded once, from the reset before it onwards.
+        std::stable_sort(_units.begin(), _units.end(), [](const Unit& a, const Unit& b) {
+            return std::tie(a.space, a.start) < std::tie(b.space, b.start);
+        });
         for (const Unit& unit : _units) _total += unit.length;
     }
 

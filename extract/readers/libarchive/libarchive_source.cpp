@@ -20,7 +20,7 @@
 
 // Ours (see scripts/deps/libarchive-7zip-folders.patch).
 extern "C" int archive_read_7zip_files_stand_alone(struct archive* archive,
-                                                   la_int64_t* largest_window);
+                                                   la_int64_t* largest_window, la_int64_t* files);
 
 namespace ok {
 
@@ -411,11 +411,12 @@ const char* LibarchiveSource::_next_password() {
     return _attempts.next();
 }
 
-std::optional<std::uint64_t> LibarchiveSource::stand_alone_files_window() const {
+std::optional<LibarchiveSource::StandAloneFiles> LibarchiveSource::stand_alone_files() const {
     std::int64_t window = 0;
-    if (_archive == nullptr || archive_read_7zip_files_stand_alone(_archive, &window) != 1)
+    std::int64_t files = 0;
+    if (_archive == nullptr || archive_read_7zip_files_stand_alone(_archive, &window, &files) != 1)
         return std::nullopt;
-    return static_cast<std::uint64_t>(window);
+    return StandAloneFiles{static_cast<std::uint64_t>(window), static_cast<std::uint64_t>(files)};
 }
 
 bool LibarchiveSource::retry_member() {

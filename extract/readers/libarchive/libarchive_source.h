@@ -87,8 +87,13 @@ class LibarchiveSource final : public MemberSource {
 
     // For a 7z whose files each have a stream of their own and no
     // encryption (reading one never decodes another): the most memory one
-    // file's window or model takes. nullopt for any other archive.
-    std::optional<std::uint64_t> stand_alone_files_window() const;
+    // file's window or model takes, and how many files its header lists.
+    // nullopt for any other archive.
+    struct StandAloneFiles {
+        std::uint64_t largest_window = 0;
+        std::uint64_t files = 0;
+    };
+    std::optional<StandAloneFiles> stand_alone_files() const;
 
   private:
     // libarchive's question for a passphrase (another after one that

@@ -21,8 +21,12 @@ constexpr std::size_t MOST_LANES = 8;
 constexpr std::size_t LANE_BUDGET = 8u << 20;
 constexpr std::size_t MOST_ITEMS = 4096;
 constexpr std::size_t HEADER_WEIGHT = 256;  // (bytes a member's header counts for)
-// What every lane's window and waiting data may take together.
+// What every lane's window, waiting data and copy of the header may take
+// together.
 constexpr std::uint64_t LANES_MEMORY = 256u << 20;
+// What a file listed in the header costs each handle that has read it
+// (libarchive's entry, its name in two forms), at most.
+constexpr std::uint64_t HEADER_PER_FILE = 512;
 
 // What a lane hands over, in order: a member, its pieces, its end (or
 // the failure of its data, past which the lane goes on).
@@ -195,9 +199,12 @@ class SevenZipLanes final : public MemberSource {
 std::unique_ptr<MemberSource> seven_zip_in_lanes(
     std::unique_ptr<LibarchiveSource> first,
     std::function<std::unique_ptr<LibarchiveSource>()> open_another, const MemberPick* pick) {
-    const std::optional<std::uint64_t> window = first->stand_alone_files_window();
-    if (!window) return first;
-    const std::uint64_t room = LANES_MEMORY / (*window + LANE_BUDGET);
+    const std::optional<LibarchiveSource::StandAloneFiles> files = first->stand_alone_files();
+    if (!files) return first;
+    // (A header of a million files would cost every lane hundreds of MiB.)
+    const std::uint64_t header =
+        std::min<std::uint64_t>(files->files, LANES_MEMORY) * HEADER_PER_FILE;
+    const std::uint64_t room = LANES_MEMORY / (files->largest_window + LANE_BUDGET + header);
     const std::size_t lanes =
         std::min({usable_processors(), MOST_LANES, static_cast<std::size_t>(room)});
     if (lanes < 2) return first;

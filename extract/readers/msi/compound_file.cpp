@@ -17,8 +17,8 @@ constexpr std::size_t ENTRY = 128;
 constexpr unsigned MINI_SHIFT = 6;
 // More than any installer package holds: a listing or table past these is
 // no package's.
-constexpr std::uint64_t MOST_ENTRIES = 1u << 20;
-constexpr std::uint64_t MOST_MINI_STREAM = 256u << 20;
+constexpr std::uint64_t MOST_ENTRIES = 1u << 16;
+constexpr std::uint64_t MOST_MINI_STREAM = 64u << 20;
 
 enum EntryType : unsigned char { STREAM = 2, ROOT = 5 };
 
@@ -136,10 +136,16 @@ std::uint64_t CompoundFile::_sector_at(std::uint32_t sector) const {
 
 std::vector<std::uint32_t> CompoundFile::_chain(const std::vector<std::uint32_t>& table,
                                                 std::uint32_t start, std::uint64_t count) const {
+    // Every sector in the file, and each once: a chain that comes back to
+    // a sector loops, and one that leaves the file is broken (so that no
+    // chain asks for more than the file holds).
+    const std::uint64_t in_file =
+        &table == &_fat ? _sectors_in_file : _mini_stream.size() >> MINI_SHIFT;
     std::vector<std::uint32_t> sectors;
+    std::vector<bool> met(table.size(), false);
     for (std::uint32_t at = start; at != END_OF_CHAIN && sectors.size() < count;) {
-        // (A chain longer than the table loops.)
-        if (at >= table.size() || sectors.size() >= table.size()) throw damaged();
+        if (at >= table.size() || at >= in_file || met[at]) throw damaged();
+        met[at] = true;
         sectors.push_back(at);
         at = table[at];
     }
