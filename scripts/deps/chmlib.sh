@@ -3,7 +3,9 @@
 # patches open a file by its UTF-8 name on Windows too (chmlib takes the
 # ANSI code page there), and refuse the compressed section of a file whose
 # window, frames or resets are outside what LZX allows (chmlib divided by
-# them and allocated with them unchecked).
+# them and allocated with them unchecked), and keep the reading of a
+# directory chunk inside it (its size and free space checked, an entry
+# running over its end reading zeros).
 DEP_SOURCE=chmlib=2:0.40a-8
 DEP_PATCHES=(chmlib-utf8-paths.patch chmlib-bounds.patch)
 
