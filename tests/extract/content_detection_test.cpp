@@ -150,6 +150,12 @@ TEST(OpenedByContentAlone, ADebianPackageGivesItsFilesAndItsControlFiles) {
                   (std::vector<std::string>{"DEBIAN/control", "DEBIAN/postinst",
                                             "usr/share/doc/hello/README"}));
         EXPECT_EQ(testing::read_bytes(sandbox.dest / "DEBIAN" / "control"), "Package: hello\n");
+        // Listed as laid out, the tars' "./" and their roots left out.
+        std::vector<std::string> listed;
+        list_archive(utf8_from_path(sandbox.archive),
+                     [&](const Member& member) { listed.push_back(member.name); });
+        EXPECT_EQ(listed, (std::vector<std::string>{"DEBIAN/control", "DEBIAN/postinst", "usr/",
+                                                    "usr/share/doc/hello/README"}));
     }
     testing::ExtractionSandbox cut;
     EXPECT_THAT(cut.extract(deb.substr(0, 100), ".deb"),

@@ -71,13 +71,14 @@ class DebSource final : public MemberSource {
     bool next(Member& member) override {
         for (;;) {
             if (_current->next(member)) {
-                if (_index == 0) {
-                    // The control files, as dpkg-deb -R puts them.
-                    std::string name = member.name;
-                    while (name.starts_with("./")) name.erase(0, 2);
-                    if (name.empty() || name == ".") continue;  // (the archive's own root)
-                    member.name = std::string(CONTROL_FOLDER) + name;
-                }
+                // Names as dpkg-deb -R lays them out and lists them: without
+                // the tars' "./", the control files in DEBIAN/.
+                const std::string name = _laid_out(member.name);
+                if (name.empty()) continue;  // (the archive's own root)
+                member.name = name;
+                // (A hard link names the member it shares, as renamed.)
+                if (member.kind == Member::Kind::hardlink)
+                    member.link_target = _laid_out(member.link_target);
                 return true;
             }
             _done += _inners[_index].size;
@@ -96,6 +97,14 @@ class DebSource final : public MemberSource {
     }
 
   private:
+    // A name of the current inner archive as the package lays it out: ""
+    // for the archive's own root.
+    std::string _laid_out(std::string name) const {
+        while (name.starts_with("./")) name.erase(0, 2);
+        if (name.empty() || name == ".") return "";
+        return _index == 0 ? std::string(CONTROL_FOLDER) + name : name;
+    }
+
     void _open(std::size_t index) {
         // (The one before goes first: each reading holds the thread's
         // locale for its names, given back in the order it was taken.)
