@@ -1,15 +1,63 @@
 #include "slim_progress_bar.h"
 
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 #include "palette.h"
 
 namespace ok {
+namespace {
+
+// The bar as a screen reader knows a progress bar: its role, and its
+// value in percent, read only.
+class AccessibleSlimBar : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit AccessibleSlimBar(SlimProgressBar* bar)
+        : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return QString("%1%").arg(percent());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return percent(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+  private:
+    int percent() const {
+        return static_cast<int>(
+            std::lround(static_cast<SlimProgressBar*>(widget())->value() * 100.0));
+    }
+};
+
+QAccessibleInterface* accessible_slim_bar(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String(SlimProgressBar::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new AccessibleSlimBar(static_cast<SlimProgressBar*>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 SlimProgressBar::SlimProgressBar(QWidget* parent, int height, int radius)
     : QWidget(parent), _radius(radius) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&accessible_slim_bar);
+        return true;
+    }();
+    (void)installed;
     setFixedHeight(height);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -17,8 +65,14 @@ SlimProgressBar::SlimProgressBar(QWidget* parent, int height, int radius)
 void SlimProgressBar::set_value(double fraction) {
     fraction = std::clamp(fraction, 0.0, 1.0);
     if (fraction == _fraction) return;
+    const bool moved = std::lround(fraction * 100.0) != std::lround(_fraction * 100.0);
     _fraction = fraction;
     update();
+    // (A screen reader hears each whole percent, not every step.)
+    if (moved) {
+        QAccessibleValueChangeEvent event(this, static_cast<int>(std::lround(fraction * 100.0)));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QSize SlimProgressBar::sizeHint() const { return {200, height()}; }

@@ -132,6 +132,9 @@ void ContentsWindow::_build() {
     root->addLayout(top);
 
     _view = new ContentsView(this);
+    _view->setAccessibleName("Archive contents");
+    _view->setAccessibleDescription(
+        "The folders and files the archive holds, with their sizes and times");
     _view->setModel(&_model);
     _view->setUniformRowHeights(true);  // (rows are laid out without asking each one)
     _view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -155,6 +158,7 @@ void ContentsWindow::_build() {
     bottom->addSpacing(12);
     bottom->addWidget(_amounts);
     _bar = new QProgressBar(this);
+    _bar->setAccessibleName("Progress");
     _bar->setTextVisible(false);
     _bar->setMaximumWidth(200);
     _bar->hide();

@@ -131,6 +131,7 @@ void MainWindow::_build_header(QVBoxLayout* root) {
 
 void MainWindow::_build_body(QVBoxLayout* root) {
     auto* scroll = new QScrollArea(this);
+    scroll->setAccessibleName("Extraction settings");
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,6 +223,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
 
     QVBoxLayout* progress = plain_card(body, content);
     _bar = new SlimProgressBar(content);
+    _bar->setAccessibleName("Extraction progress");
     progress->addWidget(_bar);
     progress->addSpacing(6);
     _status = label("Ready", 12, false, CLR_SUB, content);
@@ -308,11 +310,14 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
                                  const std::function<void()>& browse, const QString& placeholder,
                                  QHBoxLayout** row_made) {
     auto* column = static_cast<QVBoxLayout*>(parent->layout());
-    column->addWidget(label(text, 12, false, CLR_SUB, parent));
+    QLabel* title = label(text, 12, false, CLR_SUB, parent);
+    column->addWidget(title);
     column->addSpacing(4);
     auto* row = new QHBoxLayout();
     row->setSpacing(0);
     auto* entry = new QLineEdit(parent);
+    // (Its name for a screen reader is the label above it.)
+    title->setBuddy(entry);
     entry->setPlaceholderText(placeholder);
     entry->setFixedHeight(36);
     set_font(entry, 12);
@@ -326,6 +331,8 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     row->addWidget(entry, 1);
     row->addSpacing(8);
     auto* button = new QPushButton(QString::fromUtf8("Browse …"), parent);
+    // (Two buttons read "Browse": each says for what.)
+    button->setAccessibleDescription(text);
     button->setFixedSize(90, 36);
     set_font(button, 12);
     button->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));

@@ -94,6 +94,7 @@ void SilentProgressWindow::_build() {
     layout->addLayout(title_row);
     layout->addSpacing(6);
     _bar = new SlimProgressBar(this);
+    _bar->setAccessibleName("Extraction progress");
     layout->addWidget(_bar);
     layout->addSpacing(6);
     // The line below the bar: the member in hand, and how far and how fast.
