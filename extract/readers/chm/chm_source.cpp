@@ -65,8 +65,11 @@ class ChmSource final : public MemberSource {
     }
 
     bool next(Member& member) override {
-        if (_index < _units.size()) _done += _units[_index].length - _offset;
-        if (_started) ++_index;
+        if (_started) {
+            // (What the last one left unread counts as done.)
+            _done += _units[_index].length - std::min(_offset, _units[_index].length);
+            ++_index;
+        }
         _started = true;
         _offset = 0;
         if (_index >= _units.size()) return false;
