@@ -144,7 +144,7 @@ MsiTables::MsiTables(const CompoundFile& file) : _file(file) {
     if (entries.size() < 4) throw damaged();
     // The first entry: the code page, and whether ids take three bytes.
     const std::uint32_t head = little(entries, 0, 4);
-    const unsigned code_page = head & 0x7FFFFFFF & 0xFFFF;
+    const unsigned code_page = head & 0x7FFFFFFF;
     if (head & 0x80000000) _string_bytes = 3;
     _strings.emplace_back();
     std::uint64_t offset = 0;
