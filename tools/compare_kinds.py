@@ -64,34 +64,10 @@ def make_archives(work):
     sh(f"tar --format=pax -cf {kinds}/files.pax readme.txt docs", tree_dir)
     sh(f"tar -cf - readme.txt docs | compress -cf > {kinds}/files.taz", tree_dir)
     rows += [("pax archive (.pax)", kinds / "files.pax"), ("compressed tar (.taz)", kinds / "files.taz")]
-    # A Debian package, an RPM, a static library.
-    package = work / "package"
-    shutil.rmtree(package, ignore_errors=True)
-    (package / "DEBIAN").mkdir(parents=True)
-    (package / "usr/share/doc/hello").mkdir(parents=True)
-    (package / "DEBIAN/control").write_text("Package: hello\nVersion: 1.0\nArchitecture: all\n"
-                                            "Maintainer: Nobody <nobody@example.org>\nDescription: test\n")
-    shutil.copy(tree_dir / "readme.txt", package / "usr/share/doc/hello/README")
-    sh(f"dpkg-deb --root-owner-group -b {package} {kinds}/hello_1.0_all.deb", work)
-    rows.append(("Debian package (.deb)", kinds / "hello_1.0_all.deb"))
-    if shutil.which("rpmbuild"):
-        spec = work / "hello.spec"
-        spec.write_text("Name: hello\nVersion: 1.0\nRelease: 1\nSummary: test\nLicense: none\nBuildArch: noarch\n"
-                        "%description\ntest\n%install\nmkdir -p %{buildroot}/usr/share/hello\n"
-                        f"cp {tree_dir}/readme.txt %{{buildroot}}/usr/share/hello/\n"
-                        "%files\n/usr/share/hello/readme.txt\n")
-        sh(f"rpmbuild -bb --define '_topdir {work}/rpm' {spec}", work)
-        rpm = next((work / "rpm").rglob("*.rpm"))
-        shutil.copy(rpm, kinds / "hello-1.0.noarch.rpm")
-        rows.append(("RPM package (.rpm)", kinds / "hello-1.0.noarch.rpm"))
+    rows += [("Debian package (.deb)", made / "files.deb"), ("RPM package (.rpm)", made / "files.rpm")]
     sh(f"printf 'int f(void){{return 1;}}' > f.c && gcc -c f.c -o f.o && ar rcs {kinds}/libthing.a f.o", work)
     rows.append(("static library (.a)", kinds / "libthing.a"))
-    # Self-extractors: a ZIP behind a program (zip -A), a 7-Zip one.
-    sh(f"cat /bin/true {kinds}/plain.zip > {kinds}/setup-zip.exe && zip -qA {kinds}/setup-zip.exe", work)
-    rows.append(("ZIP self-extractor", kinds / "setup-zip.exe"))
-    if Path("/usr/lib/p7zip/7zCon.sfx").exists():
-        sh(f"7zz a -bd -y -sfx/usr/lib/p7zip/7zCon.sfx {kinds}/setup-7z.exe readme.txt docs", tree_dir)
-        rows.append(("7-Zip self-extractor", kinds / "setup-7z.exe"))
+    rows += [("ZIP self-extractor", made / "files-zip.exe"), ("7-Zip self-extractor", made / "files-7z.exe")]
     return rows
 
 

@@ -37,6 +37,10 @@ std::vector<FamilyCase> family_cases() {
         {"files.tar.lzo", "", {}},
         {"files.chm", "", {}},
         {"files.msi", "Program Files/Example App/", {}},
+        {"files.deb", "usr/share/files/", {"DEBIAN/control"}},
+        {"files.rpm", "usr/share/files/", {}},
+        {"files-7z.exe", "", {}},
+        {"files-zip.exe", "", {}},
     };
     for (const char* compression : {"gzip", "xz", "lzo", "lz4", "zstd", "lzma"}) {
         static std::vector<std::string> names;
@@ -54,7 +58,7 @@ TEST_P(FormatFamilies, ListTestAndExtractWhole) {
     const fs::path archive = MADE / row.archive;
     std::vector<std::string> expected;
     for (const std::string& name : TREE) expected.push_back(row.folder + name);
-    for (const std::string& name : row.more) expected.push_back(row.folder + name);
+    for (const std::string& name : row.more) expected.push_back(name);
     std::sort(expected.begin(), expected.end());
 
     testing::ExtractionSandbox sandbox;
@@ -68,8 +72,10 @@ TEST_P(FormatFamilies, ListTestAndExtractWhole) {
     EXPECT_THAT(sandbox.links_leading_outside(), ::testing::IsEmpty());
 
     std::vector<std::string> listed;
+    // (An RPM's payload names its files "./usr/…", as cpio lists them.)
     list_archive(utf8_from_path(archive), [&](const Member& member) {
-        if (member.kind != Member::Kind::folder) listed.push_back(member.name);
+        if (member.kind != Member::Kind::folder)
+            listed.push_back(member.name.starts_with("./") ? member.name.substr(2) : member.name);
     });
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, expected);
