@@ -16,27 +16,15 @@ import sys
 import time
 
 from markdown_output import emit
+from numbered_files import packed_numbered_files
 
 COUNTS = (10_000, 50_000, 200_000)
 
 
 def make_archive(work, count, rar):
-    archive = os.path.join(work, f"small-{count}.rar")
-    if os.path.exists(archive):
-        return archive
-    source = os.path.join(work, f"small-{count}")
-    shutil.rmtree(source, ignore_errors=True)
-    print(f"writing {count} files and packing them with rar ...", file=sys.stderr)
-    for index in range(count):
-        folder = os.path.join(source, f"d{index // 1000:04}")
-        if index % 1000 == 0:
-            os.makedirs(folder)
-        with open(os.path.join(folder, f"f{index:07}.txt"), "w") as out:
-            out.write(f"member {index} of {count}\n" * (1 + index % 40))
-    subprocess.run([rar, "a", "-idq", "-r", archive + ".part.rar", "."], cwd=source, check=True)
-    os.rename(archive + ".part.rar", archive)
-    shutil.rmtree(source)
-    return archive
+    return packed_numbered_files(os.path.join(work, f"small-{count}.rar"), count,
+                                 lambda index: f"member {index} of {count}\n" * (1 + index % 40),
+                                 lambda partial: [rar, "a", "-idq", "-r", partial, "."], "rar")
 
 
 def main():

@@ -15,27 +15,15 @@ import sys
 import time
 
 from markdown_output import emit
+from numbered_files import packed_numbered_files
 
 COUNTS = (10_000, 200_000, 1_000_000)
 
 
 def make_archive(work, count):
-    archive = os.path.join(work, f"tiny-{count}.tar")
-    if os.path.exists(archive):
-        return archive
-    source = os.path.join(work, f"tiny-{count}")
-    shutil.rmtree(source, ignore_errors=True)
-    print(f"writing {count} files and packing them with tar ...", file=sys.stderr)
-    for index in range(count):
-        folder = os.path.join(source, f"d{index // 1000:04}")
-        if index % 1000 == 0:
-            os.makedirs(folder)
-        with open(os.path.join(folder, f"f{index:07}.txt"), "w") as out:
-            out.write(f"member {index}\n")
-    subprocess.run(["tar", "-cf", archive + ".part", "."], cwd=source, check=True)
-    os.rename(archive + ".part", archive)
-    shutil.rmtree(source)
-    return archive
+    return packed_numbered_files(os.path.join(work, f"tiny-{count}.tar"), count,
+                                 lambda index: f"member {index}\n",
+                                 lambda partial: ["tar", "-cf", partial, "."], "tar")
 
 
 def main():

@@ -12,4 +12,7 @@ namespace ok {
 std::string utf8_from_wide(std::wstring_view wide);
 std::wstring wide_from_utf8(std::string_view utf8);
 
+// Appends the character `code` to `out` in UTF-8.
+void append_utf8(std::string& out, char32_t code);
+
 }  // namespace ok
