@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/extraction_error.h"
+#include "readers/shared/little_endian.h"
 
 namespace ok {
 namespace {
@@ -28,16 +29,12 @@ ExtractionError damaged() {
 
 std::uint32_t u32(const std::string& bytes, std::size_t at) {
     if (at + 4 > bytes.size()) throw damaged();
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
-    return value;
+    return static_cast<std::uint32_t>(little_endian(bytes.data() + at, 4));
 }
 
 std::uint16_t u16(const std::string& bytes, std::size_t at) {
     if (at + 2 > bytes.size()) throw damaged();
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      (static_cast<unsigned char>(bytes[at + 1]) << 8));
+    return static_cast<std::uint16_t>(little_endian(bytes.data() + at, 2));
 }
 
 // The numbers a sector of a table holds.

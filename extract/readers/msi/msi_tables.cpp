@@ -6,6 +6,7 @@
 #include "common/utf8_validation.h"
 #include "common/wide_text.h"
 #include "readers/names/code_page.h"
+#include "readers/shared/little_endian.h"
 
 namespace ok {
 namespace {
@@ -30,10 +31,7 @@ ExtractionError damaged() {
 }
 
 std::uint32_t little(const std::string& bytes, std::size_t at, std::size_t width) {
-    std::uint32_t value = 0;
-    for (std::size_t i = width; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-    return value;
+    return static_cast<std::uint32_t>(little_endian(bytes.data() + at, width));
 }
 
 // A string of the pool in UTF-8, read in the package's code page.

@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
+#include "readers/shared/little_endian.h"
 
 namespace ok {
 namespace {
@@ -31,13 +32,6 @@ enum InodeType : std::uint16_t {
 
 ExtractionError damaged() {
     return ExtractionError("The archive is not a SquashFS image, or it is damaged.");
-}
-
-std::uint64_t little(const char* bytes, std::size_t width) {
-    std::uint64_t value = 0;
-    for (std::size_t i = width; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
-    return value;
 }
 
 }  // namespace
@@ -93,7 +87,7 @@ class SquashfsImage::Metadata {
         if (const auto found = _cache.find(at); found != _cache.end()) return found->second;
         char header[2];
         if (at < _start || at + 2 > _end || !_file.read_at(at, header, 2)) throw damaged();
-        const auto word = static_cast<std::uint16_t>(little(header, 2));
+        const auto word = static_cast<std::uint16_t>(little_endian(header, 2));
         const std::size_t stored = word & 0x7FFF;
         if (stored == 0 || stored > METADATA_BLOCK || at + 2 + stored > _end) throw damaged();
         std::string raw(stored, '\0');
@@ -135,30 +129,31 @@ struct SquashfsImage::Inode {
 SquashfsImage::SquashfsImage(std::shared_ptr<const RandomAccessFile> file)
     : _file(std::move(file)) {
     char super[SUPERBLOCK];
-    if (!_file->read_at(0, super, sizeof super) || little(super, 4) != MAGIC) throw damaged();
-    const auto compression = little(super + 20, 2);
+    if (!_file->read_at(0, super, sizeof super) || little_endian(super, 4) != MAGIC)
+        throw damaged();
+    const auto compression = little_endian(super + 20, 2);
     if (compression < 1 || compression > 6) {
         throw ExtractionError(
             "The SquashFS image is compressed in a way this program does not read.");
     }
     _compression = static_cast<SquashCompression>(compression);
-    _block_size = static_cast<std::uint32_t>(little(super + 12, 4));
-    _fragment_count = static_cast<std::uint32_t>(little(super + 16, 4));
+    _block_size = static_cast<std::uint32_t>(little_endian(super + 12, 4));
+    _fragment_count = static_cast<std::uint32_t>(little_endian(super + 16, 4));
     if (_block_size < 4096 || _block_size > (1u << 20) || (_block_size & (_block_size - 1)) != 0 ||
-        little(super + 28, 2) != 4)
+        little_endian(super + 28, 2) != 4)
         throw damaged();
-    const std::uint64_t root = little(super + 32, 8);
-    _end = std::min<std::uint64_t>(little(super + 40, 8), _file->size());
-    _inode_table = little(super + 64, 8);
-    _directory_table = little(super + 72, 8);
-    _fragment_table = little(super + 80, 8);
+    const std::uint64_t root = little_endian(super + 32, 8);
+    _end = std::min<std::uint64_t>(little_endian(super + 40, 8), _file->size());
+    _inode_table = little_endian(super + 64, 8);
+    _directory_table = little_endian(super + 72, 8);
+    _fragment_table = little_endian(super + 80, 8);
     if (_inode_table < SUPERBLOCK || _inode_table >= _directory_table || _directory_table >= _end)
         throw damaged();
     // (The directory table ends where the next table starts: the fragment
     // table's, the export table's or the id table's, whichever is first.)
     std::uint64_t directories_end = _end;
     for (const std::size_t field : {std::size_t{80}, std::size_t{88}, std::size_t{48}})
-        if (const std::uint64_t start = little(super + field, 8); start > _directory_table)
+        if (const std::uint64_t start = little_endian(super + field, 8); start > _directory_table)
             directories_end = std::min(directories_end, start);
     _inodes = std::make_shared<Metadata>(*_file, _compression, _inode_table, _directory_table);
     _directories =
@@ -174,10 +169,10 @@ SquashfsImage::Inode SquashfsImage::_inode(std::uint64_t reference) {
     const std::size_t offset = reference & 0xFFFF;
     const std::string head = _inodes->read(block, offset, 16);
     Inode inode;
-    inode.type = static_cast<std::uint16_t>(little(head.data(), 2));
-    inode.permissions = static_cast<std::uint16_t>(little(head.data() + 2, 2));
-    inode.modified = static_cast<std::uint32_t>(little(head.data() + 8, 4));
-    inode.number = static_cast<std::uint32_t>(little(head.data() + 12, 4));
+    inode.type = static_cast<std::uint16_t>(little_endian(head.data(), 2));
+    inode.permissions = static_cast<std::uint16_t>(little_endian(head.data() + 2, 2));
+    inode.modified = static_cast<std::uint32_t>(little_endian(head.data() + 8, 4));
+    inode.number = static_cast<std::uint32_t>(little_endian(head.data() + 12, 4));
     const auto [body_block, body_offset] = _inodes->after(block, offset, 16);
     const auto body = [&, body_block = body_block, body_offset = body_offset](std::size_t size) {
         return _inodes->read(body_block, body_offset, size);
@@ -185,36 +180,36 @@ SquashfsImage::Inode SquashfsImage::_inode(std::uint64_t reference) {
     switch (inode.type) {
         case BASIC_FOLDER: {
             const std::string b = body(16);
-            inode.listing_block = static_cast<std::uint32_t>(little(b.data(), 4));
-            inode.links = static_cast<std::uint32_t>(little(b.data() + 4, 4));
-            inode.listing_size = static_cast<std::uint32_t>(little(b.data() + 8, 2));
-            inode.listing_offset = static_cast<std::uint16_t>(little(b.data() + 10, 2));
+            inode.listing_block = static_cast<std::uint32_t>(little_endian(b.data(), 4));
+            inode.links = static_cast<std::uint32_t>(little_endian(b.data() + 4, 4));
+            inode.listing_size = static_cast<std::uint32_t>(little_endian(b.data() + 8, 2));
+            inode.listing_offset = static_cast<std::uint16_t>(little_endian(b.data() + 10, 2));
             break;
         }
         case EXTENDED_FOLDER: {
             const std::string b = body(24);
-            inode.links = static_cast<std::uint32_t>(little(b.data(), 4));
-            inode.listing_size = static_cast<std::uint32_t>(little(b.data() + 4, 4));
-            inode.listing_block = static_cast<std::uint32_t>(little(b.data() + 8, 4));
-            inode.listing_offset = static_cast<std::uint16_t>(little(b.data() + 18, 2));
+            inode.links = static_cast<std::uint32_t>(little_endian(b.data(), 4));
+            inode.listing_size = static_cast<std::uint32_t>(little_endian(b.data() + 4, 4));
+            inode.listing_block = static_cast<std::uint32_t>(little_endian(b.data() + 8, 4));
+            inode.listing_offset = static_cast<std::uint16_t>(little_endian(b.data() + 18, 2));
             break;
         }
         case BASIC_FILE: {
             const std::string b = body(16);
-            inode.size = little(b.data() + 12, 4);
+            inode.size = little_endian(b.data() + 12, 4);
             break;
         }
         case EXTENDED_FILE: {
             const std::string b = body(40);
-            inode.size = little(b.data() + 8, 8);
-            inode.links = static_cast<std::uint32_t>(little(b.data() + 24, 4));
+            inode.size = little_endian(b.data() + 8, 8);
+            inode.links = static_cast<std::uint32_t>(little_endian(b.data() + 24, 4));
             break;
         }
         case BASIC_SYMLINK:
         case EXTENDED_SYMLINK: {
             const std::string b = body(8);
-            inode.links = static_cast<std::uint32_t>(little(b.data(), 4));
-            const std::uint64_t length = little(b.data() + 4, 4);
+            inode.links = static_cast<std::uint32_t>(little_endian(b.data(), 4));
+            const std::uint64_t length = little_endian(b.data() + 4, 4);
             if (length > MOST_LINK_TARGET) throw damaged();
             inode.target = body(8 + length).substr(8);
             break;
@@ -235,14 +230,14 @@ void SquashfsImage::_walk(const Inode& folder, const std::string& path, int dept
         _directories->read(folder.listing_block, folder.listing_offset, size);
     std::size_t at = 0;
     while (at + 12 <= listing.size()) {
-        const std::uint64_t count = little(listing.data() + at, 4) + 1;
-        const std::uint64_t start = little(listing.data() + at + 4, 4);
+        const std::uint64_t count = little_endian(listing.data() + at, 4) + 1;
+        const std::uint64_t start = little_endian(listing.data() + at + 4, 4);
         at += 12;
         if (count > 256) throw damaged();
         for (std::uint64_t i = 0; i < count; ++i) {
             if (at + 8 > listing.size()) throw damaged();
-            const std::uint64_t offset = little(listing.data() + at, 2);
-            const std::size_t name_size = little(listing.data() + at + 6, 2) + 1;
+            const std::uint64_t offset = little_endian(listing.data() + at, 2);
+            const std::size_t name_size = little_endian(listing.data() + at + 6, 2) + 1;
             at += 8;
             if (at + name_size > listing.size()) throw damaged();
             std::string name = listing.substr(at, name_size);
@@ -304,17 +299,17 @@ SquashfsImage::FileData SquashfsImage::file_data(std::uint64_t reference) {
     std::size_t body_size = 0;
     if (inode.type == BASIC_FILE) {
         const std::string b = _inodes->read(body_block, body_offset, 16);
-        data.blocks_start = little(b.data(), 4);
-        fragment = static_cast<std::uint32_t>(little(b.data() + 4, 4));
-        data.fragment_offset = static_cast<std::uint32_t>(little(b.data() + 8, 4));
-        data.size = little(b.data() + 12, 4);
+        data.blocks_start = little_endian(b.data(), 4);
+        fragment = static_cast<std::uint32_t>(little_endian(b.data() + 4, 4));
+        data.fragment_offset = static_cast<std::uint32_t>(little_endian(b.data() + 8, 4));
+        data.size = little_endian(b.data() + 12, 4);
         body_size = 16;
     } else if (inode.type == EXTENDED_FILE) {
         const std::string b = _inodes->read(body_block, body_offset, 40);
-        data.blocks_start = little(b.data(), 8);
-        data.size = little(b.data() + 8, 8);
-        fragment = static_cast<std::uint32_t>(little(b.data() + 28, 4));
-        data.fragment_offset = static_cast<std::uint32_t>(little(b.data() + 32, 4));
+        data.blocks_start = little_endian(b.data(), 8);
+        data.size = little_endian(b.data() + 8, 8);
+        fragment = static_cast<std::uint32_t>(little_endian(b.data() + 28, 4));
+        data.fragment_offset = static_cast<std::uint32_t>(little_endian(b.data() + 32, 4));
         body_size = 40;
     } else {
         throw damaged();
@@ -338,7 +333,7 @@ std::vector<std::uint32_t> SquashfsImage::next_block_sizes(FileData& data, std::
         _inodes->after(data.list_block, data.list_offset, count * 4);
     std::vector<std::uint32_t> sizes(count);
     for (std::size_t i = 0; i < count; ++i)
-        sizes[i] = static_cast<std::uint32_t>(little(list.data() + 4 * i, 4));
+        sizes[i] = static_cast<std::uint32_t>(little_endian(list.data() + 4 * i, 4));
     return sizes;
 }
 
@@ -365,11 +360,11 @@ std::string SquashfsImage::_fragment_block(std::uint32_t index) {
     char place[8];
     const std::uint64_t pointer = _fragment_table + std::uint64_t{index / 512} * 8;
     if (pointer + 8 > _end || !_file->read_at(pointer, place, 8)) throw damaged();
-    const std::uint64_t table = little(place, 8);
+    const std::uint64_t table = little_endian(place, 8);
     Metadata metadata(*_file, _compression, table, _end);
     const std::string entry = metadata.read(0, (index % 512) * 16, 16);
-    const std::uint64_t start = little(entry.data(), 8);
-    const auto word = static_cast<std::uint32_t>(little(entry.data() + 8, 4));
+    const std::uint64_t start = little_endian(entry.data(), 8);
+    const auto word = static_cast<std::uint32_t>(little_endian(entry.data() + 8, 4));
     const std::size_t stored = word & ~NOT_COMPRESSED;
     if (stored > _block_size || start + stored > _end) throw damaged();
     std::string raw(stored, '\0');
