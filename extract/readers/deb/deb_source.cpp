@@ -13,6 +13,7 @@
 #include "common/extraction_error.h"
 #include "input/random_access_file.h"
 #include "readers/libarchive/libarchive_source.h"
+#include "readers/shared/inner_archives.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -63,53 +64,48 @@ std::vector<Inner> inner_archives(const RandomAccessFile& file) {
 class DebSource final : public MemberSource {
   public:
     explicit DebSource(const ArchiveInput& input)
-        : _input(input), _inners(inner_archives(RandomAccessFile(input.path))) {
-        for (const Inner& inner : _inners) _total += inner.size;
-        _open(0);
-    }
+        : _input(input),
+          _inners(inner_archives(RandomAccessFile(input.path))),
+          _reading(sizes_of(_inners), [this](std::size_t index) { return _opened(index); }) {}
 
     bool next(Member& member) override {
-        for (;;) {
-            if (_current->next(member)) {
-                // Names as dpkg-deb -R lays them out and lists them: without
-                // the tars' "./", the control files in DEBIAN/.
-                const std::string name = _laid_out(member.name);
-                if (name.empty()) continue;  // (the archive's own root)
-                member.name = name;
-                // (A hard link names the member it shares, as renamed.)
-                if (member.kind == Member::Kind::hardlink)
-                    member.link_target = _laid_out(member.link_target);
-                return true;
-            }
-            _done += _inners[_index].size;
-            if (_index + 1 >= _inners.size()) return false;
-            _open(_index + 1);
+        std::size_t index = 0;
+        while (_reading.next(member, index)) {
+            // Names as dpkg-deb -R lays them out and lists them: without
+            // the tars' "./", the control files in DEBIAN/.
+            const std::string name = laid_out(member.name, index);
+            if (name.empty()) continue;  // (the archive's own root)
+            member.name = name;
+            // (A hard link names the member it shares, as renamed.)
+            if (member.kind == Member::Kind::hardlink)
+                member.link_target = laid_out(member.link_target, index);
+            return true;
         }
+        return false;
     }
-    bool read(Piece& piece) override { return _current->read(piece); }
-    ReadProgress progress() const override {
-        const ReadProgress inner = _current->progress();
-        return {std::min(_done + inner.done, _total), _total};
-    }
-    bool goes_on_after_failure() const override { return _current->goes_on_after_failure(); }
+    bool read(Piece& piece) override { return _reading.read(piece); }
+    ReadProgress progress() const override { return _reading.progress(); }
+    bool goes_on_after_failure() const override { return _reading.goes_on_after_failure(); }
     bool decodes_on_the_calling_thread() const override {
-        return _current->decodes_on_the_calling_thread();
+        return _reading.decodes_on_the_calling_thread();
     }
 
   private:
-    // A name of the current inner archive as the package lays it out: ""
-    // for the archive's own root.
-    std::string _laid_out(std::string name) const {
-        while (name.starts_with("./")) name.erase(0, 2);
-        if (name.empty() || name == ".") return "";
-        return _index == 0 ? std::string(CONTROL_FOLDER) + name : name;
+    static std::vector<std::uint64_t> sizes_of(const std::vector<Inner>& inners) {
+        std::vector<std::uint64_t> sizes;
+        for (const Inner& inner : inners) sizes.push_back(inner.size);
+        return sizes;
     }
 
-    void _open(std::size_t index) {
-        // (The one before goes first: each reading holds the thread's
-        // locale for its names, given back in the order it was taken.)
-        _current.reset();
-        _index = index;
+    // A name of inner archive `index` as the package lays it out: "" for
+    // the archive's own root.
+    static std::string laid_out(std::string name, std::size_t index) {
+        while (name.starts_with("./")) name.erase(0, 2);
+        if (name.empty() || name == ".") return "";
+        return index == 0 ? std::string(CONTROL_FOLDER) + name : name;
+    }
+
+    std::unique_ptr<MemberSource> _opened(std::size_t index) const {
         const Inner& inner = _inners[index];
         auto window = std::make_shared<RandomAccessFile>(
             std::vector<RandomAccessFile::Piece>{{_input.path, inner.offset, inner.size, {}}});
@@ -119,19 +115,14 @@ class DebSource final : public MemberSource {
         // (gzip, xz and Zstandard by our own decoders, the rest by libarchive)
         const std::string extension = inner.name.substr(inner.name.find(".tar"));
         if (std::unique_ptr<DecodedStream> stream =
-                DecodedStream::open(window, _input.stop, extension)) {
-            _current = std::make_unique<LibarchiveSource>(std::move(stream), opening);
-            return;
-        }
-        _current = std::make_unique<LibarchiveSource>(window, opening);
+                DecodedStream::open(window, _input.stop, extension))
+            return std::make_unique<LibarchiveSource>(std::move(stream), opening);
+        return std::make_unique<LibarchiveSource>(window, opening);
     }
 
     ArchiveInput _input;
     std::vector<Inner> _inners;
-    std::size_t _index = 0;
-    std::unique_ptr<LibarchiveSource> _current;
-    std::uint64_t _done = 0;  // the inner archives' bytes read before the current one
-    std::uint64_t _total = 0;
+    InnerArchives _reading;
 };
 
 // (Each reading alike: listing decodes the inner archives too, as a tar's.)

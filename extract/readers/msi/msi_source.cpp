@@ -15,6 +15,7 @@
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/msi/compound_file.h"
 #include "readers/msi/msi_tables.h"
+#include "readers/shared/inner_archives.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -109,46 +110,43 @@ std::map<std::string, std::string> install_places(const MsiTables& tables) {
 
 class MsiSource final : public MemberSource {
   public:
-    explicit MsiSource(const ArchiveInput& input) : _input(input), _package(input.path) {
-        if (_package.root_class() != std::string(PACKAGE_CLASS, 16)) throw not_a_package();
-        const MsiTables tables(_package);
-        _places = install_places(tables);
-        // The cabinets, in the order of the media that hold them.
-        std::set<std::string> named;
-        for (const MsiTables::Row& row : tables.rows_of("Media")) {
-            const std::string cabinet = text_of(row, "Cabinet");
-            if (cabinet.empty() || !named.insert(cabinet).second) continue;
-            _cabinets.push_back(_cabinet_file(cabinet));
-            _total += _cabinets.back()->size();
-        }
-        _open(0);
-    }
+    explicit MsiSource(const ArchiveInput& input)
+        : _input(input),
+          _package(input.path),
+          _reading(cabinets(), [this](std::size_t index) { return _opened(index); }) {}
 
     bool next(Member& member) override {
-        while (_current) {
-            if (_current->next(member)) {
-                // (A member the tables know nothing of keeps its key.)
-                if (const auto found = _places.find(member.name); found != _places.end())
-                    member.name = found->second;
-                return true;
-            }
-            _done += _cabinets[_index]->size();
-            _open(_index + 1);
-        }
-        return false;
+        std::size_t index = 0;
+        if (!_reading.next(member, index)) return false;
+        // (A member the tables know nothing of keeps its key.)
+        if (const auto found = _places.find(member.name); found != _places.end())
+            member.name = found->second;
+        return true;
     }
-    bool read(Piece& piece) override { return _current->read(piece); }
-    ReadProgress progress() const override {
-        const ReadProgress inner = _current ? _current->progress() : ReadProgress{};
-        return {std::min(_done + inner.done, _total), _total};
-    }
-    bool goes_on_after_failure() const override {
-        return _current && _current->goes_on_after_failure();
-    }
+    bool read(Piece& piece) override { return _reading.read(piece); }
+    ReadProgress progress() const override { return _reading.progress(); }
+    bool goes_on_after_failure() const override { return _reading.goes_on_after_failure(); }
     bool decodes_on_the_calling_thread() const override { return true; }
     std::vector<std::filesystem::path> files() const override { return _outside; }
 
   private:
+    // Reads the package's tables: where each file goes, and its cabinets
+    // (their sizes), in the order of the media that hold them.
+    std::vector<std::uint64_t> cabinets() {
+        if (_package.root_class() != std::string(PACKAGE_CLASS, 16)) throw not_a_package();
+        const MsiTables tables(_package);
+        _places = install_places(tables);
+        std::set<std::string> named;
+        std::vector<std::uint64_t> sizes;
+        for (const MsiTables::Row& row : tables.rows_of("Media")) {
+            const std::string cabinet = text_of(row, "Cabinet");
+            if (cabinet.empty() || !named.insert(cabinet).second) continue;
+            _cabinets.push_back(_cabinet_file(cabinet));
+            sizes.push_back(_cabinets.back()->size());
+        }
+        return sizes;
+    }
+
     // "#name" is a stream of the package; any other name a file beside it.
     std::shared_ptr<const RandomAccessFile> _cabinet_file(const std::string& cabinet) {
         if (cabinet.starts_with("#")) {
@@ -170,25 +168,20 @@ class MsiSource final : public MemberSource {
         return std::make_shared<RandomAccessFile>(beside);
     }
 
-    void _open(std::size_t index) {
-        _current.reset();
-        _index = index;
-        if (index >= _cabinets.size()) return;
+    std::unique_ptr<MemberSource> _opened(std::size_t index) const {
         LibarchiveSource::Opening opening;
         opening.formats = "cab";
         opening.archive = _input.path;
-        _current = std::make_unique<LibarchiveSource>(_cabinets[index], opening);
+        return std::make_unique<LibarchiveSource>(_cabinets[index], opening);
     }
 
+    // (Declared in the order they are made: the reading last, from the tables.)
     ArchiveInput _input;
     CompoundFile _package;
     std::map<std::string, std::string> _places;
     std::vector<std::shared_ptr<const RandomAccessFile>> _cabinets;
     std::vector<std::filesystem::path> _outside;
-    std::size_t _index = 0;
-    std::unique_ptr<LibarchiveSource> _current;
-    std::uint64_t _done = 0;
-    std::uint64_t _total = 0;
+    InnerArchives _reading;
 };
 
 std::unique_ptr<MemberSource> open_msi(const ArchiveInput& input, Reading) {
