@@ -104,13 +104,11 @@ std::optional<std::uint64_t> compound_file_class_at(const std::string& head) {
 bool is_installer_package(std::ifstream& in, std::uint64_t size, const std::string& head) {
     const std::optional<std::uint64_t> at = compound_file_class_at(head);
     if (!at) return false;
-    constexpr std::string_view PACKAGE_CLASS(
-        "\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
-    if (*at + PACKAGE_CLASS.size() <= head.size())
-        return starts_with(head, PACKAGE_CLASS, static_cast<std::size_t>(*at));
+    if (*at + INSTALLER_PACKAGE_CLASS.size() <= head.size())
+        return starts_with(head, INSTALLER_PACKAGE_CLASS, static_cast<std::size_t>(*at));
     const std::uint64_t tail = size > HEAD ? size - HEAD : 0;
-    if (*at < tail || *at + PACKAGE_CLASS.size() > size) return false;
-    return starts_with(read_at(in, tail, HEAD), PACKAGE_CLASS,
+    if (*at < tail || *at + INSTALLER_PACKAGE_CLASS.size() > size) return false;
+    return starts_with(read_at(in, tail, HEAD), INSTALLER_PACKAGE_CLASS,
                        static_cast<std::size_t>(*at - tail));
 }
 

@@ -39,6 +39,11 @@ enum class Content {
     lzop,
 };
 
+// The class of a compound file's root storage that makes it a Windows
+// Installer package (or merge module), 16 bytes as stored.
+inline constexpr std::string_view INSTALLER_PACKAGE_CLASS(
+    "\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46", 16);
+
 // Reads what it needs of `file`; unknown when it cannot be read.
 Content content_of(const std::filesystem::path& file);
 

@@ -12,6 +12,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "formats/signatures.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/msi/compound_file.h"
 #include "readers/msi/msi_tables.h"
@@ -21,8 +22,6 @@
 namespace ok {
 namespace {
 
-// The root storage's class of an installer package (and of a merge module).
-constexpr char PACKAGE_CLASS[] = "\x84\x10\x0C\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46";
 // Deeper than any installation's folders: a longer chain of parents loops.
 constexpr int MOST_FOLDER_DEPTH = 64;
 
@@ -133,7 +132,7 @@ class MsiSource final : public MemberSource {
     // Reads the package's tables: where each file goes, and its cabinets
     // (their sizes), in the order of the media that hold them.
     std::vector<std::uint64_t> cabinets() {
-        if (_package.root_class() != std::string(PACKAGE_CLASS, 16)) throw not_a_package();
+        if (_package.root_class() != INSTALLER_PACKAGE_CLASS) throw not_a_package();
         const MsiTables tables(_package);
         _places = install_places(tables);
         std::set<std::string> named;
