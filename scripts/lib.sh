@@ -6,7 +6,7 @@ OK_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The packages every build needs.
 OK_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev liblz4-dev liblzo2-dev libexpat1-dev
+    qt6-base-dev qt6-l10n-tools qt6-translations-l10n libdeflate-dev libisal-dev zlib1g-dev liblzma-dev libbz2-dev libzstd-dev liblz4-dev liblzo2-dev libexpat1-dev
     nettle-dev libuchardet-dev libxml2-dev
     libcli11-dev libgtest-dev libgmock-dev fonts-open-sans
     dpkg-dev  # apt-get source, for the libraries scripts/build-deps makes

@@ -29,6 +29,17 @@ ContextMenuEnvironment current_user_environment(Registry& registry) {
 
 }  // namespace
 
+std::string verb_label(const Verb& verb) {
+    return fill_in(translated("Shell", verb.label), APP_DISPLAY);
+}
+
+std::vector<std::pair<std::string, std::string>> verb_labels(const Verb& verb) {
+    std::vector<std::pair<std::string, std::string>> labels =
+        in_every_language("Shell", verb.label);
+    for (auto& [language, label] : labels) label = fill_in(label, APP_DISPLAY);
+    return labels;
+}
+
 std::vector<std::string> verb_extensions() {
     std::vector<std::string> extensions;
     for (const std::string_view suffix : last_suffixes()) extensions.emplace_back(suffix);
@@ -73,7 +84,7 @@ void install(const ContextMenuEnvironment& environment) {
         for (const Verb& verb : VERBS) {
             {
                 const auto key = _open_or_create(registry, verb_key(extension, verb));
-                key->set_string("", verb.label);
+                key->set_string("", verb_label(verb));
                 key->set_string("Icon", ico);
                 key->set_string("MultiSelectModel", multi_select_model(verb));
             }
@@ -146,8 +157,9 @@ void uninstall() {
 }
 
 std::string after_change_note() {
-    return "Thunar shows the change once it is started again: close its windows, or run "
-           "\"thunar -q\".";
+    return OK_WORDS("Shell",
+                    "Thunar shows the change once it is started again: close its "
+                    "windows, or run \"thunar -q\".");
 }
 
 bool is_installed() { return file_manager_entries_installed(UserFolders::of_current_user()); }

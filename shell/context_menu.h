@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/words.h"
 #include "program_identity.h"
 #include "registry.h"
 
@@ -28,17 +29,22 @@ inline constexpr const char* PROG_ID = "OmbrelKastavel.szipfile";
 
 struct Verb {
     std::string key;
-    std::string label;
+    const char* label;           // in English ("%1" the program's name), marked for translation
     std::string extra_argument;  // "" for none
     bool many_files;             // every selected archive to one command, or one archive alone
 };
 
 inline const std::array<Verb, 4> VERBS = {{
-    {"OmbrelKastavel.open", std::string("Open with ") + APP_DISPLAY, "", false},
-    {"OmbrelKastavel.extract_here", "Extract here", "--extract-here", true},
-    {"OmbrelKastavel.extract_to", "Extract to folder", "--extract-to", true},
-    {"OmbrelKastavel.contents", "Show contents", "--contents", false},
+    {"OmbrelKastavel.open", OK_MARKED("Shell", "Open with %1"), "", false},
+    {"OmbrelKastavel.extract_here", OK_MARKED("Shell", "Extract here"), "--extract-here", true},
+    {"OmbrelKastavel.extract_to", OK_MARKED("Shell", "Extract to folder"), "--extract-to", true},
+    {"OmbrelKastavel.contents", OK_MARKED("Shell", "Show contents"), "--contents", false},
 }};
+
+// A verb's label in the user's language ("Open with OmbrelKastavel").
+std::string verb_label(const Verb& verb);
+// The same in every language the program speaks, each with its code ("de").
+std::vector<std::pair<std::string, std::string>> verb_labels(const Verb& verb);
 
 // What the registration works on: the registry, the program the verbs
 // start, how the shell is told, and where the one-line report goes.

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "common/system_words.h"
+#include "common/words.h"
 #include "file_manager_entries.h"
 
 namespace fs = std::filesystem;
@@ -15,9 +16,17 @@ namespace fs = std::filesystem;
 namespace ok::shell {
 namespace {
 
-[[noreturn]] void fail(const std::string& what, const fs::path& path, int error_number) {
-    throw FileManagerError("Cannot " + what + " '" + path.string() +
-                           "': " + system_words(error_number));
+// What could not be done to a file of the entries.
+enum class Doing { create_folder, write, remove };
+
+[[noreturn]] void fail(Doing what, const fs::path& path, int error_number) {
+    //: %1 is a path, %2 why (a sentence of the disk's).
+    const char* pattern = what == Doing::create_folder
+                              ? OK_MARKED("Shell", "Cannot create the folder '%1': %2")
+                          : what == Doing::write ? OK_MARKED("Shell", "Cannot write '%1': %2")
+                                                 : OK_MARKED("Shell", "Cannot remove '%1': %2");
+    throw FileManagerError(
+        fill_in(translated("Shell", pattern), path.string(), system_words(error_number)));
 }
 
 fs::path temporary_beside(const fs::path& path) {
@@ -89,18 +98,18 @@ void FileChangeSet::apply() const {
                 if (folder == folder.parent_path()) break;
             }
             for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
-                if (::mkdir(folder->c_str(), 0755) != 0) fail("create the folder", *folder, errno);
+                if (::mkdir(folder->c_str(), 0755) != 0) fail(Doing::create_folder, *folder, errno);
                 made_folders.push_back(*folder);
             }
             const fs::path temporary = temporary_beside(item.path);
             if (const int failure = write_new_file(temporary, item.content, item.executable);
                 failure != 0)
-                fail("write", item.path, failure);
+                fail(Doing::write, item.path, failure);
             written.push_back(temporary);
         }
         for (const fs::path& path : _removals) {
             if (!fs::exists(fs::symlink_status(path))) continue;
-            if (::access(path.parent_path().c_str(), W_OK) != 0) fail("remove", path, errno);
+            if (::access(path.parent_path().c_str(), W_OK) != 0) fail(Doing::remove, path, errno);
         }
     } catch (...) {
         undo_writing();
@@ -146,14 +155,14 @@ void FileChangeSet::apply() const {
         if (const int failure = step(temporary_beside(item.path), item.path); failure != 0) {
             roll_back();
             undo_writing();
-            fail("write", item.path, failure);
+            fail(Doing::write, item.path, failure);
         }
     }
     for (const fs::path& path : _removals) {
         if (const int failure = step(fs::path(), path); failure != 0) {
             roll_back();
             undo_writing();
-            fail("remove", path, failure);
+            fail(Doing::remove, path, failure);
         }
     }
     for (const Step& made : done) {

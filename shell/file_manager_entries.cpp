@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "command_quoting.h"
+#include "common/words.h"
 #include "context_menu.h"
 #include "file_change_set.h"
 #include "formats/formats.h"
@@ -39,6 +40,16 @@ const std::array<LinuxVerb, 4> LINUX_VERBS = {{
     {"ombrelkastavel-extract-to", VERBS[2]},
     {"ombrelkastavel-contents", VERBS[3]},
 }};
+
+// "Name=…" with the verb's label in English, then a "Name[de]=…" line for
+// each language the program speaks: a desktop entry speaks the language
+// the desktop has when it shows it.
+std::string label_lines(const std::string& key, const Verb& verb) {
+    std::string lines = key + "=" + key_file_value(fill_in(verb.label, APP_DISPLAY)) + "\n";
+    for (const auto& [language, label] : verb_labels(verb))
+        lines += key + "[" + language + "]=" + key_file_value(label) + "\n";
+    return lines;
+}
 
 // Every type of the format table, as shared-mime-info names them, each
 // followed by ";".
@@ -120,13 +131,8 @@ std::string service_menu(const std::string& exe, bool many_files) {
     if (!many_files) text += "X-KDE-MinNumberOfUrls=1\nX-KDE-MaxNumberOfUrls=1\n";
     for (const LinuxVerb& verb : LINUX_VERBS) {
         if (verb.verb.many_files != many_files) continue;
-        text += "\n[Desktop Action " + std::string(verb.id) +
-                "]\n"
-                "Name=" +
-                key_file_value(verb.verb.label) +
-                "\n"
-                "Icon=" +
-                ICON +
+        text += "\n[Desktop Action " + std::string(verb.id) + "]\n" +
+                label_lines("Name", verb.verb) + "Icon=" + ICON +
                 "\n"
                 "Exec=" +
                 key_file_value(desktop_exec_quoted(exe) + arguments(verb.verb) + verb.path_code()) +
@@ -141,15 +147,9 @@ std::string service_menu(const std::string& exe, bool many_files) {
 // (%U is every selected file's URI, each quoted.)
 std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Nemo Action]\n"
-           "Active=true\n"
-           "Name=" +
-           key_file_value(verb.verb.label) +
-           "\n"
-           "Comment=" +
-           key_file_value(verb.verb.label) +
-           "\n"
-           "Exec=" +
-           key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") +
+           "Active=true\n" +
+           label_lines("Name", verb.verb) + label_lines("Comment", verb.verb) +
+           "Exec=" + key_file_value(shell_quoted(exe) + arguments(verb.verb) + " %U") +
            "\n"
            "Quote=double\n"
            "Icon-Name=" +
@@ -166,23 +166,12 @@ std::string nemo_action(const std::string& exe, const LinuxVerb& verb) {
 // shell-quoted, and the line is split as a shell would.
 std::string fma_action(const std::string& exe, const LinuxVerb& verb) {
     return "[Desktop Entry]\n"
-           "Type=Action\n"
-           "Name=" +
-           key_file_value(verb.verb.label) +
-           "\n"
-           "Tooltip=" +
-           key_file_value(verb.verb.label) +
-           "\n"
-           "Icon=" +
-           ICON +
+           "Type=Action\n" +
+           label_lines("Name", verb.verb) + label_lines("Tooltip", verb.verb) + "Icon=" + ICON +
            "\n"
            "Profiles=main;\n"
-           "\n[X-Action-Profile main]\n"
-           "Name=" +
-           key_file_value(verb.verb.label) +
-           "\n"
-           "MimeTypes=" +
-           mime_types() +
+           "\n[X-Action-Profile main]\n" +
+           label_lines("Name", verb.verb) + "MimeTypes=" + mime_types() +
            "\n"
            "SelectionCount=" +
            std::string(verb.verb.many_files ? ">0" : "=1") +
@@ -199,7 +188,7 @@ std::vector<ThunarAction> thunar_actions(const std::string& exe) {
     std::vector<ThunarAction> actions;
     for (const LinuxVerb& verb : LINUX_VERBS) {
         actions.push_back(
-            {verb.id, verb.verb.label,
+            {verb.id, fill_in(verb.verb.label, APP_DISPLAY), verb_labels(verb.verb),
              without_field_codes(shell_quoted(exe)) + arguments(verb.verb) + verb.path_code(), ICON,
              thunar_patterns(), verb.verb.many_files ? "" : "1-1"});
     }
@@ -242,12 +231,17 @@ std::string thunar_default(const UserFolders& folders) {
 std::optional<std::string> users_uca_xml(const fs::path& path) {
     std::optional<std::string> text = read_file(path);
     if (!text) {
-        if (fs::exists(path)) throw FileManagerError("Cannot read '" + path.string() + "'.");
+        if (fs::exists(path))
+            throw FileManagerError(fill_in(OK_WORDS("Shell", "Cannot read '%1'."), path.string()));
         return std::nullopt;
     }
     if (const std::optional<std::string> problem = uca_xml_problem(*text)) {
-        throw FileManagerError("'" + path.string() + "' is not well-formed XML (" + *problem +
-                               "), so it was left as it is and nothing was changed.");
+        //: %1 is the file's path, %2 where it breaks.
+        throw FileManagerError(fill_in(OK_WORDS("Shell",
+                                                "'%1' is not well-formed XML (%2), so it "
+                                                "was left as it is and nothing was "
+                                                "changed."),
+                                       path.string(), *problem));
     }
     return text;
 }
@@ -260,9 +254,11 @@ fs::path uca_xml_to_write(const fs::path& path) {
     if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
     const fs::path target = fs::canonical(path, error);
     if (error) {
-        throw FileManagerError("'" + path.string() +
-                               "' is a link to a file that is not there, so it was left as " +
-                               "it is and nothing was changed.");
+        throw FileManagerError(fill_in(OK_WORDS("Shell",
+                                                "'%1' is a link to a file that is not "
+                                                "there, so it was left as it is and "
+                                                "nothing was changed."),
+                                       path.string()));
     }
     return target;
 }
@@ -273,8 +269,10 @@ auto edited_uca_xml(const fs::path& path, Edit edit) {
     try {
         return edit();
     } catch (const ThunarActionsError& error) {
-        throw FileManagerError("Cannot change '" + path.string() + "': " + error.what() +
-                               "; it was left as it is and nothing was changed.");
+        throw FileManagerError(fill_in(OK_WORDS("Shell",
+                                                "Cannot change '%1': %2; it was left as "
+                                                "it is and nothing was changed."),
+                                       path.string(), error.what()));
     }
 }
 

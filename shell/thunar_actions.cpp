@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "command_quoting.h"
+#include "common/words.h"
 
 namespace ok::shell {
 namespace {
@@ -63,26 +64,28 @@ void remove_ours(xmlNode* root) {
     }
 }
 
+// `<element>` with the English text, then one `<element xml:lang="de">`
+// for each other language: Thunar shows the one of the user's language.
+std::string in_languages(const char* element, const ThunarAction& action) {
+    const std::string tag = element;
+    std::string text = "\t<" + tag + ">" + xml_escaped(action.name) + "</" + tag + ">\n";
+    for (const auto& [language, name] : action.names)
+        text += "\t<" + tag + " xml:lang=\"" + xml_escaped(language) + "\">" + xml_escaped(name) +
+                "</" + tag + ">\n";
+    return text;
+}
+
 std::string action_text(const ThunarAction& action) {
     return "<action>\n"
            "\t<icon>" +
-           xml_escaped(action.icon) +
-           "</icon>\n"
-           "\t<name>" +
-           xml_escaped(action.name) +
-           "</name>\n"
+           xml_escaped(action.icon) + "</icon>\n" + in_languages("name", action) +
            "\t<submenu></submenu>\n"
            "\t<unique-id>" +
            xml_escaped(action.unique_id) +
            "</unique-id>\n"
            "\t<command>" +
-           xml_escaped(action.command) +
-           "</command>\n"
-           "\t<description>" +
-           xml_escaped(action.name) +
-           "</description>\n"
-           "\t<range>" +
-           xml_escaped(action.range) +
+           xml_escaped(action.command) + "</command>\n" + in_languages("description", action) +
+           "\t<range>" + xml_escaped(action.range) +
            "</range>\n"
            "\t<patterns>" +
            xml_escaped(action.patterns) +
@@ -132,13 +135,14 @@ std::string serialized(xmlDoc* document) {
 template <typename Change>
 std::string edited(std::string_view text, Change change) {
     if (const std::optional<std::string> problem = uca_xml_problem(text))
-        throw ThunarActionsError("uca.xml is not well-formed XML (" + *problem + ")");
+        throw ThunarActionsError(
+            fill_in(OK_WORDS("Shell", "uca.xml is not well-formed XML (%1)"), *problem));
     const Document document = parse(text);
     change(document.get(), xmlDocGetRootElement(document.get()));
     std::string result = serialized(document.get());
     if (const std::optional<std::string> problem = uca_xml_problem(result))
-        throw ThunarActionsError("the changed uca.xml would not be well-formed XML (" + *problem +
-                                 ")");
+        throw ThunarActionsError(fill_in(
+            OK_WORDS("Shell", "the changed uca.xml would not be well-formed XML (%1)"), *problem));
     return result;
 }
 
@@ -149,11 +153,13 @@ std::optional<std::string> uca_xml_problem(std::string_view text) {
     if (!document) {
         // (where it breaks helps the user mend it; libxml's own text would not)
         const xmlError* error = xmlGetLastError();
-        if (error == nullptr || error->line <= 0) return std::string("it cannot be read as XML");
-        return "it breaks at line " + std::to_string(error->line);
+        if (error == nullptr || error->line <= 0)
+            return OK_WORDS("Shell", "it cannot be read as XML");
+        return fill_in(OK_WORDS("Shell", "it breaks at line %1"),
+                       shown_number(static_cast<std::uint64_t>(error->line)));
     }
     const xmlNode* root = xmlDocGetRootElement(document.get());
-    if (!is_element(root, "actions")) return std::string("its root element is not <actions>");
+    if (!is_element(root, "actions")) return OK_WORDS("Shell", "its root element is not <actions>");
     return std::nullopt;
 }
 

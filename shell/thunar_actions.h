@@ -10,13 +10,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ok::shell {
 
 struct ThunarAction {
     std::string unique_id;  // ours all begin with "ombrelkastavel-"
-    std::string name;
+    std::string name;       // in English
+    std::vector<std::pair<std::string, std::string>> names;  // in other languages, by their code
     std::string command;
     std::string icon;
     std::string patterns;

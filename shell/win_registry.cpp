@@ -1,4 +1,5 @@
 #include "win_registry.h"
+#include "common/words.h"
 
 namespace ok::shell {
 namespace {
@@ -30,7 +31,8 @@ class WinRegistryKey : public RegistryKey {
                            reinterpret_cast<const BYTE*>(data.c_str()),
                            static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t)));
         if (status != ERROR_SUCCESS)
-            throw_registry_error("Cannot set a value of '" + _path + "'", status);
+            throw_registry_error(fill_in(OK_WORDS("Shell", "Cannot set a value of '%1'"), _path),
+                                 status);
     }
 
   private:
@@ -52,7 +54,9 @@ std::unique_ptr<RegistryKey> WinRegistry::open_or_create(const std::string& path
     const LONG status = RegCreateKeyExW(_root, wide_from_utf8(path).c_str(), 0, nullptr, 0,
                                         KEY_WRITE | KEY_READ, nullptr, &key, nullptr);
     if (status != ERROR_SUCCESS)
-        throw_registry_error("Cannot open or create 'HKEY_CURRENT_USER\\" + path + "'", status);
+        throw_registry_error(
+            fill_in(OK_WORDS("Shell", "Cannot open or create '%1'"), "HKEY_CURRENT_USER\\" + path),
+            status);
     return std::make_unique<WinRegistryKey>(key, path);
 }
 
@@ -61,7 +65,8 @@ bool WinRegistry::key_exists(const std::string& path) {
     const LONG status = RegOpenKeyExW(_root, wide_from_utf8(path).c_str(), 0, KEY_READ, &key);
     if (status == ERROR_FILE_NOT_FOUND) return false;
     if (status != ERROR_SUCCESS)
-        throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
+        throw_registry_error(
+            fill_in(OK_WORDS("Shell", "Cannot open '%1'"), "HKEY_CURRENT_USER\\" + path), status);
     RegCloseKey(key);
     return true;
 }
@@ -70,7 +75,8 @@ bool WinRegistry::delete_key(const std::string& path) {
     const LONG status = RegDeleteKeyW(_root, wide_from_utf8(path).c_str());
     if (status == ERROR_FILE_NOT_FOUND) return false;
     if (status != ERROR_SUCCESS)
-        throw_registry_error("Cannot delete 'HKEY_CURRENT_USER\\" + path + "'", status);
+        throw_registry_error(
+            fill_in(OK_WORDS("Shell", "Cannot delete '%1'"), "HKEY_CURRENT_USER\\" + path), status);
     return true;
 }
 
@@ -79,14 +85,16 @@ bool WinRegistry::delete_if_empty(const std::string& path) {
     const LONG status = RegOpenKeyExW(_root, wide_from_utf8(path).c_str(), 0, KEY_READ, &key);
     if (status == ERROR_FILE_NOT_FOUND) return false;
     if (status != ERROR_SUCCESS)
-        throw_registry_error("Cannot open 'HKEY_CURRENT_USER\\" + path + "'", status);
+        throw_registry_error(
+            fill_in(OK_WORDS("Shell", "Cannot open '%1'"), "HKEY_CURRENT_USER\\" + path), status);
     DWORD subkeys = 0;
     DWORD values = 0;
     const LONG queried = RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr,
                                           nullptr, &values, nullptr, nullptr, nullptr, nullptr);
     RegCloseKey(key);
     if (queried != ERROR_SUCCESS)
-        throw_registry_error("Cannot read 'HKEY_CURRENT_USER\\" + path + "'", queried);
+        throw_registry_error(
+            fill_in(OK_WORDS("Shell", "Cannot read '%1'"), "HKEY_CURRENT_USER\\" + path), queried);
     return subkeys == 0 && values == 0 && delete_key(path);
 }
 

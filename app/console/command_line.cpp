@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "api/archive_handler.h"
+#include "common/words.h"
 #include "program_identity.h"
 
 namespace ok {
@@ -28,46 +29,63 @@ int hex_digit(char c) {
 }
 
 std::string usage_line() {
-    return std::string("usage: ") + APP_NAME +
-           " [--extract-here [ARCHIVE]] [--extract-to [ARCHIVE]] [--on-conflict=WHAT] [--test "
-           "ARCHIVE...] [--list ARCHIVE] [--contents ARCHIVE] [archive]";
+    //: The options and their placeholders stay as they are.
+    return fill_in(OK_WORDS("CommandLine",
+                            "usage: %1 [--extract-here [ARCHIVE]] [--extract-to "
+                            "[ARCHIVE]] [--on-conflict=WHAT] [--test ARCHIVE...] "
+                            "[--list ARCHIVE] [--contents ARCHIVE] [archive]"),
+                   APP_NAME);
 }
 
 UsageError usage_error(const std::string& what) {
-    return UsageError{usage_line() + "\n" + APP_NAME + ": error: " + what + "\n"};
+    //: %1 is the program's name, %2 what is wrong with the command line.
+    return UsageError{usage_line() + "\n" +
+                      fill_in(OK_WORDS("CommandLine", "%1: error: %2"), APP_NAME, what) + "\n"};
+}
+
+std::string not_expected(const std::string& argument) {
+    return fill_in(OK_WORDS("CommandLine", "The following argument was not expected: %1"),
+                   argument);
 }
 
 }  // namespace
 
 std::string help_text() {
+    //: Keep the options as they are, and the descriptions' column at 27 characters, each line
+    //: within 80.
     return usage_line() + "\n\n" +
-           "Extracts archives, or opens the window that does with no option.\n\n"
-           "  ARCHIVE                 open the window with this archive chosen\n"
-           "  --extract-here ARCHIVE  extract into the folder that holds the archive\n"
-           "  --extract-to ARCHIVE    extract into a sub-folder named after the archive\n"
-           "  --on-conflict=WHAT      with --extract-here or --extract-to, what to do with a\n"
-           "                          member whose place is taken: ask, replace, skip or\n"
-           "                          keep-both (the new one as 'name (2).ext'); by default\n"
-           "                          ask in a window, or skip where no window can be shown.\n"
-           "                          A file that holds the member's bytes already stays.\n"
-           "  --test ARCHIVE...       check every member of each archive, writing nothing\n"
-           "  --list ARCHIVE          list the members of an archive\n"
-           "  --contents ARCHIVE      show what an archive holds in a window, to extract\n"
-           "                          some of it\n"
-           "  --help                  show this text\n"
-           "  --version               show the program's version\n\n"
-           "Exit status: 0 when everything was done; 1 when an archive named is not a file;\n"
-           "2 for a command line this text does not allow; 3 when an archive is damaged or\n"
-           "unreadable, or its extraction failed or was stopped.\n";
+           OK_WORDS(
+               "CommandLine",
+               "Extracts archives, or opens the window that does with no option.\n\n"
+               "  ARCHIVE                 open the window with this archive chosen\n"
+               "  --extract-here ARCHIVE  extract into the folder that holds the archive\n"
+               "  --extract-to ARCHIVE    extract into a sub-folder named after the archive\n"
+               "  --on-conflict=WHAT      with --extract-here or --extract-to, what to do with a\n"
+               "                          member whose place is taken: ask, replace, skip or\n"
+               "                          keep-both (the new one as 'name (2).ext'); by default\n"
+               "                          ask in a window, or skip where no window can be shown.\n"
+               "                          A file that holds the member's bytes already stays.\n"
+               "  --test ARCHIVE...       check every member of each archive, writing nothing\n"
+               "  --list ARCHIVE          list the members of an archive\n"
+               "  --contents ARCHIVE      show what an archive holds in a window, to extract\n"
+               "                          some of it\n"
+               "  --help                  show this text\n"
+               "  --version               show the program's version\n\n"
+               "Exit status: 0 when everything was done; 1 when an archive named is not a file;\n"
+               "2 for a command line this text does not allow; 3 when an archive is damaged or\n"
+               "unreadable, or its extraction failed or was stopped.\n");
 }
 
 std::string version_text() {
     return std::string(APP_NAME) + " " + VERSION + "\n" +
-           "RAR archives are read with RARLAB's UnRAR library, under its own licence\n"
 #ifdef _WIN32
-           "(UnRAR-license.txt, beside the program).\n";
+           OK_WORDS("CommandLine",
+                    "RAR archives are read with RARLAB's UnRAR library, under its own licence\n"
+                    "(UnRAR-license.txt, beside the program).\n");
 #else
-           "(/usr/share/doc/ombrelkastavel/UnRAR-license.txt in the package).\n";
+           OK_WORDS("CommandLine",
+                    "RAR archives are read with RARLAB's UnRAR library, under its own licence\n"
+                    "(/usr/share/doc/ombrelkastavel/UnRAR-license.txt in the package).\n");
 #endif
 }
 
@@ -151,7 +169,8 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
                            (here->count() + to->count() > 0 ? 1 : 0) + (help->count() > 0 ? 1 : 0) +
                            (version->count() > 0 ? 1 : 0);
     if (on_conflict->count() > 0 && here->count() + to->count() == 0)
-        return usage_error("--on-conflict goes with --extract-here or --extract-to");
+        return usage_error(
+            OK_WORDS("CommandLine", "--on-conflict goes with --extract-here or --extract-to"));
     if (on_conflict->count() > 0) {
         args.on_conflict = conflict_word == "replace"     ? ConflictPolicy::replace
                            : conflict_word == "skip"      ? ConflictPolicy::skip
@@ -159,13 +178,14 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
                                                           : ConflictPolicy::ask;
     }
     if ((help->count() > 0 || version->count() > 0) && (operations > 1 || positional->count() > 0))
-        return usage_error("--help and --version go alone");
+        return usage_error(OK_WORDS("CommandLine", "--help and --version go alone"));
     if (operations > 1)
         return usage_error(
-            "--test, --list, --contents and the extraction options exclude each other");
+            OK_WORDS("CommandLine",
+                     "--test, --list, --contents and the extraction options exclude each other"));
     if ((test->count() > 0 || list->count() > 0 || contents->count() > 0) &&
         positional->count() > 0)
-        return usage_error("The following argument was not expected: " + archive);
+        return usage_error(not_expected(archive));
     if (list->count() > 0) args.list = listed;
     if (contents->count() > 0) args.contents = shown;
     if (positional->count() > 0) args.archive = archive;
@@ -176,7 +196,7 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     for (ExtractOption* option : {&args.extract_here, &args.extract_to}) {
         if (option->values.size() < 2 || !option->values.front().empty()) continue;
         if (args.archive || option->values.size() > 2)
-            return usage_error("The following argument was not expected: " + option->values.back());
+            return usage_error(not_expected(option->values.back()));
         args.archive = option->values.back();
         option->values.resize(1);
     }

@@ -52,7 +52,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
     for (const std::string& archive : archives) {
         const std::string name = file_name_of(archive);
         if (!is_file(archive)) {
-            out << "MISSING  " << name << ": " << ARCHIVE_NOT_FOUND << "\n";
+            out << "MISSING  " << name << ": " << archive_not_found() << "\n";
             status = STATUS_MISSING;
             continue;
         }
@@ -74,7 +74,7 @@ int test_archives(const std::vector<std::string>& archives, std::ostream& out,
 int list_members(const std::string& archive, std::ostream& out, std::ostream& err,
                  const std::function<bool(const std::string&)>& is_file, Passwords* passwords) {
     if (!is_file(archive)) {
-        err << file_name_of(archive) << ": " << ARCHIVE_NOT_FOUND << "\n";
+        err << file_name_of(archive) << ": " << archive_not_found() << "\n";
         return STATUS_MISSING;
     }
     std::uint64_t members = 0;

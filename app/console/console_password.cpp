@@ -12,6 +12,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -60,11 +61,13 @@ class HiddenTyping {
 PasswordPrompt console_password_prompt(std::istream& in, std::ostream& err) {
     return [&in, &err](const PasswordRequest& request) -> std::optional<Secret> {
         const std::string name = shown_name(utf8_from_path(request.archive.filename()));
+        //: %1 is the archive's name in quotes.
         if (request.maybe_damaged)
-            err << "The password is wrong, or " << name << " is damaged.\n";
+            err << fill_in(OK_WORDS("Console", "The password is wrong, or %1 is damaged."), name)
+                << "\n";
         else if (request.wrong)
-            err << "The password is wrong.\n";
-        err << "Password for " << name << ": " << std::flush;
+            err << OK_WORDS("Console", "The password is wrong.") << "\n";
+        err << fill_in(OK_WORDS("Console", "Password for %1: "), name) << std::flush;
         std::string line;
         bool read = false;
         {

@@ -156,7 +156,7 @@ void ExtractionJob::_work(const ExtractionTask& task, std::stop_token stop, cons
         std::error_code ignored;
         if (!std::filesystem::is_regular_file(path_from_utf8(task.archive), ignored)) {
             end = End::failure;
-            reason = ARCHIVE_NOT_FOUND;
+            reason = QString::fromStdString(archive_not_found());
         } else {
             work(task, stop);
         }

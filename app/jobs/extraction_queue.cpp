@@ -1,11 +1,12 @@
 #include "extraction_queue.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "common/extraction_error.h"
+#include "translations.h"
 
 namespace ok {
-
 QString file_name_of(const std::string& archive) {
     return QString::fromStdString(escaped_file_name(archive));
 }
@@ -27,6 +28,8 @@ QString ExtractionQueue::details() const {
 
 QString naming_the_archive(const QString& file_name, const QString& reason) {
     const QString quoted = QString::fromUtf8("'") + file_name + QString::fromUtf8("'");
+    // (In English "The archive is damaged" reads "'name' is damaged"; in
+    // another language the name stands before the reason, after a colon.)
     const QString archive = "The archive ";
     if (reason.startsWith(archive)) return quoted + " " + reason.mid(archive.size());
     return quoted + ": " + reason;
@@ -65,7 +68,9 @@ std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::failed(const Extractio
 }
 
 std::optional<ExtractionQueue::BatchEnd> ExtractionQueue::skipped(const ExtractionTask& task) {
-    _failures.push_back({file_name_of(task.archive), "skipped: password not given", true});
+    _failures.push_back(
+        {file_name_of(task.archive),
+         QCoreApplication::translate("ok::ExtractionQueue", "skipped: password not given"), true});
     return _ended(task, false);
 }
 
@@ -97,7 +102,10 @@ bool ExtractionQueue::all_extracted(int batch) const {
 
 QString ExtractionQueue::place(bool working) const {
     if (_asked <= 1) return {};
-    return QString("%1 of %2").arg(working ? _started : std::max(_started, 1)).arg(_asked);
+    //: Which archive of how many is extracting.
+    return QCoreApplication::translate("ok::ExtractionQueue", "%1 of %2")
+        .arg(working ? _started : std::max(_started, 1))
+        .arg(_asked);
 }
 
 QString ExtractionQueue::bulleted(const QStringList& lines) {
@@ -105,7 +113,9 @@ QString ExtractionQueue::bulleted(const QStringList& lines) {
     const qsizetype listed = std::min<qsizetype>(lines.size(), LISTED_FAILURES);
     for (qsizetype i = 0; i < listed; ++i) text += QString::fromUtf8("\n• ") + lines[i];
     if (lines.size() > listed)
-        text += QString::fromUtf8("\n• … and %1 more").arg(lines.size() - listed);
+        text += "\n" + QCoreApplication::translate(
+                           "ok::ExtractionQueue", "• … and %n more", nullptr,
+                           plural_count(static_cast<std::uint64_t>(lines.size() - listed)));
     return text;
 }
 
@@ -118,16 +128,21 @@ QString ExtractionQueue::summary() const {
     }
     QString text;
     if (!_not_extracted.empty()) {
-        text = QString("The extraction was stopped: %1 of %2 archives were not extracted in full:")
-                   .arg(static_cast<int>(_not_extracted.size()))
-                   .arg(_asked);
+        //: %1 is how many of the %n archives.
+        text = QCoreApplication::translate("ok::ExtractionQueue",
+                                           "The extraction was stopped: %1 of %n archives were "
+                                           "not extracted in full:",
+                                           nullptr, _asked)
+                   .arg(static_cast<int>(_not_extracted.size()));
         text += bulleted(QStringList(_not_extracted.begin(), _not_extracted.end()));
         if (_failures.empty()) return text;
         text += "\n\n";
     }
-    text += QString("%1 of %2 archives could not be extracted:\n")
-                .arg(static_cast<int>(_failures.size()))
-                .arg(_asked);
+    //: %1 is how many of the %n archives.
+    text +=
+        QCoreApplication::translate("ok::ExtractionQueue",
+                                    "%1 of %n archives could not be extracted:\n", nullptr, _asked)
+            .arg(static_cast<int>(_failures.size()));
     QStringList lines;
     for (const Failure& failure : _failures)
         lines << failure.file_name + QString::fromUtf8(" – ") + failure.reason;

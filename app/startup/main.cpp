@@ -34,6 +34,7 @@
 #include "program_identity.h"
 #include "silent_progress_window.h"
 #include "termination_signals.h"
+#include "translations.h"
 
 namespace {
 
@@ -86,6 +87,9 @@ std::vector<ok::ExtractionTask> absolute_jobs(std::vector<ok::ExtractionTask> jo
 int main(int argc, char** argv) {
     ok::keep_standard_descriptors_taken();
     ok::keep_freed_memory_for_reuse();
+    // The user's language, for every text from the command line's on.
+    static ok::Translations translations;
+    translations.use_for_the_core();
     const std::vector<std::string> arguments = utf8_arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
@@ -114,6 +118,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
+    translations.install_into(application);
     // Archive readers decode entry names through the C locale: make it UTF-8.
     std::setlocale(LC_ALL, "C.UTF-8");
     QApplication::setApplicationName(ok::APP_NAME);
@@ -131,8 +136,8 @@ int main(int argc, char** argv) {
         case ok::LaunchPlan::Kind::archive_missing:
             dialogs.error(nullptr, ok::APP_NAME,
                           plan.archive.empty()
-                              ? QString::fromUtf8(ok::NO_ARCHIVE_GIVEN)
-                              : QString::fromUtf8(ok::ARCHIVE_NOT_FOUND) + "\n" +
+                              ? QString::fromStdString(ok::no_archive_given())
+                              : QString::fromStdString(ok::archive_not_found()) + "\n" +
                                     QString::fromStdString(ok::escaped_name(plan.archive)));
             return ok::STATUS_MISSING;
         case ok::LaunchPlan::Kind::silent_extraction: {

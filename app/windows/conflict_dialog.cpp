@@ -25,19 +25,26 @@ QString quoted(const std::string& name) { return QString::fromStdString(shown_na
 QString conflict_question(const Conflict& conflict) {
     const QString place = quoted(member_path(conflict.place));  // (no folder's trailing '/')
     const bool folder_there = conflict.existing.kind == Standing::Kind::folder;
+    //: %1 is the member's name in quotes.
     if (conflict.member_is_folder)
-        return "The archive's folder " + place +
-               " cannot be made: a file of that name is in the destination folder.";
+        return ConflictDialog::tr(
+                   "The archive's folder %1 cannot be made: a file of that name is "
+                   "in the destination folder.")
+            .arg(place);
     if (folder_there)
-        return "A folder named " + place +
-               " is where the archive's file goes. A folder is never replaced.";
+        return ConflictDialog::tr(
+                   "A folder named %1 is where the archive's file goes. A folder "
+                   "is never replaced.")
+            .arg(place);
     if (conflict.existing.kind == Standing::Kind::link)
-        return "A link named " + place + " is already in the destination folder.";
+        return ConflictDialog::tr("A link named %1 is already in the destination folder.")
+            .arg(place);
     if (conflict.same_size_other_data)
-        return place +
-               " is already in the destination folder, the same size but with other "
-               "contents.";
-    return place + " is already in the destination folder.";
+        return ConflictDialog::tr(
+                   "%1 is already in the destination folder, the same size but "
+                   "with other contents.")
+            .arg(place);
+    return ConflictDialog::tr("%1 is already in the destination folder.").arg(place);
 }
 
 QString conflict_side(std::optional<std::uint64_t> size, std::optional<std::int64_t> modified,
@@ -46,18 +53,23 @@ QString conflict_side(std::optional<std::uint64_t> size, std::optional<std::int6
     if (size) parts << size_text(*size);
     if (modified) {
         const QDateTime time = QDateTime::fromSecsSinceEpoch(*modified);
-        QString when = "modified " + QLocale::system().toString(time, QLocale::ShortFormat);
-        if (other_modified && *other_modified != *modified)
-            when += *modified > *other_modified ? " (newer)" : " (older)";
-        parts << when;
+        //: %1 is a date and time.
+        const QString when = QLocale::system().toString(time, QLocale::ShortFormat);
+        if (!other_modified || *other_modified == *modified)
+            parts << ConflictDialog::tr("modified %1").arg(when);
+        else if (*modified > *other_modified)
+            parts << ConflictDialog::tr("modified %1 (newer)").arg(when);
+        else
+            parts << ConflictDialog::tr("modified %1 (older)").arg(when);
     }
-    return parts.isEmpty() ? QString::fromUtf8("–") : parts.join(", ");
+    //: Between the size and the time.
+    return parts.isEmpty() ? QString::fromUtf8("–") : parts.join(ConflictDialog::tr(", "));
 }
 
 ConflictDialog::ConflictDialog(const QString& archive_name, const Conflict& conflict,
                                QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Already there – ") + archive_name);
+    setWindowTitle(tr("Already there – %1").arg(archive_name));
     setMinimumWidth(DIALOG_WIDTH);
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(conflict_question(conflict), this);
@@ -69,28 +81,28 @@ ConflictDialog::ConflictDialog(const QString& archive_name, const Conflict& conf
         conflict.existing.kind == Standing::Kind::file
             ? std::optional<std::uint64_t>(conflict.existing.size)
             : std::nullopt;
-    sides->addRow("In the folder:",
+    sides->addRow(tr("In the folder:"),
                   new QLabel(conflict_side(existing_size, conflict.existing.modified,
                                            conflict.member_modified),
                              this));
-    sides->addRow("From the archive:",
+    sides->addRow(tr("From the archive:"),
                   new QLabel(conflict_side(conflict.member_size, conflict.member_modified,
                                            conflict.existing.modified),
                              this));
     layout->addLayout(sides);
 
-    _for_the_rest = new QCheckBox("Do the same for the rest of this archive", this);
+    _for_the_rest = new QCheckBox(tr("Do the same for the rest of this archive"), this);
     layout->addWidget(_for_the_rest);
 
     auto* buttons = new QDialogButtonBox(this);
-    _replace = buttons->addButton("Replace", QDialogButtonBox::AcceptRole);
-    _skip = buttons->addButton("Skip", QDialogButtonBox::AcceptRole);
-    _keep_both = buttons->addButton("Keep both", QDialogButtonBox::AcceptRole);
+    _replace = buttons->addButton(tr("Replace"), QDialogButtonBox::AcceptRole);
+    _skip = buttons->addButton(tr("Skip"), QDialogButtonBox::AcceptRole);
+    _keep_both = buttons->addButton(tr("Keep both"), QDialogButtonBox::AcceptRole);
     _cancel = buttons->addButton(QDialogButtonBox::Cancel);
     _replace->setEnabled(conflict.can_replace);
-    _replace->setToolTip(conflict.can_replace ? "Put the archive's one in its place"
-                                              : "A folder is never replaced");
-    _keep_both->setToolTip("Extract the archive's one beside it, under a new name");
+    _replace->setToolTip(conflict.can_replace ? tr("Put the archive's one in its place")
+                                              : tr("A folder is never replaced"));
+    _keep_both->setToolTip(tr("Extract the archive's one beside it, under a new name"));
     connect(_replace, &QPushButton::clicked, this, [this] { _choose(ConflictChoice::replace); });
     connect(_skip, &QPushButton::clicked, this, [this] { _choose(ConflictChoice::skip); });
     connect(_keep_both, &QPushButton::clicked, this,

@@ -1,5 +1,7 @@
 #include "contents_model.h"
 
+#include "translations.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -80,18 +82,23 @@ QVariant ContentsModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole) return {};
     switch (section) {
         case NAME:
-            return QStringLiteral("Name");
+            return tr("Name");
         case SIZE:
-            return QStringLiteral("Size");
+            return tr("Size");
         case PACKED:
-            return QStringLiteral("Packed");
+            return tr("Packed");
         case MODIFIED:
-            return QStringLiteral("Modified");
+            return tr("Modified");
         case NOTES:
-            return QStringLiteral("Notes");
+            return tr("Notes");
         default:
             return {};
     }
+}
+
+QString date_time_text(const QDateTime& time) {
+    if (speaks_translated()) return QLocale().toString(time, QLocale::ShortFormat);
+    return time.toString("yyyy-MM-dd HH:mm");
 }
 
 QString size_text(std::uint64_t bytes) {
@@ -114,15 +121,15 @@ QVariant ContentsModel::_display(const ContentsTree::Node& node, ContentsTree::I
             return size_text(node.packed);
         case MODIFIED:
             if (node.modified == INT64_MIN) return {};
-            return QDateTime::fromSecsSinceEpoch(node.modified).toString("yyyy-MM-dd HH:mm");
+            return date_time_text(QDateTime::fromSecsSinceEpoch(node.modified));
         case NOTES: {
             QStringList notes;
             if (node.kind == Member::Kind::symlink)
-                notes << QStringLiteral("Link → ") + text_of(_tree.link_target(id));
+                notes << tr("Link → %1").arg(text_of(_tree.link_target(id)));
             if (node.kind == Member::Kind::hardlink)
-                notes << QStringLiteral("Hard link → ") + text_of(_tree.link_target(id));
-            if (node.kind == Member::Kind::other) notes << QStringLiteral("Special file");
-            if (node.encrypted && !node.folder) notes << QStringLiteral("Password-protected");
+                notes << tr("Hard link → %1").arg(text_of(_tree.link_target(id)));
+            if (node.kind == Member::Kind::other) notes << tr("Special file");
+            if (node.encrypted && !node.folder) notes << tr("Password-protected");
             return notes.join(QStringLiteral(" · "));
         }
         default:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QString>
@@ -12,6 +13,8 @@ namespace ok {
 
 // A size as the contents window shows it, in the user's locale: "2.4 GiB".
 QString size_text(std::uint64_t bytes);
+// A member's time as the user's locale writes it (in English, "2024-05-01 13:45").
+QString date_time_text(const QDateTime& time);
 
 // The contents window's tree of members over a ContentsTree: Qt asks only
 // for the rows it draws, so a million members cost no more widgets than

@@ -30,6 +30,7 @@
 #include "extraction_queue.h"
 #include "palette.h"
 #include "program_identity.h"
+#include "translations.h"
 
 namespace ok {
 namespace {
@@ -116,25 +117,26 @@ void ContentsWindow::_build() {
     auto* root = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     _filter = new QLineEdit(this);
-    _filter->setPlaceholderText("Filter by name");
+    _filter->setPlaceholderText(tr("Filter by name"));
     _filter->setClearButtonEnabled(true);
-    _filter->setAccessibleName("Filter by name");
+    _filter->setAccessibleName(tr("Filter by name"));
     connect(_filter, &QLineEdit::textChanged, this, [this] { _filter_timer.start(); });
     top->addWidget(_filter, 1);
-    _extract_button = new QPushButton(QString::fromUtf8("&Extract…"), this);
-    _extract_button->setToolTip("Extract the selected members (all of them when none is selected)");
+    _extract_button = new QPushButton(tr("&Extract…"), this);
+    _extract_button->setToolTip(
+        tr("Extract the selected members (all of them when none is selected)"));
     connect(_extract_button, &QPushButton::clicked, this, &ContentsWindow::extract_picked);
     top->addWidget(_extract_button);
-    _test_button = new QPushButton("&Test", this);
-    _test_button->setToolTip("Check every member of the archive, writing nothing");
+    _test_button = new QPushButton(tr("&Test"), this);
+    _test_button->setToolTip(tr("Check every member of the archive, writing nothing"));
     connect(_test_button, &QPushButton::clicked, this, &ContentsWindow::test);
     top->addWidget(_test_button);
     root->addLayout(top);
 
     _view = new ContentsView(this);
-    _view->setAccessibleName("Archive contents");
+    _view->setAccessibleName(tr("Archive contents"));
     _view->setAccessibleDescription(
-        "The folders and files the archive holds, with their sizes and times");
+        tr("The folders and files the archive holds, with their sizes and times"));
     _view->setModel(&_model);
     _view->setUniformRowHeights(true);  // (rows are laid out without asking each one)
     _view->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -158,12 +160,12 @@ void ContentsWindow::_build() {
     bottom->addSpacing(12);
     bottom->addWidget(_amounts);
     _bar = new QProgressBar(this);
-    _bar->setAccessibleName("Progress");
+    _bar->setAccessibleName(tr("Progress"));
     _bar->setTextVisible(false);
     _bar->setMaximumWidth(200);
     _bar->hide();
     bottom->addWidget(_bar);
-    _cancel_button = new QPushButton("Cancel", this);
+    _cancel_button = new QPushButton(tr("Cancel"), this);
     _cancel_button->hide();
     connect(_cancel_button, &QPushButton::clicked, this, &ContentsWindow::cancel);
     bottom->addWidget(_cancel_button);
@@ -203,11 +205,12 @@ void ContentsWindow::_show_status(const QString& text, const char* colour) {
 void ContentsWindow::_show_totals() {
     const QLocale locale;
     const std::size_t members = _model.tree().members();
-    _show_status(
-        QString("%1 %2 · %3")
-            .arg(locale.toString(static_cast<qulonglong>(members)),
-                 members == 1 ? "member" : "members", size_text(_model.tree().total_size())),
-        CLR_SUB);
+    //: %1 is the count of members, %2 their total size.
+    const QString text =
+        members == 1 ? tr("%1 member · %2") : tr("%1 members · %2", "", plural_count(members));
+    _show_status(text.arg(locale.toString(static_cast<qulonglong>(members)),
+                          size_text(_model.tree().total_size())),
+                 CLR_SUB);
 }
 
 void ContentsWindow::_set_busy(bool busy) {
@@ -239,7 +242,7 @@ void ContentsWindow::_ended(End end, const QString& reason) {
 
 void ContentsWindow::_start_reading() {
     _reading = true;
-    _show_status(QString::fromUtf8("Reading the archive…"), CLR_SUB);
+    _show_status(tr("Reading the archive…"), CLR_SUB);
     _on_end = [this](End end, const QString& reason) {
         _arrival_timer.stop();
         _reading = false;
@@ -247,12 +250,13 @@ void ContentsWindow::_start_reading() {
         _show_totals();
         if (end == End::failure) {
             _show_status(naming_the_archive(_archive_name(), reason), CLR_ERROR);
-            _dialogs.error(this, "Cannot show the contents",
+            _dialogs.error(this, tr("Cannot show the contents"),
                            naming_the_archive(_archive_name(), reason));
         } else if (end == End::stopped) {
-            _show_status(_status->text() + QString::fromUtf8(" · reading stopped"), CLR_SUB);
+            _show_status(tr("%1 · reading stopped").arg(_status->text()), CLR_SUB);
         } else if (end == End::skipped) {
-            _show_status("Not shown: no password was given for " + _archive_name(), CLR_SUB);
+            _show_status(tr("Not shown: no password was given for %1").arg(_archive_name()),
+                         CLR_SUB);
             _unread = true;
         }
         emit reading_ended();
@@ -288,9 +292,12 @@ void ContentsWindow::_take_arrived() {
     for (const Member& member : arrived) _model.add(member);
     _model.publish(!_reading);
     if (_reading) {
-        _show_status(QString::fromUtf8("Reading the archive… %1 members")
-                         .arg(QLocale().toString(static_cast<qulonglong>(_model.tree().members()))),
-                     CLR_SUB);
+        const std::size_t members = _model.tree().members();
+        _show_status(
+            (members == 1 ? tr("Reading the archive… %1 member")
+                          : tr("Reading the archive… %1 members", "", plural_count(members)))
+                .arg(QLocale().toString(static_cast<qulonglong>(members))),
+            CLR_SUB);
     }
 }
 
@@ -326,11 +333,11 @@ void ContentsWindow::extract_picked() {
     if (_job.running()) return;
     std::vector<std::string> members = picked();
     if (members.empty() && !_filter->text().trimmed().isEmpty()) {
-        _show_status("Nothing matches the filter: there is nothing to extract.", CLR_SUB);
+        _show_status(tr("Nothing matches the filter: there is nothing to extract."), CLR_SUB);
         return;
     }
     const QString start = QDir::toNativeSeparators(QFileInfo(_archive).absolutePath());
-    const QString folder = _dialogs.choose_folder(this, "Extract to", start);
+    const QString folder = _dialogs.choose_folder(this, tr("Extract to"), start);
     if (folder.isEmpty()) return;
     ExtractionTask task;
     task.archive = utf8_of(_archive);
@@ -338,15 +345,15 @@ void ContentsWindow::extract_picked() {
     task.picked = std::move(members);
     _run(task, [this, folder](End end, const QString& reason) {
         if (end == End::success) {
-            _show_status(QString::fromUtf8("Done  →  ") + folder, CLR_SUCCESS);
+            _show_status(tr("Done  →  %1").arg(folder), CLR_SUCCESS);
         } else if (end == End::failure) {
-            _show_status("Error: " + first_line(reason), CLR_ERROR);
-            _dialogs.error_with_details(this, "Extraction error",
+            _show_status(tr("Error: %1").arg(first_line(reason)), CLR_ERROR);
+            _dialogs.error_with_details(this, tr("Extraction error"),
                                         naming_the_archive(_archive_name(), reason), _details);
         } else if (end == End::stopped) {
-            _show_status("Stopped: the members written whole are kept.", CLR_SUB);
+            _show_status(tr("Stopped: the members written whole are kept."), CLR_SUB);
         } else {
-            _show_status("Skipped: no password was given for " + _archive_name(), CLR_SUB);
+            _show_status(tr("Skipped: no password was given for %1").arg(_archive_name()), CLR_SUB);
         }
         emit action_ended();
     });
@@ -358,19 +365,20 @@ void ContentsWindow::test() {
     task.archive = utf8_of(_archive);
     task.test_only = true;
     _run(task, [this](End end, const QString& reason) {
-        const QString name = QString::fromUtf8("'") + _archive_name() + QString::fromUtf8("'");
         if (end == End::success) {
-            const QString text = name + " is whole: every member passed its check.";
+            const QString text =
+                tr("'%1' is whole: every member passed its check.").arg(_archive_name());
             _show_status(text, CLR_SUCCESS);
-            _dialogs.information(this, "Test", text);
+            _dialogs.information(this, tr("Test"), text);
         } else if (end == End::failure) {
             const QString text = naming_the_archive(_archive_name(), reason);
-            _show_status("Damaged: " + first_line(reason), CLR_ERROR);
-            _dialogs.error_with_details(this, "Test", text, _details);
+            _show_status(tr("Damaged: %1").arg(first_line(reason)), CLR_ERROR);
+            _dialogs.error_with_details(this, tr("Test"), text, _details);
         } else if (end == End::stopped) {
-            _show_status("Test stopped.", CLR_SUB);
+            _show_status(tr("Test stopped."), CLR_SUB);
         } else {
-            _show_status("Not tested: no password was given for " + _archive_name(), CLR_SUB);
+            _show_status(tr("Not tested: no password was given for %1").arg(_archive_name()),
+                         CLR_SUB);
         }
         emit action_ended();
     });
@@ -386,8 +394,8 @@ void ContentsWindow::open_member(const QModelIndex& index) {
     try {
         folder = _temp.new_folder();
     } catch (const std::filesystem::filesystem_error&) {
-        _dialogs.error(this, "Cannot open the member",
-                       "No private temporary folder could be made to open it in.");
+        _dialogs.error(this, tr("Cannot open the member"),
+                       tr("No private temporary folder could be made to open it in."));
         return;
     }
     task.destination = utf8_from_path(folder);
@@ -398,14 +406,15 @@ void ContentsWindow::open_member(const QModelIndex& index) {
         if (end == End::success) {
             _show_totals();
             if (!_dialogs.open_with_default_app(file)) {
-                _dialogs.error(this, "Cannot open the member",
-                               "No application was found to open '" +
-                                   QString::fromStdString(escaped_file_name(file.toStdString())) +
-                                   "' from " + _archive_name() + ".");
+                _dialogs.error(
+                    this, tr("Cannot open the member"),
+                    tr("No application was found to open '%1' from %2.")
+                        .arg(QString::fromStdString(escaped_file_name(file.toStdString())),
+                             _archive_name()));
             }
         } else if (end == End::failure) {
-            _show_status("Error: " + reason, CLR_ERROR);
-            _dialogs.error(this, "Cannot open the member",
+            _show_status(tr("Error: %1").arg(reason), CLR_ERROR);
+            _dialogs.error(this, tr("Cannot open the member"),
                            naming_the_archive(_archive_name(), reason));
         } else {
             _show_totals();
@@ -428,9 +437,8 @@ std::unique_ptr<QMimeData> ContentsWindow::drag_data() {
     task.archive = utf8_of(_archive);
     task.destination = utf8_from_path(folder);
     task.picked = paths;
-    QProgressDialog waiting(
-        QString::fromUtf8("Extracting from ") + _archive_name() + QString::fromUtf8("…"), "Cancel",
-        0, 0, this);
+    QProgressDialog waiting(tr("Extracting from %1…").arg(_archive_name()), tr("Cancel"), 0, 0,
+                            this);
     waiting.setWindowTitle(APP_NAME);
     waiting.setMinimumDuration(DRAG_PROGRESS_AFTER_MS);
     connect(&waiting, &QProgressDialog::canceled, this, &ContentsWindow::cancel);
@@ -439,8 +447,8 @@ std::unique_ptr<QMimeData> ContentsWindow::drag_data() {
     _run(task, [&](End end, const QString& reason) {
         ended = end;
         if (end == End::failure) {
-            _show_status("Error: " + first_line(reason), CLR_ERROR);
-            _dialogs.error_with_details(this, "Extraction error",
+            _show_status(tr("Error: %1").arg(first_line(reason)), CLR_ERROR);
+            _dialogs.error_with_details(this, tr("Extraction error"),
                                         naming_the_archive(_archive_name(), reason), _details);
         }
         loop.quit();

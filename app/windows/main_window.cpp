@@ -28,14 +28,16 @@
 namespace ok {
 namespace {
 
-const QString EXTRACT_TEXT = "  Extract";
-const QString CANCEL_TEXT = "  Cancel";
+// (The button's text leaves room for its icon.)
+QString extract_text() { return "  " + MainWindow::tr("Extract"); }
+QString cancel_text() { return "  " + MainWindow::tr("Cancel"); }
 
 QString filter_text() {
     QStringList choices;
     for (const ExtensionFilter& choice : EXT_FILTER)
-        choices << QString("%1 (%2)").arg(QString::fromStdString(choice.description),
-                                          QString::fromStdString(choice.patterns));
+        choices << QString("%1 (%2)").arg(
+            QString::fromStdString(translated(choice.context, choice.description.c_str())),
+            QString::fromStdString(choice.patterns));
     return choices.join(";;");
 }
 
@@ -93,7 +95,9 @@ QString typed_path(const QString& text) {
 }
 
 std::vector<ExtensionFilter> extension_filters() {
-    std::vector<ExtensionFilter> filters{{"All supported archives", ""}};
+    constexpr const char* OURS = "ok::MainWindow";
+    std::vector<ExtensionFilter> filters{
+        {QT_TRANSLATE_NOOP("ok::MainWindow", "All supported archives"), "", OURS}};
     for (const Format& format : FORMATS) {
         const std::string both = patterns_of(format, true);
         filters.front().patterns += (filters.front().patterns.empty() ? "" : " ") + both;
@@ -102,8 +106,9 @@ std::vector<ExtensionFilter> extension_filters() {
     // A set split in parts opens from any of them ("movie.7z.001").
     const std::string parts = "*.001 *.z01 *.r00";
     filters.front().patterns += " " + parts + " *.Z01 *.R00";
-    filters.push_back({"Parts of split archives", parts});
-    filters.push_back({"All files", "*.*"});
+    filters.push_back(
+        {QT_TRANSLATE_NOOP("ok::MainWindow", "Parts of split archives"), parts, OURS});
+    filters.push_back({QT_TRANSLATE_NOOP("ok::MainWindow", "All files"), "*.*", OURS});
     return filters;
 }
 
@@ -124,7 +129,8 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
             });
     connect(&_job, &ExtractionJob::skipped, this, [this](const ExtractionTask&) {
         _bar->set_value(0.0);
-        _show_status("Skipped: no password was given for " + _running_name, QColor(CLR_SUB));
+        _show_status(tr("Skipped: no password was given for %1").arg(_running_name),
+                     QColor(CLR_SUB));
         _ended();
     });
     _job.ask_with(_dialogs, this);
@@ -153,7 +159,7 @@ MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuCont
     _archive_entry->setText(preload);
     if (!preload.isEmpty()) _dest_entry->setText(guess(preload, qt_text(MODE_SUBFOLDER)));
     set_mode(qt_text(MODE_SUBFOLDER));
-    _show_status("Ready", QColor(CLR_SUB));
+    _show_status(tr("Ready"), QColor(CLR_SUB));
     _bar->set_value(0.0);
     _open_btn->setEnabled(false);
     bool installed = false;
@@ -183,7 +189,7 @@ void MainWindow::set_mode(const QString& mode) {
 }
 
 void MainWindow::_browse_archive() {
-    const QString file = _dialogs.open_file(this, "Select archive", filter_text(),
+    const QString file = _dialogs.open_file(this, tr("Select archive"), filter_text(),
                                             folder_of(_archive_entry->text()));
     if (file.isEmpty()) return;
     _archive_entry->setText(QDir::toNativeSeparators(file));
@@ -194,7 +200,7 @@ void MainWindow::_browse_archive() {
 void MainWindow::_browse_dest() {
     QString start = folder_of(_dest_entry->text());
     if (start.isEmpty()) start = folder_of(_archive_entry->text());
-    const QString folder = _dialogs.choose_folder(this, "Select destination folder", start);
+    const QString folder = _dialogs.choose_folder(this, tr("Select destination folder"), start);
     if (folder.isEmpty()) return;
     _dest_entry->setText(QDir::toNativeSeparators(folder));
     set_mode(qt_text(MODE_CUSTOM));
@@ -212,7 +218,7 @@ void MainWindow::_show_contents() {
     const QString archive = typed_path(_archive_entry->text());
     if (archive.isEmpty()) return;
     if (!QFileInfo(archive).isFile()) {
-        _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
+        _dialogs.error(this, tr("File not found"), tr("Archive not found:\n%1").arg(archive));
         return;
     }
     // A window of its own, which lives on if this one closes first.
@@ -230,11 +236,11 @@ void MainWindow::_start_extract() {
     const QString archive = typed_path(_archive_entry->text());
     QString destination = typed_path(_dest_entry->text());
     if (archive.isEmpty()) {
-        _dialogs.warning(this, "No archive", "Please select an archive file.");
+        _dialogs.warning(this, tr("No archive"), tr("Please select an archive file."));
         return;
     }
     if (!QFileInfo(archive).isFile()) {
-        _dialogs.error(this, "File not found", "Archive not found:\n" + archive);
+        _dialogs.error(this, tr("File not found"), tr("Archive not found:\n%1").arg(archive));
         return;
     }
     // A typed or pasted archive goes where the mode says, unless the user
@@ -250,11 +256,11 @@ void MainWindow::_start_extract() {
     }
     if (_archive_entry->text() != archive) _archive_entry->setText(archive);  // (as it was read)
     _running_name = file_name_of(archive.toStdString());
-    _extract_btn->setText(CANCEL_TEXT);
+    _extract_btn->setText(cancel_text());
     _set_editable(false);
     _open_btn->setEnabled(false);
     _bar->set_value(0.0);
-    _set_status(QString::fromUtf8("Starting …"), QColor(CLR_SUB));
+    _set_status(tr("Starting …"), QColor(CLR_SUB));
     // "Extract to sub-folder" does not double a folder the archive holds.
     _job.start(
         {archive.toStdString(), destination.toStdString(), mode() == qt_text(MODE_SUBFOLDER)});
@@ -287,9 +293,7 @@ bool MainWindow::cancel() {
 
 void MainWindow::_show_stopped() {
     _bar->set_value(0.0);
-    _show_status(QString::fromUtf8("Stopped: ") + _running_name +
-                     QString::fromUtf8(" was not extracted in full"),
-                 QColor(CLR_ERROR));
+    _show_status(tr("Stopped: %1 was not extracted in full").arg(_running_name), QColor(CLR_ERROR));
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
@@ -301,10 +305,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closed while extracting: the extraction stops, and a box says so.
     const QString name = _running_name;
     if (cancel()) {
-        _dialogs.warning(nullptr, "Extraction stopped",
-                         "'" + name + QString::fromUtf8("' was not extracted in full: the ") +
-                             "extraction was stopped when the window closed. The files written "
-                             "whole are kept.");
+        _dialogs.warning(nullptr, tr("Extraction stopped"),
+                         tr("'%1' was not extracted in full: the extraction was stopped when the "
+                            "window closed. The files written whole are kept.")
+                             .arg(name));
     }
     QWidget::closeEvent(event);
 }
@@ -319,17 +323,17 @@ void MainWindow::_set_editable(bool editable) {
 void MainWindow::_succeeded(const ExtractionTask& task) {
     const QString dest = QString::fromStdString(task.destination);
     _bar->set_value(1.0);
-    _show_status(QString::fromUtf8("Done  →  ") + dest, QColor(CLR_SUCCESS));
+    _show_status(tr("Done  →  %1").arg(dest), QColor(CLR_SUCCESS));
     _open_btn->setEnabled(true);
     _ended();
-    _dialogs.information(this, "Done", "Extracted to:\n" + dest);
+    _dialogs.information(this, tr("Done"), tr("Extracted to:\n%1").arg(dest));
 }
 
 void MainWindow::_failed(const QString& reason, const QString& details) {
-    _show_status("Error: " + first_line(reason), QColor(CLR_ERROR));
+    _show_status(tr("Error: %1").arg(first_line(reason)), QColor(CLR_ERROR));
     const QString name = _running_name;
     _ended();
-    _dialogs.error_with_details(this, "Extraction error", naming_the_archive(name, reason),
+    _dialogs.error_with_details(this, tr("Extraction error"), naming_the_archive(name, reason),
                                 details);
 }
 
@@ -337,7 +341,7 @@ void MainWindow::_ended() {
     _amounts->clear();
     // Each extraction is a run of its own: its passwords go with it.
     _job.forget_passwords();
-    _extract_btn->setText(EXTRACT_TEXT);
+    _extract_btn->setText(extract_text());
     _set_editable(true);
 }
 
@@ -345,8 +349,9 @@ void MainWindow::_open_dest_folder() {
     const QString destination = typed_path(_dest_entry->text());
     if (destination.isEmpty() || !QFileInfo(destination).isDir()) return;
     if (!_dialogs.open_folder(destination)) {
-        _dialogs.error(this, "Cannot open the folder",
-                       "No file manager could be started to show the folder:\n" + destination);
+        _dialogs.error(
+            this, tr("Cannot open the folder"),
+            tr("No file manager could be started to show the folder:\n%1").arg(destination));
     }
 }
 
@@ -360,16 +365,16 @@ void MainWindow::_toggle_context_menu() {
         if (now_on) {
             _context_menu.install();
             // (Every format of the table gets the entries, not four.)
-            _dialogs.information(this, "Context menu registered",
-                                 with_note("Right-click menu installed for every archive format "
-                                           "this program reads."));
+            _dialogs.information(this, tr("Context menu registered"),
+                                 with_note(tr("Right-click menu installed for every archive "
+                                              "format this program reads.")));
         } else {
             _context_menu.uninstall();
-            _dialogs.information(this, "Context menu removed",
-                                 with_note("Right-click menu entries removed."));
+            _dialogs.information(this, tr("Context menu removed"),
+                                 with_note(tr("Right-click menu entries removed.")));
         }
     } catch (const std::exception& failure) {
-        _dialogs.error(this, "Registry error", QString::fromStdString(failure.what()));
+        _dialogs.error(this, tr("Registry error"), QString::fromStdString(failure.what()));
         // Back where it was; setChecked does not call the handler again.
         _menu_switch->setChecked(!now_on);
     }

@@ -31,8 +31,9 @@ inline QString qt_text(std::string_view text) {
 // The file-type choices of the open-archive dialog, in order: every format
 // of the format table together, then each one, then all files.
 struct ExtensionFilter {
-    std::string description;
+    std::string description;  // in English, translated where shown
     std::string patterns;
+    const char* context = "Formats";  // the translators' context of the description
 };
 std::vector<ExtensionFilter> extension_filters();
 

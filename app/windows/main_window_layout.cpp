@@ -23,9 +23,10 @@ struct ModeChoice {
     std::string_view mode;
 };
 constexpr ModeChoice MODE_CHOICES[] = {
-    {"Extract to sub-folder  (same name as archive)", MODE_SUBFOLDER},
-    {"Extract here  (same folder as archive)", MODE_HERE},
-    {"Choose custom folder", MODE_CUSTOM},
+    {QT_TRANSLATE_NOOP("ok::MainWindow", "Extract to sub-folder  (same name as archive)"),
+     MODE_SUBFOLDER},
+    {QT_TRANSLATE_NOOP("ok::MainWindow", "Extract here  (same folder as archive)"), MODE_HERE},
+    {QT_TRANSLATE_NOOP("ok::MainWindow", "Choose custom folder"), MODE_CUSTOM},
 };
 
 void set_font(QWidget* widget, int point_size, bool bold = false) {
@@ -131,7 +132,7 @@ void MainWindow::_build_header(QVBoxLayout* root) {
 
 void MainWindow::_build_body(QVBoxLayout* root) {
     auto* scroll = new QScrollArea(this);
-    scroll->setAccessibleName("Extraction settings");
+    scroll->setAccessibleName(tr("Extraction settings"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -164,28 +165,28 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addLayout(badges);
     body->addSpacing(14);
 
-    QWidget* archive_card = _section_card(body, "ARCHIVE", QColor(CLR_ACCENT));
+    QWidget* archive_card = _section_card(body, tr("ARCHIVE"), QColor(CLR_ACCENT));
     QHBoxLayout* archive_row = nullptr;
     _archive_entry = _path_row(
-        archive_card, "Select .szip  .zip  .7z  or  .rar  file", [this] { _browse_archive(); },
-        "Click Browse or drag an archive here", &archive_row);
+        archive_card, tr("Select .szip  .zip  .7z  or  .rar  file"), [this] { _browse_archive(); },
+        tr("Click Browse or drag an archive here"), &archive_row);
     archive_row->addSpacing(8);
-    _contents_btn = new QPushButton(QString::fromUtf8("Contents…"), archive_card);
+    _contents_btn = new QPushButton(tr("Contents…"), archive_card);
     _contents_btn->setFixedSize(100, 36);
     set_font(_contents_btn, 12);
     _contents_btn->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
     _contents_btn->setCursor(Qt::PointingHandCursor);
-    _contents_btn->setToolTip("See what the archive holds and extract only some of it");
+    _contents_btn->setToolTip(tr("See what the archive holds and extract only some of it"));
     _contents_btn->setEnabled(false);
     connect(_contents_btn, &QPushButton::clicked, this, &MainWindow::_show_contents);
     connect(_archive_entry, &QLineEdit::textChanged, _contents_btn,
             [this](const QString& text) { _contents_btn->setEnabled(!text.trimmed().isEmpty()); });
     archive_row->addWidget(_contents_btn);
 
-    QWidget* dest_card = _section_card(body, "DESTINATION", QColor(CLR_ACCENT));
+    QWidget* dest_card = _section_card(body, tr("DESTINATION"), QColor(CLR_ACCENT));
     _dest_entry = _path_row(
-        dest_card, "Extract to folder", [this] { _browse_dest(); },
-        "Auto-filled from archive name");
+        dest_card, tr("Extract to folder"), [this] { _browse_dest(); },
+        tr("Auto-filled from archive name"));
     // The whole path as the tip: a long one shows only its end.
     for (QLineEdit* entry : {_archive_entry, _dest_entry})
         connect(entry, &QLineEdit::textChanged, entry,
@@ -202,7 +203,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     modes->addSpacing(8);
     _modes = new QButtonGroup(this);
     for (const ModeChoice& choice : MODE_CHOICES) {
-        auto* radio = new AccentRadioButton(choice.text, dest_card);
+        auto* radio = new AccentRadioButton(tr(choice.text), dest_card);
         radio->setProperty("mode", qt_text(choice.mode));
         set_font(radio, 12);
         set_text_colour(radio, CLR_SUB);
@@ -223,10 +224,10 @@ void MainWindow::_build_body(QVBoxLayout* root) {
 
     QVBoxLayout* progress = plain_card(body, content);
     _bar = new SlimProgressBar(content);
-    _bar->setAccessibleName("Extraction progress");
+    _bar->setAccessibleName(tr("Extraction progress"));
     progress->addWidget(_bar);
     progress->addSpacing(6);
-    _status = label("Ready", 12, false, CLR_SUB, content);
+    _status = label(tr("Ready"), 12, false, CLR_SUB, content);
     // A long path never widens the window: it is elided (see _show_status).
     _status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _status->setMinimumWidth(0);
@@ -243,7 +244,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addSpacing(2);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(0);
-    _extract_btn = new QPushButton("  Extract", content);
+    _extract_btn = new QPushButton("  " + tr("Extract"), content);
     _extract_btn->setFixedHeight(46);
     set_font(_extract_btn, 14, true);
     _extract_btn->setStyleSheet(
@@ -253,7 +254,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     connect(_extract_btn, &QPushButton::clicked, this, [this] { _start_extract(); });
     buttons->addWidget(_extract_btn, 1);
     buttons->addSpacing(8);
-    _open_btn = new QPushButton("Open folder", content);
+    _open_btn = new QPushButton(tr("Open folder"), content);
     _open_btn->setFixedSize(130, 46);
     set_font(_open_btn, 13);
     _open_btn->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 8));
@@ -264,7 +265,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
 
     QVBoxLayout* menu = plain_card(body, content);
     _menu_switch =
-        new ToggleSwitch("Register right-click context menu  (.szip .zip .7z .rar)", content);
+        new ToggleSwitch(tr("Register right-click context menu  (.szip .zip .7z .rar)"), content);
     set_font(_menu_switch, 12);
     set_text_colour(_menu_switch, CLR_SUB);
     connect(_menu_switch, &ToggleSwitch::clicked, this, [this] { _toggle_context_menu(); });
@@ -330,7 +331,7 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     entry->setAcceptDrops(false);
     row->addWidget(entry, 1);
     row->addSpacing(8);
-    auto* button = new QPushButton(QString::fromUtf8("Browse …"), parent);
+    auto* button = new QPushButton(tr("Browse …"), parent);
     // (Two buttons read "Browse": each says for what.)
     button->setAccessibleDescription(text);
     button->setFixedSize(90, 36);

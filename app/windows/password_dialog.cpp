@@ -15,18 +15,22 @@ constexpr int DIALOG_WIDTH = 400;
 }  // namespace
 
 QString password_question(const QString& archive_name, const PasswordRequest& request) {
-    const QString name = "'" + archive_name + "'";
+    //: %1 is the archive's name.
     if (request.maybe_damaged)
-        return "The password is wrong, or " + name +
-               " is damaged. Enter the password again to retry:";
-    if (request.wrong) return "The password is wrong. Enter the password of " + name + ":";
-    return name + " is password-protected. Enter its password:";
+        return PasswordDialog::tr(
+                   "The password is wrong, or '%1' is damaged. Enter the password "
+                   "again to retry:")
+            .arg(archive_name);
+    if (request.wrong)
+        return PasswordDialog::tr("The password is wrong. Enter the password of '%1':")
+            .arg(archive_name);
+    return PasswordDialog::tr("'%1' is password-protected. Enter its password:").arg(archive_name);
 }
 
 PasswordDialog::PasswordDialog(const QString& archive_name, const PasswordRequest& request,
                                QWidget* parent)
     : QDialog(parent) {
-    setWindowTitle(QString::fromUtf8("Password – ") + archive_name);
+    setWindowTitle(tr("Password – %1").arg(archive_name));
     setMinimumWidth(DIALOG_WIDTH);
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(password_question(archive_name, request), this);
@@ -34,10 +38,10 @@ PasswordDialog::PasswordDialog(const QString& archive_name, const PasswordReques
     layout->addWidget(question);
     _field = new QLineEdit(this);
     _field->setEchoMode(QLineEdit::Password);
-    _field->setAccessibleName("Password");
+    _field->setAccessibleName(tr("Password"));
     question->setBuddy(_field);
     layout->addWidget(_field);
-    _show = new QCheckBox("Show characters", this);
+    _show = new QCheckBox(tr("Show characters"), this);
     connect(_show, &QCheckBox::toggled, this, [this](bool shown) {
         _field->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     });

@@ -73,7 +73,7 @@ SilentProgressWindow::SilentProgressWindow(std::vector<ExtractionTask> jobs, Dia
 }
 
 void SilentProgressWindow::_build() {
-    setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Extracting …"));
+    setWindowTitle(tr("%1 – Extracting …").arg(APP_NAME));
     setFixedSize(420, 160);
     fill_background(*this, CLR_SURFACE);
     set_window_icon_if_present(*this, ICON_FILE);
@@ -94,12 +94,12 @@ void SilentProgressWindow::_build() {
     layout->addLayout(title_row);
     layout->addSpacing(6);
     _bar = new SlimProgressBar(this);
-    _bar->setAccessibleName("Extraction progress");
+    _bar->setAccessibleName(tr("Extraction progress"));
     layout->addWidget(_bar);
     layout->addSpacing(6);
     // The line below the bar: the member in hand, and how far and how fast.
     auto* status_row = new QHBoxLayout;
-    _status = make_label(QString::fromUtf8("Preparing …"), 11, false, CLR_SUB, this);
+    _status = make_label(tr("Preparing …"), 11, false, CLR_SUB, this);
     _amounts = make_label("", 11, false, CLR_SUB, this);
     _amounts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status_row->setSpacing(AMOUNTS_GAP);
@@ -111,7 +111,7 @@ void SilentProgressWindow::_build() {
     layout->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    _cancel = new QPushButton("Cancel", this);
+    _cancel = new QPushButton(tr("Cancel"), this);
     _cancel->setAutoDefault(false);
     connect(_cancel, &QPushButton::clicked, this, &SilentProgressWindow::cancel);
     buttons->addWidget(_cancel);
@@ -127,10 +127,11 @@ void SilentProgressWindow::_show_archive() {
     // A long name gives way in its middle, keeping its start and extension.
     const int room = width() - 2 * SIDE_MARGIN -
                      (place_text.isEmpty() ? 0 : _place->sizeHint().width() + PLACE_GAP);
-    const QString prefix = "Extracting  ";
+    //: %1 is the archive's name.
+    const QString pattern = tr("Extracting  %1");
     const QFontMetrics metrics(_title->font());
-    _title->setText(prefix + metrics.elidedText(_current, Qt::ElideMiddle,
-                                                room - metrics.horizontalAdvance(prefix)));
+    const int around = metrics.horizontalAdvance(QString(pattern).remove("%1"));
+    _title->setText(pattern.arg(metrics.elidedText(_current, Qt::ElideMiddle, room - around)));
     emit archive_shown(_current, place_text);
 }
 
@@ -149,7 +150,7 @@ bool SilentProgressWindow::enqueue(std::vector<ExtractionTask> jobs,
     if (!_job.running() && _queue.started() > 0) {
         // Lingering after the last one: carry on instead of closing.
         _close_timer.stop();
-        setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Extracting …"));
+        setWindowTitle(tr("%1 – Extracting …").arg(APP_NAME));
         _cancel->setEnabled(true);
         if (isHidden()) show();
         _next();
@@ -176,7 +177,7 @@ void SilentProgressWindow::_next() {
     if (_queue.started() > 1) {
         _bar->set_value(0.0);
         _amounts->clear();
-        _set_status(QString::fromUtf8("Preparing …"));
+        _set_status(tr("Preparing …"));
     }
     _job.start(task);
     _show_archive();
@@ -200,7 +201,8 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::option
         // The one archive asked for: its own box, at once. The box is
         // modal: the window closes once the user has read it.
         _accepting = false;
-        _dialogs.error_with_details(this, "Extraction error", _queue.summary(), _queue.details());
+        _dialogs.error_with_details(this, tr("Extraction error"), _queue.summary(),
+                                    _queue.details());
         close();
         return;
     }
@@ -210,7 +212,7 @@ void SilentProgressWindow::_finished_one(const ExtractionTask& task, std::option
         return;
     }
     // Done for now; a later instance may still add to the queue meanwhile.
-    if (!_queue.any_failed()) setWindowTitle(QString(APP_NAME) + QString::fromUtf8(" – Done"));
+    if (!_queue.any_failed()) setWindowTitle(tr("%1 – Done").arg(APP_NAME));
     _cancel->setEnabled(false);
     _close_timer.start(CLOSE_DELAY_MS);
 }
@@ -225,7 +227,8 @@ void SilentProgressWindow::_finish() {
     }
     _accepting = false;
     if (_queue.any_failed())
-        _dialogs.error_with_details(this, "Extraction error", _queue.summary(), _queue.details());
+        _dialogs.error_with_details(this, tr("Extraction error"), _queue.summary(),
+                                    _queue.details());
     _closed = true;  // (nothing left to stop or tell)
     close();
 }
@@ -273,7 +276,7 @@ void SilentProgressWindow::closeEvent(QCloseEvent* event) {
     // Closed with work left: what was not extracted is told.
     if (stopped_work) {
         const QString summary = _queue.summary();
-        if (!summary.isEmpty()) _dialogs.error(nullptr, "Extraction stopped", summary);
+        if (!summary.isEmpty()) _dialogs.error(nullptr, tr("Extraction stopped"), summary);
     }
     emit finished();
 }

@@ -6,6 +6,7 @@
 
 #include "api/lone_folder_survey.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "formats/format_choice.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
@@ -30,7 +31,9 @@ std::string unsupported_message(const std::string& extension) {
     std::string supported;
     for (const std::string_view known : all_extensions())
         supported += (supported.empty() ? "" : "  ") + std::string(known);
-    return "Unsupported archive format: '" + extension + "'\nSupported: " + supported;
+    //: %1 is the file's extension; %2 lists every extension this program reads.
+    return fill_in(OK_WORDS("Extraction", "Unsupported archive format: '%1'\nSupported: %2"),
+                   extension, supported);
 }
 
 std::string file_name_of(const std::string& archive_path) {
@@ -78,9 +81,11 @@ std::unique_ptr<MemberSource> open_source(const std::string& src, Reading readin
     input.pick = pick;
     const SourceOpener opener = source_named(match->format->source);
     if (opener == nullptr) {
-        throw ExtractionError("This build of the program reads no " +
-                              std::string(match->format->display_name) +
-                              " (its reader is missing).");
+        //: %1 is the name of a kind of archive ("7z archive").
+        throw ExtractionError(fill_in(OK_WORDS("Extraction",
+                                               "This build of the program reads no "
+                                               "%1 (its reader is missing)."),
+                                      translated("Formats", match->format->display_name)));
     }
     std::unique_ptr<MemberSource> source = opener(input, reading);
     if (pick != nullptr) return std::make_unique<PickedSource>(std::move(source), *pick);
@@ -102,7 +107,8 @@ void naming_a_missing_part(Work&& work) {
         const std::string next = plain_part_name(last.substr(0, last.size() - 4),
                                                  static_cast<int>(input.parts.size()) + 1);
         throw ExtractionError(
-            "The archive ends early: its part " + shown_name(next) + " is missing.",
+            fill_in(OK_WORDS("Extraction", "The archive ends early: its part %1 is missing."),
+                    shown_name(next)),
             ExtractionError::Kind::cut_short);
     }
 }

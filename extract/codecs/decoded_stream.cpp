@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/extraction_error.h"
+#include "common/words.h"
 
 namespace ok {
 
@@ -74,8 +75,7 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
                     std::min<std::uint64_t>(_file->size() - offset, PIECE));
                 input.resize(want);
                 if (want > 0 && !_file->read_at(offset, input.data(), want))
-                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
-                                          ExtractionError::Kind::cut_short);
+                    throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
                 offset += want;
                 taken = 0;
             }
@@ -98,8 +98,7 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
             }
             // A decoder that takes nothing and gives nothing with all the input there would spin.
             if (!finished && used == 0 && produced == 0 && input_ends && taken == input.size())
-                throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
-                                      ExtractionError::Kind::cut_short);
+                throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
             if (!finished && used == 0 && produced == 0 && taken < input.size()) {
                 // Keep what is left and read more behind it.
                 input.erase(input.begin(), input.begin() + static_cast<std::ptrdiff_t>(taken));
@@ -111,15 +110,14 @@ void DecodedStream::_decode(Pipe<std::vector<unsigned char>>& pipe) {
                 // that wants more than this is reading damaged data.)
                 if (had > MOST_HELD_INPUT)
                     throw ExtractionError(
-                        "The archive is damaged: its compressed data cannot be decoded.");
+                        OK_WORDS("Extraction",
+                                 "The archive is damaged: its compressed data cannot be decoded."));
                 input.resize(had + want);
                 if (want > 0 && !_file->read_at(offset, input.data() + had, want))
-                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
-                                          ExtractionError::Kind::cut_short);
+                    throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
                 offset += want;
                 if (want == 0)
-                    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY),
-                                          ExtractionError::Kind::cut_short);
+                    throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
             }
         }
     }

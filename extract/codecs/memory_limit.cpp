@@ -11,6 +11,7 @@
 #endif
 
 #include "common/extraction_error.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -51,9 +52,11 @@ std::uint64_t decoder_memory_limit() {
 }
 
 std::string needs_too_much_memory(std::uint64_t needed, std::uint64_t limit) {
-    return "The archive needs " + shown_size(needed) +
-           " of memory to be decompressed, more than the " + shown_size(limit) +
-           " this computer allows for it.";
+    //: %1 and %2 are sizes.
+    return fill_in(OK_WORDS("Extraction",
+                            "The archive needs %1 of memory to be decompressed, "
+                            "more than the %2 this computer allows for it."),
+                   shown_size(needed), shown_size(limit));
 }
 
 ScopedDecoderMemoryLimit::ScopedDecoderMemoryLimit(std::uint64_t bytes)

@@ -16,6 +16,7 @@
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
 #include "common/usable_processors.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -31,11 +32,12 @@ bool starts_with(const unsigned char* data, std::size_t size, const unsigned cha
 }
 
 [[noreturn]] void damaged(const std::string& why) {
-    throw ExtractionError("The archive is damaged: " + why + ".");
+    //: %1 says what of the archive is damaged.
+    throw ExtractionError(fill_in(OK_WORDS("Extraction", "The archive is damaged: %1."), why));
 }
 
 [[noreturn]] void ends_early() {
-    throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY), ExtractionError::Kind::cut_short);
+    throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
 }
 
 // A gzip member's header (RFC 1952), read as it comes: its name and
@@ -91,8 +93,10 @@ class GzipHeader {
     void _field_read() {
         _have = 0;
         if (_field == Field::fixed) {
-            if (_bytes[0] != 0x1F || _bytes[1] != 0x8B) damaged("a gzip header is missing");
-            if (_bytes[2] != 8) damaged("its gzip data uses an unknown method");
+            if (_bytes[0] != 0x1F || _bytes[1] != 0x8B)
+                damaged(OK_WORDS("Extraction", "a gzip header is missing"));
+            if (_bytes[2] != 8)
+                damaged(OK_WORDS("Extraction", "its gzip data uses an unknown method"));
             _flags = _bytes[3];
             _next_after(Field::fixed);
         } else if (_field == Field::extra_length) {
@@ -150,8 +154,8 @@ class GzipDecoder final : public StreamDecoder {
                     _header = GzipHeader();
                     _inflater = std::make_unique<PieceInflater>();
                     if (!_inflater->ready())
-                        throw ExtractionError(
-                            "There is not enough memory to decompress the archive.");
+                        throw ExtractionError(OK_WORDS(
+                            "Extraction", "There is not enough memory to decompress the archive."));
                     _crc = 0;
                     _size = 0;
                     _part = Part::data;
@@ -169,7 +173,7 @@ class GzipDecoder final : public StreamDecoder {
                     _size += now;
                     produced += now;
                     if (status == PieceInflater::Status::damaged)
-                        damaged("its gzip data cannot be decoded");
+                        damaged(OK_WORDS("Extraction", "its gzip data cannot be decoded"));
                     if (status == PieceInflater::Status::finished) {
                         _part = Part::trailer;
                     } else if (took == 0 && now == 0) {
@@ -184,9 +188,10 @@ class GzipDecoder final : public StreamDecoder {
                         if (input_ends) ends_early();
                         return Status::more;
                     }
-                    if (read32(input + used) != _crc) damaged("its gzip checksum does not match");
+                    if (read32(input + used) != _crc)
+                        damaged(OK_WORDS("Extraction", "its gzip checksum does not match"));
                     if (read32(input + used + 4) != static_cast<std::uint32_t>(_size))
-                        damaged("its gzip size does not match");
+                        damaged(OK_WORDS("Extraction", "its gzip size does not match"));
                     used += 8;
                     _part = Part::between;
                     break;
@@ -234,12 +239,16 @@ StreamDecoder::Status lzma_status(lzma_ret status, lzma_stream& stream, bool inp
             throw ExtractionError(
                 needs_too_much_memory(lzma_memusage(&stream), decoder_memory_limit()));
         case LZMA_MEM_ERROR:
-            throw ExtractionError("There is not enough memory to decompress the archive.");
+            throw ExtractionError(
+                OK_WORDS("Extraction", "There is not enough memory to decompress the archive."));
         case LZMA_DATA_ERROR:
-            damaged(std::string("its ") + format +
-                    " data cannot be decoded (or its checksum does not match)");
+            //: %1 names a compression (xz, LZMA).
+            damaged(
+                fill_in(OK_WORDS("Extraction",
+                                 "its %1 data cannot be decoded (or its checksum does not match)"),
+                        format));
         default:
-            damaged(std::string("its ") + format + " data cannot be decoded");
+            damaged(fill_in(OK_WORDS("Extraction", "its %1 data cannot be decoded"), format));
     }
 }
 
@@ -309,7 +318,8 @@ class XzDecoder final : public LzmaStreamDecoder {
         options.memlimit_threading = std::min<std::uint64_t>(THREADED_XZ_MEMORY, limit);
         options.memlimit_stop = limit;
         if (lzma_stream_decoder_mt(&_stream, &options) != LZMA_OK)
-            throw ExtractionError("There is not enough memory to decompress the archive.");
+            throw ExtractionError(
+                OK_WORDS("Extraction", "There is not enough memory to decompress the archive."));
     }
 
     Status decode(const unsigned char* input, std::size_t input_size, bool input_ends,
@@ -390,7 +400,8 @@ class LzmaAloneDecoder final : public LzmaStreamDecoder {
     explicit LzmaAloneDecoder(std::vector<unsigned char> header)
         : LzmaStreamDecoder("LZMA", clamped(std::move(header))) {
         if (lzma_alone_decoder(&_stream, decoder_memory_limit()) != LZMA_OK)
-            throw ExtractionError("There is not enough memory to decompress the archive.");
+            throw ExtractionError(
+                OK_WORDS("Extraction", "There is not enough memory to decompress the archive."));
     }
 
   private:
@@ -416,7 +427,8 @@ class LzipDecoder final : public LzmaStreamDecoder {
     LzipDecoder(std::vector<unsigned char> header, std::optional<std::uint64_t> data_size)
         : LzmaStreamDecoder("lzip", clamped(std::move(header), data_size)) {
         if (lzma_lzip_decoder(&_stream, decoder_memory_limit(), LZMA_CONCATENATED) != LZMA_OK)
-            throw ExtractionError("There is not enough memory to decompress the archive.");
+            throw ExtractionError(
+                OK_WORDS("Extraction", "There is not enough memory to decompress the archive."));
     }
 
   private:
@@ -448,7 +460,8 @@ class ZstdDecoder final : public StreamDecoder {
   public:
     ZstdDecoder() : _stream(ZSTD_createDStream()) {
         if (_stream == nullptr)
-            throw ExtractionError("There is not enough memory to decompress the archive.");
+            throw ExtractionError(
+                OK_WORDS("Extraction", "There is not enough memory to decompress the archive."));
         // Our own limit stands in for libzstd's default (128 MiB).
         ZSTD_DCtx_setParameter(
             _stream, ZSTD_d_windowLogMax,
@@ -464,7 +477,8 @@ class ZstdDecoder final : public StreamDecoder {
         if (_frame_starts && input_size > 0) {
             ZSTD_frameHeader header{};
             const std::size_t missing = ZSTD_getFrameHeader(&header, input, input_size);
-            if (ZSTD_isError(missing)) damaged("its Zstandard data cannot be decoded");
+            if (ZSTD_isError(missing))
+                damaged(OK_WORDS("Extraction", "its Zstandard data cannot be decoded"));
             if (missing > 0) {
                 if (input_ends) ends_early();
                 return Status::more;
@@ -482,7 +496,8 @@ class ZstdDecoder final : public StreamDecoder {
         const std::size_t result = ZSTD_decompressStream(_stream, &out, &in);
         used = in.pos;
         produced = out.pos;
-        if (ZSTD_isError(result)) damaged("its Zstandard data cannot be decoded");
+        if (ZSTD_isError(result))
+            damaged(OK_WORDS("Extraction", "its Zstandard data cannot be decoded"));
         // 0: a frame ended; the next one, if any, starts with the next input.
         if (result == 0) _frame_starts = true;
         if (result == 0 && in.pos == in.size && input_ends) return Status::finished;

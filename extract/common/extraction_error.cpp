@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/utf8_path.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -98,25 +99,88 @@ std::string escaped_name(std::string_view name) {
     return shown;
 }
 
-ExtractionError as_test_failure(const ExtractionError& failure) {
-    const std::string_view text = failure.what();
-    if (!failure.failed_members().empty()) {
-        std::vector<std::string> lines;
-        for (const std::string& line : failure.failed_members())
-            lines.push_back(as_test_failure(ExtractionError(line)).what());
-        std::string told(text);
-        constexpr std::string_view EXTRACTED = " could be extracted:";
-        if (const std::size_t at = told.find(EXTRACTED); at != std::string::npos)
-            told.replace(at, EXTRACTED.size(), " passed the test:");
-        return ExtractionError(told, failure.kind(), std::move(lines));
+namespace {
+
+std::string refusal_sentence(const std::string& name, const std::string& why) {
+    //: %1 is the member's name in quotes, %2 why it was refused.
+    return fill_in(OK_WORDS("Extraction", "Refused to extract %1: %2."), shown_name(name), why);
+}
+
+std::string told_about(const ExtractionError::AboutMember& about) {
+    using Wording = ExtractionError::AboutMember::Wording;
+    switch (about.wording) {
+        case Wording::refused:
+            return refusal_sentence(about.name, about.why) + " " + nothing_written_outside();
+        case Wording::tested:
+            //: %1 is the member's name in quotes, %2 why its test failed.
+            return fill_in(OK_WORDS("Extraction", "Testing %1 failed: %2"), shown_name(about.name),
+                           about.why);
+        case Wording::cannot_extract:
+            break;
     }
-    constexpr std::string_view EXTRACTING = "Cannot extract '";
-    const std::size_t name_end = text.find("': ", EXTRACTING.size());
-    if (!text.starts_with(EXTRACTING) || name_end == std::string_view::npos) return failure;
-    return ExtractionError(
-        "Testing '" + std::string(text.substr(EXTRACTING.size(), name_end - EXTRACTING.size())) +
-            "' failed: " + std::string(text.substr(name_end + 3)),
-        failure.kind());
+    return cannot_extract(about.name, about.why);
+}
+
+}  // namespace
+
+ExtractionError::ExtractionError(AboutMember about, Kind kind)
+    : std::runtime_error(told_about(about)), _kind(kind), _member(std::move(about)) {}
+
+ExtractionStopped::ExtractionStopped()
+    : _text(OK_WORDS("Extraction", "The extraction was stopped.")) {}
+
+std::string cannot_extract(std::string_view name, std::string_view why) {
+    //: %1 is the member's name in quotes, %2 why it failed.
+    return fill_in(OK_WORDS("Extraction", "Cannot extract %1: %2"), shown_name(name), why);
+}
+
+std::string nothing_written_outside() {
+    return OK_WORDS("Extraction", "Nothing is written outside the destination folder.");
+}
+
+ExtractionError as_test_failure(const ExtractionError& failure) {
+    using Wording = ExtractionError::AboutMember::Wording;
+    const auto& about = failure.member();
+    if (!about || about->wording != Wording::cannot_extract) return failure;
+    ExtractionError::AboutMember tested = *about;
+    tested.wording = Wording::tested;
+    return ExtractionError(std::move(tested), failure.kind());
+}
+
+std::string listed_failure(const ExtractionError& failure) {
+    const auto& about = failure.member();
+    if (!about) return failure.what();
+    if (about->wording == ExtractionError::AboutMember::Wording::refused)
+        return refusal_sentence(about->name, about->why);
+    //: A line of the list of members that failed: the member's name in quotes, then why.
+    return fill_in(OK_WORDS("Extraction", "%1: %2"), shown_name(about->name), about->why);
+}
+
+ExtractionError archive_unreadable(const std::string& previous, std::string_view why,
+                                   ExtractionError::Kind kind) {
+    if (previous.empty())
+        return ExtractionError(
+            fill_in(OK_WORDS("Extraction", "The archive cannot be read: %1"), why), kind);
+    //: %1 is the last member read whole, in quotes; %2 says what is wrong.
+    return ExtractionError(fill_in(OK_WORDS("Extraction", "The archive is damaged after %1: %2"),
+                                   shown_name(previous), why),
+                           kind);
+}
+
+std::string damaged_data() {
+    return OK_WORDS("Extraction", "the data is damaged (its checksum does not match).");
+}
+
+std::string wrong_password_or_damaged() {
+    return OK_WORDS("Extraction", "wrong password or damaged data.");
+}
+
+std::string ends_early() {
+    return OK_WORDS("Extraction", "the archive ends before its data does: the file is incomplete.");
+}
+
+std::string archive_ends_early() {
+    return OK_WORDS("Extraction", "The archive ends before its data does: the file is incomplete.");
 }
 
 std::string escaped_file_name(std::string_view path) {
@@ -125,27 +189,32 @@ std::string escaped_file_name(std::string_view path) {
 
 ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64_t stated) {
     // (Sizes rounded alike would read as if nothing were missing.)
-    const std::string how_much =
+    const std::string why =
         shown_size(have) == shown_size(stated)
-            ? "its last " + shown_size(stated - have) + " are missing"
-            : shown_size(have) + " of its " + shown_size(stated) + " are there";
-    return ExtractionError(
-        cannot_extract(name, "the archive ends before its data does (" + how_much + ")."),
-        ExtractionError::Kind::cut_short);
+            ? fill_in(OK_WORDS("Extraction",
+                               "the archive ends before its data does (its last %1 are "
+                               "missing)."),
+                      shown_size(stated - have))
+            //: %1 and %2 are sizes: what of the member is there, of its whole size.
+            : fill_in(OK_WORDS("Extraction",
+                               "the archive ends before its data does (%1 of its %2 are "
+                               "there)."),
+                      shown_size(have), shown_size(stated));
+    return member_error(name, why, ExtractionError::Kind::cut_short);
 }
 
 std::string shown_size(std::uint64_t bytes) {
-    if (bytes < 1024) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
-    static constexpr const char* UNITS[] = {"KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    if (bytes < 1024) return counted(OK_PLURAL("Sizes", "%n bytes", "%n byte"), bytes);
+    static constexpr const char* UNITS[] = {
+        OK_MARKED("Sizes", "%1 KiB"), OK_MARKED("Sizes", "%1 MiB"), OK_MARKED("Sizes", "%1 GiB"),
+        OK_MARKED("Sizes", "%1 TiB"), OK_MARKED("Sizes", "%1 PiB"), OK_MARKED("Sizes", "%1 EiB")};
     double value = static_cast<double>(bytes) / 1024.0;
     std::size_t unit = 0;
     while (value >= 1024.0 && unit + 1 < std::size(UNITS)) {
         value /= 1024.0;
         ++unit;
     }
-    char text[32];
-    std::snprintf(text, sizeof text, value < 10.0 ? "%.1f %s" : "%.0f %s", value, UNITS[unit]);
-    return text;
+    return fill_in(translated("Sizes", UNITS[unit]), shown_number(value, value < 10.0 ? 1 : 0));
 }
 
 }  // namespace ok

@@ -5,17 +5,19 @@
 
 #include "common/extraction_error.h"
 #include "common/system_words.h"
+#include "common/words.h"
 
 namespace ok {
 
 std::string failure_words(const std::exception& failure) {
     if (dynamic_cast<const ExtractionError*>(&failure) != nullptr) return failure.what();
     if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr)
-        return "There is not enough memory to go on.";
+        return OK_WORDS("Extraction", "There is not enough memory to go on.");
     // (std::filesystem's failures among them)
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
-        return "The files cannot be written: " + system_words(system->code());
-    return "Something went wrong that this program cannot tell in words.";
+        return fill_in(OK_WORDS("Extraction", "The files cannot be written: %1"),
+                       system_words(system->code()));
+    return OK_WORDS("Extraction", "Something went wrong that this program cannot tell in words.");
 }
 
 }  // namespace ok

@@ -1,4 +1,5 @@
 #include "common/passwords.h"
+#include "common/words.h"
 
 #include <algorithm>
 #include <utility>
@@ -67,8 +68,9 @@ void PasswordAttempts::worked() {
 }
 
 ExtractionError password_not_given() {
-    return ExtractionError("The archive is password-protected, and no password was given.",
-                           ExtractionError::Kind::password_not_given);
+    return ExtractionError(
+        OK_WORDS("Extraction", "The archive is password-protected, and no password was given."),
+        ExtractionError::Kind::password_not_given);
 }
 
 }  // namespace ok

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/words.h"
 #include "crypto/primitives.h"
 
 namespace ok {

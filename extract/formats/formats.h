@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/words.h"
+
 namespace ok {
 
 struct Format {
@@ -23,56 +25,72 @@ struct Format {
 };
 
 inline constexpr std::array FORMATS = {
-    Format{"SZIP archive", ".szip", "application/x-szip", "szip"},
-    Format{"ZIP archive", ".zip", "application/zip", "zip"},
+    Format{OK_MARKED("Formats", "SZIP archive"), ".szip", "application/x-szip", "szip"},
+    Format{OK_MARKED("Formats", "ZIP archive"), ".zip", "application/zip", "zip"},
     // ZIP archives under the names of what they package: opened as archives
     // by the user's choice, as every peer does (office documents open by
     // their content alone, with no verbs of ours on them).
-    Format{"ZIP-based package",
+    Format{OK_MARKED("Formats", "ZIP-based package"),
            ".jar .war .ear .apk .aab .xpi .crx .whl .egg .nupkg .vsix .ipa .appx .msix .epub .kmz "
            ".cbz",
            "application/java-archive application/vnd.android.package-archive "
            "application/x-xpinstall application/x-chrome-extension application/epub+zip "
            "application/vnd.google-earth.kmz application/vnd.comicbook+zip",
            "zip"},
-    Format{"7-Zip archive", ".7z .cb7", "application/x-7z-compressed application/x-cb7", "7z"},
-    Format{"RAR archive", ".rar .cbr",
+    Format{OK_MARKED("Formats", "7-Zip archive"), ".7z .cb7",
+           "application/x-7z-compressed application/x-cb7", "7z"},
+    Format{OK_MARKED("Formats", "RAR archive"), ".rar .cbr",
            "application/vnd.rar application/x-rar application/vnd.comicbook-rar", "rar"},
-    Format{"Tar archive", ".tar .pax .cbt", "application/x-tar application/x-cbt", "archive"},
-    Format{"Tar archive (gzip)", ".tar.gz .tgz", "application/x-compressed-tar", "archive"},
-    Format{"Tar archive (bzip2)", ".tar.bz2 .tbz2 .tbz",
+    Format{OK_MARKED("Formats", "Tar archive"), ".tar .pax .cbt",
+           "application/x-tar application/x-cbt", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (gzip)"), ".tar.gz .tgz",
+           "application/x-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (bzip2)"), ".tar.bz2 .tbz2 .tbz",
            "application/x-bzip-compressed-tar application/x-bzip2-compressed-tar", "archive"},
-    Format{"Tar archive (xz)", ".tar.xz .txz", "application/x-xz-compressed-tar", "archive"},
-    Format{"Tar archive (Zstandard)", ".tar.zst .tzst", "application/x-zstd-compressed-tar",
+    Format{OK_MARKED("Formats", "Tar archive (xz)"), ".tar.xz .txz",
+           "application/x-xz-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (Zstandard)"), ".tar.zst .tzst",
+           "application/x-zstd-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (LZ4)"), ".tar.lz4",
+           "application/x-lz4-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (LZMA)"), ".tar.lzma .tlz",
+           "application/x-lzma-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (lzip)"), ".tar.lz",
+           "application/x-lzip-compressed-tar", "archive"},
+    Format{OK_MARKED("Formats", "Tar archive (compress)"), ".tar.z .taz .tz", "application/x-tarz",
            "archive"},
-    Format{"Tar archive (LZ4)", ".tar.lz4", "application/x-lz4-compressed-tar", "archive"},
-    Format{"Tar archive (LZMA)", ".tar.lzma .tlz", "application/x-lzma-compressed-tar", "archive"},
-    Format{"Tar archive (lzip)", ".tar.lz", "application/x-lzip-compressed-tar", "archive"},
-    Format{"Tar archive (compress)", ".tar.z .taz .tz", "application/x-tarz", "archive"},
-    Format{"Tar archive (LZO)", ".tar.lzo .tzo", "application/x-tzo", "archive"},
-    Format{"Disk image (ISO 9660)", ".iso", "application/x-cd-image application/x-iso9660-image",
+    Format{OK_MARKED("Formats", "Tar archive (LZO)"), ".tar.lzo .tzo", "application/x-tzo",
            "archive"},
-    Format{"Windows cabinet", ".cab", "application/vnd.ms-cab-compressed", "cabinet"},
-    Format{"LHA archive", ".lzh .lha", "application/x-lha application/x-lzh-compressed", "archive"},
-    Format{"cpio archive", ".cpio", "application/x-cpio", "archive"},
-    Format{"XAR archive", ".xar", "application/x-xar", "archive"},
+    Format{OK_MARKED("Formats", "Disk image (ISO 9660)"), ".iso",
+           "application/x-cd-image application/x-iso9660-image", "archive"},
+    Format{OK_MARKED("Formats", "Windows cabinet"), ".cab", "application/vnd.ms-cab-compressed",
+           "cabinet"},
+    Format{OK_MARKED("Formats", "LHA archive"), ".lzh .lha",
+           "application/x-lha application/x-lzh-compressed", "archive"},
+    Format{OK_MARKED("Formats", "cpio archive"), ".cpio", "application/x-cpio", "archive"},
+    Format{OK_MARKED("Formats", "XAR archive"), ".xar", "application/x-xar", "archive"},
     // An RPM package is its payload, a compressed cpio archive.
-    Format{"RPM package", ".rpm", "application/x-rpm", "archive"},
-    Format{"Debian package", ".deb", "application/vnd.debian.binary-package", "deb"},
-    Format{"ar archive (static library)", ".a", "application/x-archive", "ar"},
-    Format{"Compiled help file", ".chm", "application/vnd.ms-htmlhelp", "chm"},
-    Format{"Windows Installer package", ".msi", "application/x-msi", "msi"},
-    Format{"SquashFS image", ".squashfs .sqfs .snap",
+    Format{OK_MARKED("Formats", "RPM package"), ".rpm", "application/x-rpm", "archive"},
+    Format{OK_MARKED("Formats", "Debian package"), ".deb", "application/vnd.debian.binary-package",
+           "deb"},
+    Format{OK_MARKED("Formats", "ar archive (static library)"), ".a", "application/x-archive",
+           "ar"},
+    Format{OK_MARKED("Formats", "Compiled help file"), ".chm", "application/vnd.ms-htmlhelp",
+           "chm"},
+    Format{OK_MARKED("Formats", "Windows Installer package"), ".msi", "application/x-msi", "msi"},
+    Format{OK_MARKED("Formats", "SquashFS image"), ".squashfs .sqfs .snap",
            "application/vnd.squashfs application/vnd.snap", "squashfs"},
-    Format{"gzip file", ".gz", "application/gzip", "compressed file"},
-    Format{"bzip2 file", ".bz2", "application/x-bzip2 application/x-bzip", "compressed file"},
-    Format{"xz file", ".xz", "application/x-xz", "compressed file"},
-    Format{"Zstandard file", ".zst", "application/zstd", "compressed file"},
-    Format{"LZ4 file", ".lz4", "application/x-lz4", "compressed file"},
-    Format{"LZMA file", ".lzma", "application/x-lzma", "compressed file"},
-    Format{"lzip file", ".lz", "application/x-lzip", "compressed file"},
-    Format{"compress file", ".z", "application/x-compress", "compressed file"},
-    Format{"LZO file", ".lzo", "application/x-lzop", "compressed file"},
+    Format{OK_MARKED("Formats", "gzip file"), ".gz", "application/gzip", "compressed file"},
+    Format{OK_MARKED("Formats", "bzip2 file"), ".bz2", "application/x-bzip2 application/x-bzip",
+           "compressed file"},
+    Format{OK_MARKED("Formats", "xz file"), ".xz", "application/x-xz", "compressed file"},
+    Format{OK_MARKED("Formats", "Zstandard file"), ".zst", "application/zstd", "compressed file"},
+    Format{OK_MARKED("Formats", "LZ4 file"), ".lz4", "application/x-lz4", "compressed file"},
+    Format{OK_MARKED("Formats", "LZMA file"), ".lzma", "application/x-lzma", "compressed file"},
+    Format{OK_MARKED("Formats", "lzip file"), ".lz", "application/x-lzip", "compressed file"},
+    Format{OK_MARKED("Formats", "compress file"), ".z", "application/x-compress",
+           "compressed file"},
+    Format{OK_MARKED("Formats", "LZO file"), ".lzo", "application/x-lzop", "compressed file"},
 };
 
 // The blank-separated words of a table field.

@@ -17,6 +17,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 
 namespace ok {
 
@@ -75,11 +76,13 @@ int RandomAccessFile::_descriptor_of(const std::filesystem::path& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 #endif
     if (descriptor < 0) {
-        const char* why = errno == EACCES || errno == EPERM ? "you are not allowed to read it."
-                          : errno == ENOENT                 ? "it is not there."
-                                                            : "the system refused to open it.";
-        throw ExtractionError("Cannot open the archive " +
-                              shown_name(utf8_from_path(path.filename())) + ": " + why);
+        const std::string why = errno == EACCES || errno == EPERM
+                                    ? OK_WORDS("Extraction", "you are not allowed to read it.")
+                                : errno == ENOENT
+                                    ? OK_WORDS("Extraction", "it is not there.")
+                                    : OK_WORDS("Extraction", "the system refused to open it.");
+        throw ExtractionError(fill_in(OK_WORDS("Extraction", "Cannot open the archive %1: %2"),
+                                      shown_name(utf8_from_path(path.filename())), why));
     }
     _descriptors.push_back(descriptor);
     return descriptor;
@@ -136,7 +139,8 @@ std::size_t RandomAccessFile::read_some_at(std::uint64_t offset, void* buffer,
     const std::size_t here =
         static_cast<std::size_t>(std::min<std::uint64_t>(size, _size - offset));
     if (!read_at(offset, buffer, here))
-        throw ExtractionError("Cannot read the archive: it changed while it was read.");
+        throw ExtractionError(
+            OK_WORDS("Extraction", "Cannot read the archive: it changed while it was read."));
     return here;
 }
 
@@ -164,14 +168,15 @@ bool RandomAccessFile::_read_part(const Part& part, std::uint64_t offset, char* 
         DWORD got = 0;
         const DWORD want = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
         if (!ReadFile(handle, into, want, &got, &where))
-            throw ExtractionError("Cannot read the archive.");
+            throw ExtractionError(OK_WORDS("Extraction", "Cannot read the archive."));
 #else
         const ssize_t got = ::pread(part.descriptor, into, size, static_cast<off_t>(offset));
         if (got < 0) {
             if (errno == EINTR) continue;
-            throw ExtractionError(errno == EIO
-                                      ? "Cannot read the archive: the disk reported a fault."
-                                      : "Cannot read the archive.");
+            throw ExtractionError(
+                errno == EIO
+                    ? OK_WORDS("Extraction", "Cannot read the archive: the disk reported a fault.")
+                    : OK_WORDS("Extraction", "Cannot read the archive."));
         }
 #endif
         if (got == 0) return false;

@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "formats/part_names.h"
 #include "input/sibling_names.h"
 
@@ -20,8 +21,10 @@ bool is_file(const fs::path& path) {
 }
 
 ExtractionError missing(const fs::path& part) {
-    return ExtractionError("The archive is split into parts, and its part " +
-                           shown_name(utf8_from_path(part.filename())) + " is missing.");
+    return ExtractionError(fill_in(OK_WORDS("Extraction",
+                                            "The archive is split into parts, and "
+                                            "its part %1 is missing."),
+                                   shown_name(utf8_from_path(part.filename()))));
 }
 
 // `count` parts named by `name_of(1)` … after the last one found, the

@@ -4,6 +4,7 @@
 
 #include "common/extraction_error.h"
 #include "common/stop_check.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -45,7 +46,7 @@ std::uint64_t copy_data(MemberSource& source, MemberSink& sink, const Member& me
     while (source.read(piece)) {
         if (piece.size == 0) {
             if (++empty_pieces > MOST_EMPTY_PIECES)
-                throw ExtractionError(cannot_extract(member.name, "the archive is damaged."));
+                throw member_error(member.name, OK_WORDS("Extraction", "the archive is damaged."));
             continue;
         }
         empty_pieces = 0;
@@ -145,7 +146,8 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
             bool reading = false;
             try {
                 if (with_data && member.encrypted && !source.decrypts())
-                    throw ExtractionError(cannot_extract(member.name, "it is password-protected."));
+                    throw member_error(member.name,
+                                       OK_WORDS("Extraction", "it is password-protected."));
                 sink.begin(member);
                 if (with_data) {
                     // (Bytes go by within one large member too: told every MiB.)
@@ -184,7 +186,7 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
     sink.finish();
     if (progress) {
         const ReadProgress at = source.progress();
-        progress(at.total, at.total, "Complete");
+        progress(at.total, at.total, OK_WORDS("Extraction", "Complete"));
     }
     if (!sink.failures().empty()) throw sink.failures().told(members);
 }

@@ -16,6 +16,9 @@ class MemberFailures {
     // The box and the console name this many, then count the rest.
     static constexpr std::size_t NAMED = 10;
 
+    // A test's failures are told in a test's words ("Testing 'name' failed").
+    explicit MemberFailures(bool testing = false) : _testing(testing) {}
+
     // The member `index` (its place in the pass) failed with `failure`.
     void add(std::uint64_t index, const ExtractionError& failure);
     bool empty() const;
@@ -30,9 +33,9 @@ class MemberFailures {
   private:
     struct Failure {
         std::uint64_t index;
-        std::string text;
-        ExtractionError::Kind kind;
+        ExtractionError failure;
     };
+    bool _testing;
     mutable std::mutex _lock;
     std::vector<Failure> _failures;
 };

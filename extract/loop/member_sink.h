@@ -12,6 +12,8 @@ namespace ok {
 // (disk_sink.h), the test (test_sink.h) or the list (list_sink.h).
 class MemberSink {
   public:
+    // A test's sink tells its members' failures in a test's words.
+    explicit MemberSink(bool testing = false) : _failures(testing) {}
     virtual ~MemberSink() = default;
 
     // Whether the members' data is wanted (listing does without).

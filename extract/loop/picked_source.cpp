@@ -1,6 +1,7 @@
 #include "loop/picked_source.h"
 
 #include "common/extraction_error.h"
+#include "common/words.h"
 
 namespace ok {
 
@@ -17,7 +18,8 @@ bool PickedSource::next(Member& member) {
     }
     if (!_matched)
         throw ExtractionError(
-            "Nothing was extracted: no member of the archive matches what was picked.");
+            OK_WORDS("Extraction",
+                     "Nothing was extracted: no member of the archive matches what was picked."));
     return false;
 }
 

@@ -9,6 +9,7 @@ namespace ok {
 // nothing anywhere.
 class TestSink final : public MemberSink {
   public:
+    TestSink() : MemberSink(true) {}
     void begin(const Member&) override {}
     void data(Piece&) override {}
     void end() override {}

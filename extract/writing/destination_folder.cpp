@@ -11,6 +11,7 @@
 #include "common/extraction_error.h"
 #include "common/system_words.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "writing/file_calls.h"
 #include "writing/file_metadata.h"
 #include "writing/path_gate.h"
@@ -21,10 +22,17 @@ namespace fs = std::filesystem;
 namespace ok {
 namespace {
 
-[[noreturn]] void fail_creating(std::string_view what, std::string_view name,
-                                const std::string& why) {
-    throw ExtractionError("Cannot create " + std::string(what) + " " + shown_name(name) + ": " +
-                          why);
+// What could not be made for an entry.
+enum class Creating { file, folder, folder_for, link };
+
+[[noreturn]] void fail_creating(Creating what, std::string_view name, const std::string& why) {
+    //: %1 is the member's name in quotes, %2 why (a sentence of the disk's).
+    const char* pattern = OK_MARKED("Disk", "Cannot create the file %1: %2");
+    if (what == Creating::folder) pattern = OK_MARKED("Disk", "Cannot create the folder %1: %2");
+    if (what == Creating::folder_for)
+        pattern = OK_MARKED("Disk", "Cannot create the folder for %1: %2");
+    if (what == Creating::link) pattern = OK_MARKED("Disk", "Cannot create the link %1: %2");
+    throw ExtractionError(fill_in(translated("Disk", pattern), shown_name(name), why));
 }
 // Whether `name` is longer than a disk's names may be: a part past 255
 // characters (UTF-16 units on Windows, bytes elsewhere), or on Windows a
@@ -62,7 +70,8 @@ ExtractionError writing_failure(std::string_view name, int error_number) {
     disk = disk || error_number == EDQUOT;
 #endif
     return ExtractionError(
-        "Cannot write " + shown_name(name) + ": " + system_words(error_number),
+        fill_in(OK_WORDS("Disk", "Cannot write %1: %2"), shown_name(name),
+                system_words(error_number)),
         disk ? ExtractionError::Kind::disk_refuses : ExtractionError::Kind::other);
 }
 
@@ -77,11 +86,11 @@ std::string creating_words(std::string_view name, const std::error_code& error) 
     return system_words(error);
 }
 
-[[noreturn]] void fail_creating(std::string_view what, std::string_view name, int error_number) {
+[[noreturn]] void fail_creating(Creating what, std::string_view name, int error_number) {
     fail_creating(what, name,
                   creating_words(name, std::error_code(error_number, std::generic_category())));
 }
-[[noreturn]] void fail_creating(std::string_view what, std::string_view name,
+[[noreturn]] void fail_creating(Creating what, std::string_view name,
                                 const std::error_code& error) {
     fail_creating(what, name, creating_words(name, error));
 }
@@ -175,8 +184,8 @@ void OutputFile::write(const void* data, std::size_t size) {
 void OutputFile::write_at(std::uint64_t offset, const void* data, std::size_t size) {
     if (offset != _position) {
         if (!seek_to(_descriptor, offset))
-            throw ExtractionError("Cannot write " + shown_name(_display_name) + ": " +
-                                  system_words(EFBIG));
+            throw ExtractionError(fill_in(OK_WORDS("Disk", "Cannot write %1: %2"),
+                                          shown_name(_display_name), system_words(EFBIG)));
         _position = offset;
     }
     write(data, size);
@@ -230,9 +239,9 @@ void OutputFile::commit() {
         std::error_code error;
         const bool folder = fs::is_directory(fs::symlink_status(_path, error));
         throw ExtractionError(
-            "Cannot create the file " + shown_name(_display_name) + ": " +
-            (folder ? system_words(EISDIR)
-                    : system_words(std::error_code(reason, std::system_category()))));
+            fill_in(OK_WORDS("Disk", "Cannot create the file %1: %2"), shown_name(_display_name),
+                    folder ? system_words(EISDIR)
+                           : system_words(std::error_code(reason, std::system_category()))));
     }
     _replacing = false;
     // Marked in its place: a stream need not follow a rename everywhere
@@ -251,8 +260,10 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
         _made_folders.insert(_made_folders.begin(), missing);
     fs::create_directories(_root, error);
     if (error) {
-        throw ExtractionError("Cannot create the destination folder '" +
-                              utf8_from_path(shown_path_form(_root)) + "': " + system_words(error));
+        //: %1 is the folder's path, %2 why (a sentence of the disk's).
+        throw ExtractionError(
+            fill_in(OK_WORDS("Disk", "Cannot create the destination folder '%1': %2"),
+                    utf8_from_path(shown_path_form(_root)), system_words(error)));
     }
 }
 
@@ -263,17 +274,18 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
         folder /= path_from_utf8(components[i]);
         if (_verified_folders.contains(folder.native())) continue;
         if (is_link(folder)) {
-            throw ExtractionError(refused_entry_message(
-                name, "the folder " + shown_name(components[i]) + " on its way is a link"));
+            throw refused_entry(name,
+                                fill_in(OK_WORDS("Paths", "the folder %1 on its way is a link"),
+                                        shown_name(components[i])));
         }
         std::error_code error;
         const fs::file_status status = fs::status(folder, error);
         if (!fs::exists(status)) {
             fs::create_directory(folder, error);
-            if (error) fail_creating("the folder for", name, error);
+            if (error) fail_creating(Creating::folder_for, name, error);
             _made_folders.push_back(folder);
         } else if (!fs::is_directory(status)) {
-            fail_creating("the folder for", name, ENOTDIR);
+            fail_creating(Creating::folder_for, name, ENOTDIR);
         } else {
             _sweep_once(folder);
         }
@@ -283,7 +295,7 @@ void DestinationFolder::_make_parents(const std::vector<std::string>& components
 
 fs::path DestinationFolder::_prepare(std::string_view name, std::vector<std::string>* components) {
     GateVerdict verdict = check_entry_name(name, NATIVE_PATH_RULES);
-    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    if (!verdict.accepted()) throw refused_entry(name, verdict.refusal);
     _make_parents(verdict.components, name);
     fs::path place = joined(_root, verdict.components);
     if (components != nullptr) *components = std::move(verdict.components);
@@ -294,12 +306,14 @@ void DestinationFolder::_remove_link(const fs::path& place,
                                      const std::vector<std::string>& components,
                                      std::string_view name) {
     std::error_code error;
-    if (!fs::remove(place, error) && error) fail_creating("the link", name, error);
+    if (!fs::remove(place, error) && error) fail_creating(Creating::link, name, error);
     const std::vector<std::string> broken = _links.removed(components);
     if (!broken.empty()) {
-        throw ExtractionError(refused_entry_message(
-            name, "the link " + shown_name(broken.front()) +
-                      " would then lead outside the destination folder, so it was removed"));
+        throw refused_entry(name,
+                            fill_in(OK_WORDS("Paths",
+                                             "the link %1 would then lead outside the destination "
+                                             "folder, so it was removed"),
+                                    shown_name(broken.front())));
     }
 }
 
@@ -313,8 +327,8 @@ void DestinationFolder::_clear_place(const fs::path& place,
     std::error_code error;
     const fs::file_status status = fs::symlink_status(place, error);
     if (!fs::exists(status)) return;
-    if (fs::is_directory(status)) fail_creating("the link", name, EISDIR);
-    if (!fs::remove(place, error) && error) fail_creating("the link", name, error);
+    if (fs::is_directory(status)) fail_creating(Creating::link, name, EISDIR);
+    if (!fs::remove(place, error) && error) fail_creating(Creating::link, name, error);
 }
 
 OutputFile DestinationFolder::create_file(std::string_view name, unsigned permissions) {
@@ -331,11 +345,11 @@ OutputFile DestinationFolder::create_file(std::string_view name, unsigned permis
     }
     const ZoneMark* zone_mark = _zone_mark ? &*_zone_mark : nullptr;
     if (descriptor >= 0) return OutputFile(descriptor, target, std::string(name), zone_mark);
-    if (errno != EEXIST) fail_creating("the file", name, errno);
+    if (errno != EEXIST) fail_creating(Creating::file, name, errno);
     // Something is there already: it is replaced once the new file is whole
     // (a folder cannot be, which commit() reports).
     Replacement replacement = open_replacement(target, permissions);
-    if (replacement.descriptor < 0) fail_creating("the file", name, errno);
+    if (replacement.descriptor < 0) fail_creating(Creating::file, name, errno);
     return OutputFile(std::move(replacement), target, std::string(name), zone_mark);
 }
 
@@ -345,7 +359,7 @@ std::optional<OutputFile> DestinationFolder::create_new_file(std::string_view na
     if (new_files_open_through_links() && is_link(target)) return std::nullopt;
     const int descriptor = open_new_file(target, permissions);
     if (descriptor < 0 && errno == EEXIST) return std::nullopt;
-    if (descriptor < 0) fail_creating("the file", name, errno);
+    if (descriptor < 0) fail_creating(Creating::file, name, errno);
     return OutputFile(descriptor, target, std::string(name), _zone_mark ? &*_zone_mark : nullptr);
 }
 
@@ -403,9 +417,14 @@ void DestinationFolder::check_room(std::string_view name, std::uint64_t bytes) c
     if (!room) return;
     const std::uint64_t free = *room;
     if (bytes > free) {
-        throw ExtractionError("There is not enough free space to extract " + shown_name(name) +
-                              ": it needs " + shown_size(bytes) + ", and " + shown_size(free) +
-                              " " + (free == 1 ? "is" : "are") + " free.");
+        //: %1 is the member's name in quotes, %2 the size it needs, %3 the size free.
+        const Plural text = OK_PLURAL("Disk",
+                                      "There is not enough free space to extract %1: it needs "
+                                      "%2, and %3 are free.",
+                                      "There is not enough free space to extract %1: it needs "
+                                      "%2, and %3 is free.");
+        throw ExtractionError(
+            fill_in(counted(text, free), shown_name(name), shown_size(bytes), shown_size(free)));
     }
 }
 
@@ -426,7 +445,7 @@ fs::path DestinationFolder::make_folder(std::string_view name) {
         return folder;
     }
     if (fs::create_directory(folder, error)) _made_folders.push_back(folder);
-    if (error) fail_creating("the folder", name, error);
+    if (error) fail_creating(Creating::folder, name, error);
     _verified_folders.insert(folder.native());
     return folder;
 }
@@ -464,7 +483,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     std::vector<std::string> components;
     const fs::path place = _prepare(name, &components);
     const GateVerdict verdict = check_link_target(components, target, NATIVE_PATH_RULES);
-    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    if (!verdict.accepted()) throw refused_entry(name, verdict.refusal);
     // Written as checked: both separators read as separators, "." dropped.
     const fs::path link_text = joined({}, verdict.components);
     if (!system_makes_links()) {
@@ -479,8 +498,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
         return place;
     }
     const auto refuse = [&](const std::string& why) {
-        return ExtractionError(
-            refused_entry_message(name, "it links to " + shown_name(target) + " (" + why + ")"));
+        return refused_entry(name, links_to(target, why));
     };
     const std::vector<std::string> folder(components.begin(), components.end() - 1);
     if (const std::string why = _links.check(folder, verdict.components); !why.empty())
@@ -488,7 +506,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
     _clear_place(place, components, name);
     std::error_code error;
     fs::create_symlink(link_text, place, error);
-    if (error) fail_creating("the link", name, error);
+    if (error) fail_creating(Creating::link, name, error);
     if (const std::string why = _links.made(components, verdict.components); !why.empty()) {
         fs::remove(place, error);
         _links.forget(components);
@@ -500,8 +518,7 @@ fs::path DestinationFolder::make_symlink(std::string_view name, std::string_view
 fs::path DestinationFolder::_linkable_file(std::string_view name, std::string_view target_name) {
     const GateVerdict target_verdict = check_entry_name(target_name, NATIVE_PATH_RULES);
     if (!target_verdict.accepted()) {
-        throw ExtractionError(refused_entry_message(
-            name, "it links to " + shown_name(target_name) + " (" + target_verdict.refusal + ")"));
+        throw refused_entry(name, links_to(target_name, target_verdict.refusal));
     }
     // Only a plain file reached through folders: a link anywhere on the way
     // could lead out.
@@ -510,15 +527,17 @@ fs::path DestinationFolder::_linkable_file(std::string_view name, std::string_vi
     for (std::size_t i = 0; i < target_verdict.components.size(); ++i) {
         existing /= path_from_utf8(target_verdict.components[i]);
         if (is_link(existing)) {
-            throw ExtractionError(refused_entry_message(
-                name, "it links to " + shown_name(target_name) + ", which leads through the link " +
-                          shown_name(key_of_components(target_verdict.components, i + 1))));
+            throw refused_entry(
+                name, fill_in(OK_WORDS("Paths", "it links to %1, which leads through the link %2"),
+                              shown_name(target_name),
+                              shown_name(key_of_components(target_verdict.components, i + 1))));
         }
     }
     if (!fs::is_regular_file(fs::symlink_status(existing, error))) {
-        throw ExtractionError(cannot_extract(
+        throw member_error(
             name,
-            "the file it links to, " + shown_name(target_name) + ", was not extracted before it."));
+            fill_in(OK_WORDS("Paths", "the file it links to, %1, was not extracted before it."),
+                    shown_name(target_name)));
     }
     return existing;
 }
@@ -535,7 +554,7 @@ fs::path DestinationFolder::make_hardlink(std::string_view name, std::string_vie
     if (fs::equivalent(existing, place, error)) return place;
     _clear_place(place, components, name);
     fs::create_hard_link(existing, place, error);
-    if (error) fail_creating("the link", name, error);
+    if (error) fail_creating(Creating::link, name, error);
     carry_zone_mark(place, _zone_mark ? &*_zone_mark : nullptr);
     return place;
 }

@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "writing/file_calls.h"
 
 namespace fs = std::filesystem;
@@ -82,15 +83,16 @@ LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder,
     int hops = 0;
     while (!pending.empty()) {
         if (++_call_work > WORK_PER_CALL || ++_work > _work_allowed) {
-            walk.refusal = "the archive's links lead through one another too often to be checked";
+            walk.refusal = OK_WORDS(
+                "Paths", "the archive's links lead through one another too often to be checked");
             return walk;
         }
         std::string component = std::move(pending.front());
         pending.pop_front();
         if (component == "..") {
             if (at.empty()) {
-                walk.refusal =
-                    "it leads out of the destination folder through the links on its way";
+                walk.refusal = OK_WORDS(
+                    "Paths", "it leads out of the destination folder through the links on its way");
                 return walk;
             }
             at.pop();
@@ -103,12 +105,14 @@ LinkGuard::Walk LinkGuard::_walk(std::span<const std::string> folder,
         std::string link_text;
         if (!_link_text_at(at.text(), link_text)) continue;
         if (link_text.empty() || is_absolute_link_text(link_text)) {
-            walk.refusal = "it leads through the link " + shown_name(at.text()) +
-                           ", which points outside the destination folder";
+            walk.refusal = fill_in(OK_WORDS("Paths",
+                                            "it leads through the link %1, which points "
+                                            "outside the destination folder"),
+                                   shown_name(at.text()));
             return walk;
         }
         if (++hops > HOP_LIMIT) {
-            walk.refusal = "it leads through too many links";
+            walk.refusal = OK_WORDS("Paths", "it leads through too many links");
             return walk;
         }
         at.pop();
@@ -196,8 +200,9 @@ std::string LinkGuard::made(const std::vector<std::string>& place,
     if (std::string why = _rewalk(index); !why.empty()) return why;
     for (const auto& [other, why] : _recheck(_links[index].key)) {
         if (other == index) return why;
-        return "the link " + shown_name(_links[other].key) +
-               " would lead outside the destination folder through it";
+        return fill_in(
+            OK_WORDS("Paths", "the link %1 would lead outside the destination folder through it"),
+            shown_name(_links[other].key));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -41,15 +42,18 @@ bool is_reserved_device_name(std::string_view component) {
 
 std::string windows_refusal(std::string_view component) {
     for (const char c : component) {
-        if (c == ':') return "it contains ':', which Windows reads as a data stream";
+        if (c == ':')
+            return OK_WORDS("Paths", "it contains ':', which Windows reads as a data stream");
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || std::string_view("<>\"|?*").find(c) != std::string_view::npos)
-            return "it contains a character that Windows does not allow in file names";
+            return OK_WORDS("Paths",
+                            "it contains a character that Windows does not allow in file names");
     }
     if (is_reserved_device_name(component))
-        return shown_name(component) + " is a reserved device name on Windows";
+        return fill_in(OK_WORDS("Paths", "%1 is a reserved device name on Windows"),
+                       shown_name(component));
     if (component.back() == '.' || component.back() == ' ')
-        return "a name ending in a dot or a blank would be renamed by Windows";
+        return OK_WORDS("Paths", "a name ending in a dot or a blank would be renamed by Windows");
     return {};
 }
 
@@ -67,21 +71,22 @@ bool is_usable_file_name(std::string_view name, PathRules rules) {
 namespace {
 
 std::string prefix_refusal(std::string_view name) {
-    if (name.empty()) return "the name is empty";
+    if (name.empty()) return OK_WORDS("Paths", "the name is empty");
     if (name.size() >= 4 && is_separator(name[0]) && is_separator(name[1]) &&
         (name[2] == '?' || name[2] == '.') && is_separator(name[3]))
-        return "it is a device path";
+        return OK_WORDS("Paths", "it is a device path");
     if (name.size() >= 2 && is_separator(name[0]) && is_separator(name[1]))
-        return "it is a network path";
-    if (is_separator(name[0])) return "it is an absolute path";
+        return OK_WORDS("Paths", "it is a network path");
+    if (is_separator(name[0])) return OK_WORDS("Paths", "it is an absolute path");
     if (name.size() >= 2 && is_ascii_letter(name[0]) && name[1] == ':') {
         // "f::$DATA", "f:Zone.Identifier:$DATA": a stream of the file "f".
         const std::string_view rest = name.substr(2, name.find_first_of("/\\", 2) - 2);
         if (rest.find(':') != std::string_view::npos)
-            return "it contains ':', which Windows reads as a data stream";
-        return "it names a drive";
+            return OK_WORDS("Paths", "it contains ':', which Windows reads as a data stream");
+        return OK_WORDS("Paths", "it names a drive");
     }
-    if (name.find('\0') != std::string_view::npos) return "it contains a NUL character";
+    if (name.find('\0') != std::string_view::npos)
+        return OK_WORDS("Paths", "it contains a NUL character");
     return {};
 }
 
@@ -101,7 +106,8 @@ GateVerdict split_confined(std::string_view path, PathRules rules, std::size_t d
         if (component.empty() || component == ".") continue;
         if (component == "..") {
             if (!allow_dotdot || depth == 0) {
-                verdict.refusal = "it climbs out of the destination folder ('..')";
+                verdict.refusal =
+                    OK_WORDS("Paths", "it climbs out of the destination folder ('..')");
                 break;
             }
             --depth;
@@ -111,7 +117,8 @@ GateVerdict split_confined(std::string_view path, PathRules rules, std::size_t d
         }
         verdict.components.emplace_back(component);
     }
-    if (verdict.accepted() && verdict.components.empty()) verdict.refusal = "it names no file";
+    if (verdict.accepted() && verdict.components.empty())
+        verdict.refusal = OK_WORDS("Paths", "it names no file");
     if (!verdict.accepted()) verdict.components.clear();
     return verdict;
 }
@@ -126,20 +133,24 @@ GateVerdict check_link_target(const std::vector<std::string>& link_components,
                               std::string_view target, PathRules rules) {
     const std::size_t depth = link_components.empty() ? 0 : link_components.size() - 1;
     GateVerdict verdict = split_confined(target, rules, depth, true);
-    if (!verdict.accepted())
-        verdict.refusal = "it links to " + shown_name(target) + " (" + verdict.refusal + ")";
+    if (!verdict.accepted()) verdict.refusal = links_to(target, verdict.refusal);
     return verdict;
 }
 
-std::string refused_entry_message(std::string_view name, std::string_view refusal) {
-    return "Refused to extract " + shown_name(name) + ": " + std::string(refusal) + "." +
-           std::string(NOTHING_WRITTEN_OUTSIDE);
+ExtractionError refused_entry(std::string_view name, std::string_view refusal) {
+    return ExtractionError(ExtractionError::AboutMember{
+        std::string(name), std::string(refusal), ExtractionError::AboutMember::Wording::refused});
+}
+
+std::string links_to(std::string_view target, std::string_view why) {
+    //: %1 is where the link leads, in quotes; %2 why that is refused.
+    return fill_in(OK_WORDS("Paths", "it links to %1 (%2)"), shown_name(target), why);
 }
 
 std::filesystem::path confined_path(const std::filesystem::path& destination, std::string_view name,
                                     PathRules rules) {
     const GateVerdict verdict = check_entry_name(name, rules);
-    if (!verdict.accepted()) throw ExtractionError(refused_entry_message(name, verdict.refusal));
+    if (!verdict.accepted()) throw refused_entry(name, verdict.refusal);
     std::filesystem::path result = destination;
     for (const std::string& component : verdict.components) result /= path_from_utf8(component);
     return result;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/extraction_error.h"
+
 namespace ok {
 
 // Which file system's naming rules an entry name must survive.
@@ -51,10 +53,11 @@ bool is_usable_file_name(std::string_view name, PathRules rules = NATIVE_PATH_RU
 std::filesystem::path confined_path(const std::filesystem::path& destination, std::string_view name,
                                     PathRules rules = NATIVE_PATH_RULES);
 
-// The refusal text the user reads for a name the gate turned away.
-std::string refused_entry_message(std::string_view name, std::string_view refusal);
-// The sentence every refusal ends with.
-inline constexpr std::string_view NOTHING_WRITTEN_OUTSIDE =
-    " Nothing is written outside the destination folder.";
+// The failure the user reads for a name the gate turned away: "Refused to
+// extract 'name': refusal.", and the sentence every refusal ends with.
+ExtractionError refused_entry(std::string_view name, std::string_view refusal);
+
+// Why a link is refused for its target: "it links to 'target' (why)".
+std::string links_to(std::string_view target, std::string_view why);
 
 }  // namespace ok

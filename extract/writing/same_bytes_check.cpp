@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "writing/destination_folder.h"
 
 namespace ok {
@@ -44,9 +45,11 @@ void SameBytesCheck::copy_agreed_into(OutputFile& into) {
     for (std::uint64_t done = 0; done < _agreed;) {
         const auto now = static_cast<std::size_t>(std::min<std::uint64_t>(_agreed - done, STEP));
         if (!_file.read(held.data(), static_cast<std::streamsize>(now)))
-            throw ExtractionError("Cannot read the file " +
-                                  shown_name(utf8_from_path(into.path().filename())) +
-                                  " that stands in the member's place.");
+            throw ExtractionError(
+                fill_in(OK_WORDS("Disk",
+                                 "Cannot read the file %1 that stands in the member's "
+                                 "place."),
+                        shown_name(utf8_from_path(into.path().filename()))));
         into.write(held.data(), now);
         done += now;
     }

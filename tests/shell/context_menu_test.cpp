@@ -67,7 +67,7 @@ TEST_P(ContextMenu, InstallWritesTheFileTypeAndTheVerbsOfEveryFormat) {
         for (const Verb& verb : VERBS) {
             const std::string key = SFA + "\\" + extension + "\\shell\\" + verb.key;
             SCOPED_TRACE(key);
-            EXPECT_EQ(store().value(key, ""), verb.label);
+            EXPECT_EQ(store().value(key, ""), verb_label(verb));
             EXPECT_EQ(store().value(key, "Icon"), EXE + ",0");
             EXPECT_EQ(store().value(key + "\\command", ""), verb_command(EXE, verb));
             EXPECT_EQ(store().value(key, "MultiSelectModel"), multi_select_model(verb));

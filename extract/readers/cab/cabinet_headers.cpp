@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/extraction_error.h"
+#include "common/words.h"
 
 namespace ok {
 namespace {
@@ -15,7 +16,8 @@ constexpr std::size_t MOST_NAME_BYTES =
     256;  // in the format's own words, a file's name or a cabinet's
 
 [[noreturn]] void damaged() {
-    throw ExtractionError("The archive cannot be read: its headers are damaged.");
+    throw ExtractionError(
+        OK_WORDS("Extraction", "The archive cannot be read: its headers are damaged."));
 }
 
 // Reads the cabinet's fields one after another from `at`.

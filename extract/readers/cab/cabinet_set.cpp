@@ -10,6 +10,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/utf8_validation.h"
+#include "common/words.h"
 #include "input/sibling_names.h"
 #include "readers/cab/cabinet_headers.h"
 #include "readers/names/legacy_names.h"
@@ -27,14 +28,15 @@ constexpr std::size_t MOST_PRESENTED_NAME = 255;    // libarchive's reader takes
 constexpr std::uint32_t MOST_IN_A_HEADER = 0xFFFF;  // folders, files, a folder's blocks
 
 [[noreturn]] void not_one_set() {
-    throw ExtractionError(
-        "The archive cannot be read: the cabinets of its set do not fit together.");
+    throw ExtractionError(OK_WORDS(
+        "Extraction", "The archive cannot be read: the cabinets of its set do not fit together."));
 }
 
 [[noreturn]] void too_large() {
-    throw ExtractionError(
+    throw ExtractionError(OK_WORDS(
+        "Extraction",
         "The archive cannot be read: its set of cabinets is larger than this program's cabinet "
-        "reader takes (4 GB, 65,535 files).");
+        "reader takes (4 GB, 65,535 files)."));
 }
 
 std::string le(std::uint32_t value, int bytes) {
@@ -57,7 +59,10 @@ fs::path neighbour(const Cabinet& cabinet, const std::string& stored) {
     std::error_code error;
     if (fs::is_regular_file(found, error)) return found;
     throw ExtractionError(
-        "The archive is a set of cabinets, and its cabinet " + shown_name(name) + " is missing.",
+        fill_in(OK_WORDS("Extraction",
+                         "The archive is a set of cabinets, and its cabinet %1 is "
+                         "missing."),
+                shown_name(name)),
         ExtractionError::Kind::cut_short);
 }
 

@@ -16,6 +16,7 @@
 #include "common/stop_check.h"
 #include "common/utf8_path.h"
 #include "common/utf8_validation.h"
+#include "common/words.h"
 #include "readers/source_registry.h"
 
 namespace ok {
@@ -24,7 +25,8 @@ namespace {
 constexpr std::size_t PIECE = 64 * 1024;
 
 ExtractionError not_a_help_file() {
-    return ExtractionError("The archive is not a compiled help file, or it is damaged.");
+    return ExtractionError(
+        OK_WORDS("Extraction", "The archive is not a compiled help file, or it is damaged."));
 }
 
 // One entry as chmlib lists it.
@@ -101,8 +103,9 @@ class ChmSource final : public MemberSource {
                                                   reinterpret_cast<unsigned char*>(_buffer.data()),
                                                   _offset, static_cast<LONGINT64>(want));
         if (got <= 0) {
-            throw ExtractionError(cannot_extract(
-                unit.name, "its data is damaged, or the help file ends before it does."));
+            throw member_error(
+                unit.name, OK_WORDS("Extraction",
+                                    "its data is damaged, or the help file ends before it does."));
         }
         piece.data = _buffer.data();
         piece.size = static_cast<std::size_t>(got);

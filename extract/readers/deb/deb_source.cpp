@@ -11,6 +11,7 @@
 
 #include "codecs/decoded_stream.h"
 #include "common/extraction_error.h"
+#include "common/words.h"
 #include "input/random_access_file.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/shared/inner_archives.h"
@@ -31,7 +32,8 @@ struct Inner {
 };
 
 ExtractionError not_a_package() {
-    return ExtractionError("The archive is not a Debian package, or it is damaged.");
+    return ExtractionError(
+        OK_WORDS("Extraction", "The archive is not a Debian package, or it is damaged."));
 }
 
 // The control and data archives of the package, in that order.

@@ -13,6 +13,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/utf8_validation.h"
+#include "common/words.h"
 #include "readers/libarchive/iso_joliet.h"
 #include "readers/libarchive/libarchive_words.h"
 #include "readers/libarchive/seven_zip_deflate64.h"
@@ -34,30 +35,30 @@ struct StoredText {
 namespace {
 
 // Why an archive fails, in our words, when libarchive says nothing we know.
-constexpr std::string_view NO_REASON = "the archive is cut short or damaged.";
+std::string no_reason() { return OK_WORDS("Extraction", "the archive is cut short or damaged."); }
 
 // The failure of the archive as a whole: at its start, or right after the
 // member `previous` (moving on means reading past its data, so a damaged or
 // cut-short archive often breaks just there).
 ExtractionError archive_failure(archive* handle, const std::string& previous) {
-    const LibarchiveWords words = words_for(handle, NO_REASON);
+    const LibarchiveWords words = words_for(handle, no_reason());
     if (words.kind == ExtractionError::Kind::cut_short) {
-        return ExtractionError(previous.empty()
-                                   ? std::string(ARCHIVE_ENDS_EARLY)
-                                   : "The archive ends early, after " + shown_name(previous) +
-                                         ": the file is incomplete.",
-                               words.kind);
+        return ExtractionError(
+            previous.empty()
+                ? archive_ends_early()
+                //: %1 is the last member read whole, in quotes.
+                : fill_in(OK_WORDS("Extraction",
+                                   "The archive ends early, after %1: the file is incomplete."),
+                          shown_name(previous)),
+            words.kind);
     }
-    if (previous.empty())
-        return ExtractionError("The archive cannot be read: " + words.text, words.kind);
-    return ExtractionError(
-        "The archive is damaged after " + shown_name(previous) + ": " + words.text, words.kind);
+    return archive_unreadable(previous, words.text, words.kind);
 }
 
 // The failure of the member `name`.
 ExtractionError member_failure(archive* handle, const std::string& name) {
-    const LibarchiveWords words = words_for(handle, NO_REASON);
-    return ExtractionError(cannot_extract(name, words.text), words.kind);
+    const LibarchiveWords words = words_for(handle, no_reason());
+    return member_error(name, words.text, words.kind);
 }
 
 // Records skipped in a row before the archive is taken as damaged.
@@ -363,7 +364,8 @@ LibarchiveSource::LibarchiveSource(std::unique_ptr<DecodedStream> stream, const 
 void LibarchiveSource::_new_handle() {
     if (_archive != nullptr) archive_read_free(_archive);
     _archive = archive_read_new();
-    if (_archive == nullptr) throw ExtractionError("Out of memory while opening the archive.");
+    if (_archive == nullptr)
+        throw ExtractionError(OK_WORDS("Extraction", "Out of memory while opening the archive."));
     give_libarchive_deflate64();
     turn_on(_archive, _opening.formats);
     // The run's passwords are handed out one at a time as libarchive asks,
@@ -426,7 +428,7 @@ bool LibarchiveSource::retry_member() {
     const std::size_t current = _member_index - 1;
     _open_file();
     while (_member_index <= current) {
-        if (!_read_header()) throw ExtractionError(cannot_extract(_member.name, NO_REASON));
+        if (!_read_header()) throw member_error(_member.name, no_reason());
     }
     _ahead = false;
     _asked_before = false;
@@ -438,7 +440,8 @@ void LibarchiveSource::_open(int status) {
         if (status != ARCHIVE_OK) std::rethrow_exception(_failure({}));
         // libarchive reads any file as raw data: a compressed file must be.
         if (_opening.must_be_compressed && archive_filter_code(_archive, 0) == ARCHIVE_FILTER_NONE)
-            throw ExtractionError("The file is not compressed in any way this program reads.");
+            throw ExtractionError(OK_WORDS(
+                "Extraction", "The file is not compressed in any way this program reads."));
         // The first header too: a file that is not an archive of its kind
         // often shows it only there.
         _ahead = _read_header();
@@ -500,7 +503,8 @@ archive_entry* LibarchiveSource::_next_entry() {
         // (A refusal of ours, such as a key too costly to make, says why.)
         if (archive_read_has_encrypted_entries(_archive) > 0 && !_reading_failure &&
             !refused_by_us(_archive))
-            throw ExtractionError("The archive is password-protected and cannot be extracted.");
+            throw ExtractionError(OK_WORDS(
+                "Extraction", "The archive is password-protected and cannot be extracted."));
         std::rethrow_exception(_failure(_member.name));
     }
     return entry;
@@ -533,7 +537,8 @@ void LibarchiveSource::_describe(archive_entry* entry, const std::string& name) 
         const bool hard = member.kind == Member::Kind::hardlink;
         const std::optional<std::string> target = _stored_text(entry, hard ? HARDLINK : SYMLINK);
         if (!target)
-            throw ExtractionError(cannot_extract(member.name, "its link target cannot be read."));
+            throw member_error(member.name,
+                               OK_WORDS("Extraction", "its link target cannot be read."));
         member.link_target = *target;
     }
     if (archive_entry_size_is_set(entry) != 0)
@@ -578,7 +583,8 @@ bool LibarchiveSource::_read_header() {
     }
     ++_member_index;
     if (!name && !_amended.named)
-        throw ExtractionError("The archive is damaged: a member's name cannot be read.");
+        throw ExtractionError(
+            OK_WORDS("Extraction", "The archive is damaged: a member's name cannot be read."));
     if (_amended.target_in_data && _member.kind == Member::Kind::file) {
         _member.link_target = _link_target_in_data(_member.name);
         _member.kind = Member::Kind::symlink;
@@ -589,13 +595,12 @@ bool LibarchiveSource::_read_header() {
 bool LibarchiveSource::read(Piece& piece) {
     piece = Piece{};
     // (no password would help: say so rather than ask for one)
-    if (_amended.unreadable)
-        throw ExtractionError(cannot_extract(_member.name, *_amended.unreadable));
+    if (_amended.unreadable) throw member_error(_member.name, *_amended.unreadable);
     // An empty member has nothing to decode (and libarchive 3.7.4 failed on
     // an empty LZMA member of a ZIP, which Python's zipfile writes): the
     // checksum its family read must be that of no bytes.
     if (_member.size == std::uint64_t{0} && _amended.crc32) {
-        if (*_amended.crc32 != 0) throw ExtractionError(cannot_extract(_member.name, DAMAGED_DATA));
+        if (*_amended.crc32 != 0) throw member_error(_member.name, damaged_data());
         return false;
     }
     const void* data = nullptr;
@@ -611,9 +616,9 @@ bool LibarchiveSource::read(Piece& piece) {
         if (_attempts.not_given()) throw password_not_given();
         // Data decrypted with a password nothing checked fails as damage.
         if (_member.encrypted && _attempts.has_current() && !_reading_failure &&
-            words_for(_archive, NO_REASON).damage)
-            throw ExtractionError(cannot_extract(_member.name, WRONG_PASSWORD_OR_DAMAGED),
-                                  ExtractionError::Kind::wrong_password);
+            words_for(_archive, no_reason()).damage)
+            throw member_error(_member.name, wrong_password_or_damaged(),
+                               ExtractionError::Kind::wrong_password);
         std::rethrow_exception(_member_failure(_member.name));
     }
     // The member decrypted whole: the password is a good one.
@@ -642,8 +647,7 @@ std::exception_ptr LibarchiveSource::_member_failure(const std::string& name) {
             std::string why = failure.what();
             if (!why.empty())
                 why[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(why[0])));
-            return std::make_exception_ptr(
-                ExtractionError(cannot_extract(name, why), failure.kind()));
+            return std::make_exception_ptr(member_error(name, why, failure.kind()));
         } catch (...) {
             return std::current_exception();
         }

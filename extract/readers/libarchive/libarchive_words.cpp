@@ -6,6 +6,8 @@
 #include <cctype>
 #include <iterator>
 
+#include "common/words.h"
+
 namespace ok {
 namespace {
 
@@ -14,12 +16,18 @@ constexpr int REFUSED_BY_US = 0x4F4B;
 
 struct Rule {
     std::string_view contains;  // in libarchive's text, lower case
-    std::string_view words;
+    const char* words;          // marked for translation in "Extraction"
     ExtractionError::Kind kind = ExtractionError::Kind::other;
     bool damage = false;  // what a wrong password makes of data that has no check of its own
 };
 
 // The first rule that matches gives the words.
+// (The same texts as ends_early() and damaged_data().)
+constexpr const char* ENDS_EARLY =
+    OK_MARKED("Extraction", "the archive ends before its data does: the file is incomplete.");
+constexpr const char* DAMAGED =
+    OK_MARKED("Extraction", "the data is damaged (its checksum does not match).");
+
 constexpr Rule RULES[] = {
     {"truncated", ENDS_EARLY, ExtractionError::Kind::cut_short},
     {"premature end", ENDS_EARLY, ExtractionError::Kind::cut_short},
@@ -28,24 +36,49 @@ constexpr Rule RULES[] = {
     {"insufficient compressed data", ENDS_EARLY, ExtractionError::Kind::cut_short},
     // zlib's "no progress possible": its input ran out.
     {"decompression failed (-5)", ENDS_EARLY, ExtractionError::Kind::cut_short},
-    {"encrypt", "it is password-protected."},
-    {"passphrase", "it is password-protected."},
-    {"crc", DAMAGED_DATA, ExtractionError::Kind::other, true},
-    {"checksum", DAMAGED_DATA, ExtractionError::Kind::other, true},
-    {"memory", "there is not enough memory to read it."},
+    {"encrypt", OK_MARKED("Extraction", "it is password-protected.")},
+    {"passphrase", OK_MARKED("Extraction", "it is password-protected.")},
+    {"crc", DAMAGED, ExtractionError::Kind::other, true},
+    {"checksum", DAMAGED, ExtractionError::Kind::other, true},
+    {"memory", OK_MARKED("Extraction", "there is not enough memory to read it.")},
     {"dictionary size is not supported",
-     "it needs a larger dictionary than this program's RAR reader takes."},
-    {"unsupported", "it is stored in a way this program cannot read."},
-    {"unknown compression", "it is stored in a way this program cannot read."},
+     OK_MARKED("Extraction", "it needs a larger dictionary than this program's RAR reader takes.")},
+    {"unsupported", OK_MARKED("Extraction", "it is stored in a way this program cannot read.")},
+    {"unknown compression",
+     OK_MARKED("Extraction", "it is stored in a way this program cannot read.")},
     {"unrecognized archive format",
-     "it is not an archive of the kind its name says, or it is damaged."},
-    {"decompression failed", "the data is damaged.", ExtractionError::Kind::other, true},
-    {"invalid", "the data is damaged.", ExtractionError::Kind::other, true},
-    {"bad ", "the data is damaged.", ExtractionError::Kind::other, true},
-    {"damaged", "the data is damaged.", ExtractionError::Kind::other, true},
-    {"corrupt", "the data is damaged.", ExtractionError::Kind::other, true},
-    {"malformed", "the data is damaged.", ExtractionError::Kind::other, true},
+     OK_MARKED("Extraction", "it is not an archive of the kind its name says, or it is damaged.")},
+    {"decompression failed", OK_MARKED("Extraction", "the data is damaged."),
+     ExtractionError::Kind::other, true},
+    {"invalid", OK_MARKED("Extraction", "the data is damaged."), ExtractionError::Kind::other,
+     true},
+    {"bad ", OK_MARKED("Extraction", "the data is damaged."), ExtractionError::Kind::other, true},
+    {"damaged", OK_MARKED("Extraction", "the data is damaged."), ExtractionError::Kind::other,
+     true},
+    {"corrupt", OK_MARKED("Extraction", "the data is damaged."), ExtractionError::Kind::other,
+     true},
+    {"malformed", OK_MARKED("Extraction", "the data is damaged."), ExtractionError::Kind::other,
+     true},
 };
+
+// The patches' refusals that say no number, in the user's language (the
+// ones that do stay as they are).
+std::string translated_refusal(const std::string& refusal) {
+    static constexpr const char* KNOWN[] = {
+        OK_MARKED("Extraction",
+                  "Refused to extract a member whose name holds a NUL character: the name would "
+                  "be cut short there, and another file than the one stored would be written."),
+        OK_MARKED("Extraction",
+                  "The archive lists more than 2,000,000 members, more than any real archive "
+                  "holds; it is not read."),
+        OK_MARKED("Extraction",
+                  "The disc image lists more than 500,000 files and folders, more than can be "
+                  "read within its memory bound."),
+    };
+    for (const char* known : KNOWN)
+        if (refusal == known) return translated("Extraction", known);
+    return refusal;
+}
 
 std::string lower(std::string_view text) {
     std::string result(text);
@@ -65,12 +98,12 @@ LibarchiveWords words_for(archive* handle, std::string_view without_reason) {
         // (Whole sentences, though some of the patches' end without a stop.)
         std::string refusal = text;
         if (refusal.back() != '.') refusal += '.';
-        return {refusal};
+        return {translated_refusal(refusal)};
     }
     const std::string said = lower(text);
     for (const Rule& rule : RULES)
         if (said.find(rule.contains) != std::string::npos)
-            return {std::string(rule.words), rule.kind, rule.damage};
+            return {translated("Extraction", rule.words), rule.kind, rule.damage};
     return {std::string(without_reason)};
 }
 

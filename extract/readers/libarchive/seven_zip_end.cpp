@@ -29,14 +29,13 @@ void check_seven_zip_end(const RandomAccessFile& file) {
         std::memcmp(start.data(), SIGNATURE.data(), std::min<std::uint64_t>(file.size(), 6)) == 0;
     // Not a 7z archive at all: libarchive's reading says so.
     if (!signed_as_7z) return;
-    if (!whole_start)
-        throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY), ExtractionError::Kind::cut_short);
+    if (!whole_start) throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
     // The header's offset (after the start header) and size.
     const std::uint64_t offset = little_endian_64(&start[12]);
     const std::uint64_t size = little_endian_64(&start[20]);
     const std::uint64_t room = file.size() - START_HEADER_SIZE;
     if (offset > room || size > room - offset)
-        throw ExtractionError(std::string(ARCHIVE_ENDS_EARLY), ExtractionError::Kind::cut_short);
+        throw ExtractionError(archive_ends_early(), ExtractionError::Kind::cut_short);
 }
 
 }  // namespace ok

@@ -9,6 +9,7 @@
 
 #include "common/extraction_error.h"
 #include "common/usable_processors.h"
+#include "common/words.h"
 #include "pipe/pipe.h"
 #include "pipe/spare_buffers.h"
 #include "readers/shared/scoped_utf8_locale.h"
@@ -77,7 +78,7 @@ class SevenZipLanes final : public MemberSource {
         piece = Piece{};
         if (!_in_data) return false;
         std::optional<Item> item = _take(_current);
-        if (!item) throw ExtractionError("The archive is cut short.");
+        if (!item) throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
         if (item->kind == Item::Kind::end) {
             _in_data = false;
             piece.offset = item->offset;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/extraction_error.h"
+#include "common/words.h"
 #include "readers/shared/little_endian.h"
 
 namespace ok {
@@ -24,7 +25,8 @@ constexpr std::uint64_t MOST_MINI_STREAM = 64u << 20;
 enum EntryType : unsigned char { STREAM = 2, ROOT = 5 };
 
 ExtractionError damaged() {
-    return ExtractionError("The archive is not a Windows Installer package, or it is damaged.");
+    return ExtractionError(OK_WORDS(
+        "Extraction", "The archive is not a Windows Installer package, or it is damaged."));
 }
 
 std::uint32_t u32(const std::string& bytes, std::size_t at) {

@@ -12,6 +12,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "formats/signatures.h"
 #include "readers/libarchive/libarchive_source.h"
 #include "readers/msi/compound_file.h"
@@ -26,7 +27,8 @@ namespace {
 constexpr int MOST_FOLDER_DEPTH = 64;
 
 ExtractionError not_a_package() {
-    return ExtractionError("The archive is not a Windows Installer package, or it is damaged.");
+    return ExtractionError(OK_WORDS(
+        "Extraction", "The archive is not a Windows Installer package, or it is damaged."));
 }
 
 std::string text_of(const MsiTables::Row& row, std::string_view column) {
@@ -152,15 +154,21 @@ class MsiSource final : public MemberSource {
             const std::u16string stored = MsiTables::stored_name(cabinet.substr(1), false);
             for (const CompoundFile::Stream& stream : _package.streams())
                 if (stream.name == stored) return _package.file_of(stream);
-            throw ExtractionError("The package's cabinet " + shown_name(cabinet.substr(1)) +
-                                  " is missing from it: the package is damaged.");
+            throw ExtractionError(fill_in(OK_WORDS("Extraction",
+                                                   "The package's cabinet %1 is "
+                                                   "missing from it: the package "
+                                                   "is damaged."),
+                                          shown_name(cabinet.substr(1))));
         }
         if (cabinet.find_first_of("/\\:") != std::string::npos) throw not_a_package();
         const std::filesystem::path beside = _input.path.parent_path() / path_from_utf8(cabinet);
         std::error_code error;
         if (!std::filesystem::is_regular_file(beside, error)) {
-            throw ExtractionError("The package's files are in the cabinet " + shown_name(cabinet) +
-                                  ", which is not beside it.");
+            throw ExtractionError(fill_in(OK_WORDS("Extraction",
+                                                   "The package's files are in the "
+                                                   "cabinet %1, which is not beside "
+                                                   "it."),
+                                          shown_name(cabinet)));
         }
         if (_outside.empty()) _outside.push_back(_input.path);
         _outside.push_back(beside);

@@ -5,6 +5,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
 #include "common/wide_text.h"
+#include "common/words.h"
 #include "readers/names/code_page.h"
 #include "readers/shared/little_endian.h"
 
@@ -27,7 +28,8 @@ constexpr unsigned TYPE_TEMPORARY = 0x4000;
 constexpr std::uint64_t MOST_TABLE = 64u << 20;
 
 ExtractionError damaged() {
-    return ExtractionError("The archive is not a Windows Installer package, or it is damaged.");
+    return ExtractionError(OK_WORDS(
+        "Extraction", "The archive is not a Windows Installer package, or it is damaged."));
 }
 
 std::uint32_t little(const std::string& bytes, std::size_t at, std::size_t width) {

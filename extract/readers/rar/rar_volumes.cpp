@@ -5,6 +5,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "formats/part_names.h"
 #include "readers/rar/rar_headers.h"
 
@@ -61,9 +62,10 @@ std::vector<fs::path> rar_volume_set(const fs::path& any_volume) {
         return folder / path_from_utf8(volume_name(*naming, index));
     };
     const auto missing = [&](std::size_t index) {
-        return ExtractionError("The archive is split into volumes, and its volume " +
-                               shown_name(utf8_from_path(path_of(index).filename())) +
-                               " is missing.");
+        return ExtractionError(fill_in(OK_WORDS("Extraction",
+                                                "The archive is split into volumes, "
+                                                "and its volume %1 is missing."),
+                                       shown_name(utf8_from_path(path_of(index).filename()))));
     };
     // The new naming is numbered without end; the old one ends at ".z00".
     const std::size_t most = naming->new_style ? 100000 : MOST_OLD_RAR_VOLUMES;

@@ -6,6 +6,7 @@
 #include "common/extraction_error.h"
 #include "common/wide_text.h"
 #include "common/windows_ticks.h"
+#include "common/words.h"
 #include "readers/rar/unrar_source.h"
 
 namespace ok {
@@ -108,9 +109,12 @@ Member unrar_member_of(const UnrarHeader& header) {
     if ((header.flags & (RHDF_SPLITBEFORE | RHDF_SPLITAFTER)) == 0)
         member.packed_size = header.packed;
     if (const std::uint64_t needed = dictionary_needed(header); needed > MOST_RAR_DICTIONARY)
-        throw ExtractionError(cannot_extract(
-            member.name, "it was compressed with a dictionary of " + std::to_string(needed >> 20) +
-                             " MiB, more than the 1024 MiB this program allows."));
+        throw member_error(member.name,
+                           //: %1 is the dictionary's size; "MiB" as sizes are written elsewhere.
+                           fill_in(OK_WORDS("Extraction",
+                                            "it was compressed with a dictionary of %1 MiB, more "
+                                            "than the 1024 MiB this program allows."),
+                                   shown_number(needed >> 20)));
     return member;
 }
 

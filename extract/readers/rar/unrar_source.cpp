@@ -23,6 +23,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
 #include "common/wide_text.h"
+#include "common/words.h"
 #include "pipe/pipe.h"
 #include "pipe/spare_buffers.h"
 #include "readers/names/legacy_names.h"
@@ -158,7 +159,7 @@ class UnrarSource final : public MemberSource {
         _reopen_after(_member_index - 1);
         Member again;
         if (!next(again))
-            throw ExtractionError(cannot_extract(_member.name, "the archive changed."));
+            throw member_error(_member.name, OK_WORDS("Extraction", "the archive changed."));
         return true;
     }
 
@@ -492,7 +493,7 @@ class UnrarSource final : public MemberSource {
         while (read(piece)) {
             target.append(piece.data, piece.size);
             if (target.size() > MOST_LINK_TARGET)
-                throw ExtractionError(cannot_extract(name, "its link target is too long."));
+                throw member_error(name, OK_WORDS("Extraction", "its link target is too long."));
         }
         return target;
     }
@@ -511,22 +512,23 @@ class UnrarSource final : public MemberSource {
         _last_failure_was_data = code != ERAR_BAD_PASSWORD;
         if (_attempts.not_given()) return password_not_given();
         if (_cannot_ask || code == ERAR_MISSING_PASSWORD)
-            return ExtractionError(cannot_extract(name, "it is password-protected."));
+            return member_error(name, OK_WORDS("Extraction", "it is password-protected."));
         if (code == ERAR_BAD_PASSWORD)
-            return ExtractionError(cannot_extract(name, "the password is wrong."),
-                                   ExtractionError::Kind::wrong_password);
+            return member_error(name, OK_WORDS("Extraction", "the password is wrong."),
+                                ExtractionError::Kind::wrong_password);
         if (code == ERAR_BAD_DATA && _member.encrypted && _attempts.has_current())
-            return ExtractionError(cannot_extract(name, WRONG_PASSWORD_OR_DAMAGED),
-                                   ExtractionError::Kind::wrong_password);
+            return member_error(name, wrong_password_or_damaged(),
+                                ExtractionError::Kind::wrong_password);
         // Data that stops early is cut short only where the archive's files
         // end before it could (the library tells a cut and garbled packed
         // data alike); else it is damaged.
         if (_delivered < _header.size &&
             (code == ERAR_EREAD || (code == ERAR_BAD_DATA && _packed_done > _total)))
             return cut_short(name, _delivered, _header.size);
-        if (_opening.stop.stop_requested()) return ExtractionError("The extraction was stopped.");
-        return ExtractionError(cannot_extract(name, unrar_why(code, _missing_volume)),
-                               unrar_kind(code, _missing_volume));
+        if (_opening.stop.stop_requested())
+            return ExtractionError(OK_WORDS("Extraction", "The extraction was stopped."));
+        return member_error(name, unrar_why(code, _missing_volume),
+                            unrar_kind(code, _missing_volume));
     }
 
     UnrarOpening _opening;

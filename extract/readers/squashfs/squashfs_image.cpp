@@ -6,6 +6,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
+#include "common/words.h"
 #include "readers/shared/little_endian.h"
 
 namespace ok {
@@ -31,7 +32,8 @@ enum InodeType : std::uint16_t {
 };
 
 ExtractionError damaged() {
-    return ExtractionError("The archive is not a SquashFS image, or it is damaged.");
+    return ExtractionError(
+        OK_WORDS("Extraction", "The archive is not a SquashFS image, or it is damaged."));
 }
 
 }  // namespace
@@ -133,8 +135,8 @@ SquashfsImage::SquashfsImage(std::shared_ptr<const RandomAccessFile> file)
         throw damaged();
     const auto compression = little_endian(super + 20, 2);
     if (compression < 1 || compression > 6) {
-        throw ExtractionError(
-            "The SquashFS image is compressed in a way this program does not read.");
+        throw ExtractionError(OK_WORDS(
+            "Extraction", "The SquashFS image is compressed in a way this program does not read."));
     }
     _compression = static_cast<SquashCompression>(compression);
     _block_size = static_cast<std::uint32_t>(little_endian(super + 12, 4));

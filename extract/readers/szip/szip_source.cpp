@@ -10,6 +10,7 @@
 
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
+#include "common/words.h"
 #include "input/random_access_file.h"
 #include "input/read_cursor.h"
 #include "readers/source_registry.h"
@@ -26,7 +27,9 @@ constexpr std::uint32_t MAX_NAME_BYTES = 64 * 1024;
 constexpr std::size_t PIECE = ReadCursor::WINDOW;
 
 [[noreturn]] void fail_cut_short(const std::string& where) {
-    throw ExtractionError("The archive is cut short: it ends inside " + where + ".");
+    //: %1 says which field, as "the name of entry 3".
+    throw ExtractionError(
+        fill_in(OK_WORDS("Extraction", "The archive is cut short: it ends inside %1."), where));
 }
 
 class SzipSource final : public MemberSource {
@@ -39,17 +42,24 @@ class SzipSource final : public MemberSource {
         _in.skip(_data_end - _in.position());  // past what the last member left of its data
         if (_returned == _count) return false;
         const std::uint64_t number = _returned + 1;
-        const std::string which = "entry " + std::to_string(number);
-        const auto length = _read_number<std::uint32_t>("the name length of " + which);
+        const std::string which = shown_number(number);
+        const auto length = _read_number<std::uint32_t>(
+            fill_in(OK_WORDS("Extraction", "the name length of entry %1"), which));
         if (length > MAX_NAME_BYTES) {
-            throw ExtractionError("The name of " + which + " is " + std::to_string(length) +
-                                  " bytes long; no file name can be that long.");
+            throw ExtractionError(fill_in(OK_WORDS("Extraction",
+                                                   "The name of entry %1 is %2 bytes "
+                                                   "long; no file name can be that "
+                                                   "long."),
+                                          which, shown_number(std::uint64_t{length})));
         }
         std::string name(length, '\0');
-        if (!_read_exact(name.data(), name.size())) fail_cut_short("the name of " + which);
+        if (!_read_exact(name.data(), name.size()))
+            fail_cut_short(fill_in(OK_WORDS("Extraction", "the name of entry %1"), which));
         if (!is_valid_utf8(name))
-            throw ExtractionError("The name of " + which + " is not valid UTF-8.");
-        const auto size = _read_number<std::uint64_t>("the data size of " + shown_name(name));
+            throw ExtractionError(
+                fill_in(OK_WORDS("Extraction", "The name of entry %1 is not valid UTF-8."), which));
+        const auto size = _read_number<std::uint64_t>(
+            fill_in(OK_WORDS("Extraction", "the data size of %1"), shown_name(name)));
         ++_returned;
         member = Member{};
         member.name = std::move(name);
@@ -96,8 +106,8 @@ class SzipSource final : public MemberSource {
         _started = true;
         std::array<char, 4> signature{};
         if (!_read_exact(signature.data(), signature.size()) || signature != SZIP_MAGIC)
-            throw ExtractionError("Not a valid SZIP file.");
-        _count = _read_number<std::uint32_t>("the entry count");
+            throw ExtractionError(OK_WORDS("Extraction", "Not a valid SZIP file."));
+        _count = _read_number<std::uint32_t>(OK_WORDS("Extraction", "the entry count"));
         _data_end = _in.position();
     }
 

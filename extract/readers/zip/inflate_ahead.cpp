@@ -9,6 +9,7 @@
 #include "codecs/deflate64.h"
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
+#include "common/words.h"
 #include "input/random_access_file.h"
 #include "readers/zip/zip_encryption.h"
 
@@ -20,7 +21,7 @@ constexpr std::size_t READ_CHUNK = 1u << 20;
 constexpr std::uint64_t HEADER_ROOM = 1024;
 
 [[noreturn]] void fail(const ZipMember& member, const std::string& why) {
-    throw ExtractionError(cannot_extract(member.name, why));
+    throw member_error(member.name, why);
 }
 
 std::unique_ptr<ZipDecryption> unlock(const ZipMember& member, const unsigned char* header,
@@ -33,7 +34,8 @@ std::unique_ptr<ZipDecryption> unlock(const ZipMember& member, const unsigned ch
 void check_authentic(const ZipMember& member, ZipDecryption& decryption,
                      const unsigned char* trailer) {
     if (!decryption.authentic(trailer))
-        fail(member, "the data is damaged (its authentication code does not match).");
+        fail(member, OK_WORDS("Extraction",
+                              "the data is damaged (its authentication code does not match)."));
 }
 
 // The traditional cipher's check passes one wrong password in 256: with
@@ -46,8 +48,8 @@ auto telling_a_wrong_password(const ZipMember& member, Work&& work) {
         if (member.cipher != ZipCipher::traditional ||
             failure.kind() == ExtractionError::Kind::cut_short)
             throw;
-        throw ExtractionError(cannot_extract(member.name, WRONG_PASSWORD_OR_DAMAGED),
-                              ExtractionError::Kind::wrong_password);
+        throw member_error(member.name, wrong_password_or_damaged(),
+                           ExtractionError::Kind::wrong_password);
     }
 }
 
@@ -69,7 +71,8 @@ class InflateAhead::PackedReader {
         _untaken = _left;
         if (member.cipher == ZipCipher::none) return;
         unsigned char header[64];
-        if (!_file.read_at(_offset, header, header_size)) fail(member, "the archive is cut short.");
+        if (!_file.read_at(_offset, header, header_size))
+            fail(member, OK_WORDS("Extraction", "the archive is cut short."));
         _decryption = unlock(member, header, passwords);
         _offset += header_size;
         if (_left > DECRYPT_AHEAD_FROM) {
@@ -136,7 +139,8 @@ class InflateAhead::PackedReader {
     std::size_t _read(unsigned char* buffer, std::size_t size) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(_left, size));
         if (want == 0) return 0;
-        if (!_file.read_at(_offset, buffer, want)) fail(_member, "the archive is cut short.");
+        if (!_file.read_at(_offset, buffer, want))
+            fail(_member, OK_WORDS("Extraction", "the archive is cut short."));
         _offset += want;
         _left -= want;
         if (_decryption) {
@@ -159,7 +163,7 @@ class InflateAhead::PackedReader {
         const std::size_t size = zip_encryption_trailer_size(_member);
         unsigned char trailer[16] = {};
         if (size > 0 && !_file.read_at(_offset, trailer, size))
-            fail(_member, "the archive is cut short.");
+            fail(_member, OK_WORDS("Extraction", "the archive is cut short."));
         check_authentic(_member, *_decryption, trailer);
     }
 
@@ -194,7 +198,7 @@ void InflateAhead::give_back(std::vector<char>&& data) { _spares.give(std::move(
 InflateAhead::Piece InflateAhead::take() {
     std::optional<Piece> piece = _lanes[(_taking - _first) % LANES]->pipe().take();
     // (A lane ends early only after a failure, which take() throws.)
-    if (!piece) throw ExtractionError("The archive is cut short.");
+    if (!piece) throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
     if (piece->last) ++_taking;
     return std::move(*piece);
 }
@@ -223,7 +227,7 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
     // read again from where it really starts.
     const std::uint64_t start = member.local_header_offset;
     if (start > _file.size() || member.compressed_size > _file.size() - start)
-        fail(member, "the archive is cut short.");
+        fail(member, OK_WORDS("Extraction", "the archive is cut short."));
     const std::uint64_t room =
         std::min<std::uint64_t>(_file.size() - start - member.compressed_size, HEADER_ROOM);
     std::vector<char> read(static_cast<std::size_t>(room + member.compressed_size));
@@ -235,10 +239,10 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
         // Sizes come from the directory; the file must really hold the
         // bytes before any memory is given to them.
         if (header > _file.size() - start || member.compressed_size > _file.size() - start - header)
-            fail(member, "the archive is cut short.");
+            fail(member, OK_WORDS("Extraction", "the archive is cut short."));
         read.assign(static_cast<std::size_t>(member.compressed_size), 0);
         if (!_file.read_at(start + header, read.data(), read.size()))
-            fail(member, "the archive is cut short.");
+            fail(member, OK_WORDS("Extraction", "the archive is cut short."));
         packed = read.data();
     }
     std::size_t packed_size = static_cast<std::size_t>(member.compressed_size);
@@ -258,11 +262,11 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
         piece.data = _spares.take(static_cast<std::size_t>(member.size));
         if (!inflate_whole(reinterpret_cast<const unsigned char*>(packed), packed_size,
                            piece.data.data(), piece.data.size()))
-            fail(member, "the compressed data is damaged.");
+            fail(member, OK_WORDS("Extraction", "the compressed data is damaged."));
     }
     if (!member.aes_without_crc &&
         libdeflate_crc32(0, piece.data.data(), piece.data.size()) != member.crc32)
-        fail(member, std::string(DAMAGED_DATA));
+        fail(member, damaged_data());
     return piece;
 }
 
@@ -282,7 +286,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
     std::size_t filled = 0;
     std::uint64_t produced = 0;
     PieceInflater inflater;
-    if (!inflater.ready()) fail(member, "out of memory.");
+    if (!inflater.ready()) fail(member, OK_WORDS("Extraction", "out of memory."));
     bool finished = false;
     while (!finished) {
         const std::span<const unsigned char> packed = reader.next();
@@ -306,10 +310,11 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
             const bool stuck = now == 0 && !output_full && inflater.input_left() > 0 &&
                                inflater.input_left() == input_before;
             if (status == PieceInflater::Status::damaged || stuck)
-                fail(member, "the compressed data is damaged.");
+                fail(member, OK_WORDS("Extraction", "the compressed data is damaged."));
             filled += now;
             produced += now;
-            if (produced > member.size) fail(member, "it holds more data than its stated size.");
+            if (produced > member.size)
+                fail(member, OK_WORDS("Extraction", "it holds more data than its stated size."));
             finished = status == PieceInflater::Status::finished;
             if (finished) reader.finish();
             if (filled == out.size() || finished) {
@@ -320,8 +325,7 @@ bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member
             }
         } while (!finished && (inflater.input_left() > 0 || output_full));
         if (!finished && want == 0)
-            throw ExtractionError(cannot_extract(member.name, ENDS_EARLY),
-                                  ExtractionError::Kind::cut_short);
+            throw member_error(member.name, ends_early(), ExtractionError::Kind::cut_short);
     }
     return true;
 }
@@ -370,8 +374,9 @@ bool InflateAhead::_inflate_deflate64(Pipe<Piece>& lane, const ZipMember& member
     }
     if (writer_gone) return false;
     if (read_failure) std::rethrow_exception(read_failure);
-    fail(member, produced > member.size ? "it holds more data than its stated size."
-                                        : "the compressed data is damaged.");
+    fail(member, produced > member.size
+                     ? OK_WORDS("Extraction", "it holds more data than its stated size.")
+                     : OK_WORDS("Extraction", "the compressed data is damaged."));
 }
 
 }  // namespace ok

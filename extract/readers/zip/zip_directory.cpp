@@ -10,6 +10,7 @@
 #include "common/extraction_error.h"
 #include "common/utf8_validation.h"
 #include "common/windows_ticks.h"
+#include "common/words.h"
 #include "input/random_access_file.h"
 #include "readers/names/legacy_names.h"
 #include "readers/zip/zip_bytes.h"
@@ -292,10 +293,11 @@ void refuse_overlapping_members(const ZipMembers& members) {
     };
     for (std::size_t i = 1; i < order.size(); ++i) {
         if (members[order[i]].local_header_offset < end_of(members[order[i - 1]])) {
-            throw ExtractionError(
+            throw ExtractionError(OK_WORDS(
+                "Extraction",
                 "The archive's members overlap: several of them point at the same stored data, as "
                 "in an archive "
-                "made to fill the disk (a \"ZIP bomb\"). Nothing was extracted.");
+                "made to fill the disk (a \"ZIP bomb\"). Nothing was extracted."));
         }
     }
 }
@@ -388,9 +390,9 @@ std::optional<ZipDirectory> read_zip_directory(const RandomAccessFile& file,
 
 std::size_t zip_data_start(const unsigned char* record, std::size_t size, const ZipMember& member) {
     if (size < LOCAL_RECORD)
-        throw ExtractionError(cannot_extract(member.name, "the archive is cut short."));
+        throw member_error(member.name, OK_WORDS("Extraction", "the archive is cut short."));
     if (u32(record) != LOCAL_SIGNATURE)
-        throw ExtractionError(cannot_extract(member.name, "its local header is damaged."));
+        throw member_error(member.name, OK_WORDS("Extraction", "its local header is damaged."));
     return LOCAL_RECORD + u16(record + 26) + u16(record + 28);
 }
 

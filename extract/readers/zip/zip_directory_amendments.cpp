@@ -1,4 +1,5 @@
 #include "readers/zip/zip_directory_amendments.h"
+#include "common/words.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -67,9 +68,9 @@ class ZipDirectoryAmendments final : public MemberAmendments {
         amended.target_in_data = listed->symlink;
         amended.crc32 = listed->crc32;
         if (listed->strong_encryption)
-            amended.unreadable =
-                "it is encrypted with PKWARE's strong encryption, which this program cannot "
-                "decrypt.";
+            amended.unreadable = OK_WORDS("Extraction",
+                                          "it is encrypted with PKWARE's strong encryption, which "
+                                          "this program cannot decrypt.");
         return amended;
     }
 

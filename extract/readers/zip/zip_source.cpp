@@ -16,6 +16,7 @@
 #include "common/member_pick.h"
 #include "common/passwords.h"
 #include "common/utf8_path.h"
+#include "common/words.h"
 #include "formats/formats.h"
 #include "formats/part_names.h"
 #include "input/random_access_file.h"
@@ -149,10 +150,9 @@ class PlainZipSource final : public MemberSource {
                     throw cut_short(_current->name, _state.written, _current->size);
                 if (_state.crc != _current->crc32 && !_current->aes_without_crc) {
                     if (_current->cipher == ZipCipher::traditional)
-                        throw ExtractionError(
-                            cannot_extract(_current->name, WRONG_PASSWORD_OR_DAMAGED),
-                            ExtractionError::Kind::wrong_password);
-                    throw ExtractionError(cannot_extract(_current->name, DAMAGED_DATA));
+                        throw member_error(_current->name, wrong_password_or_damaged(),
+                                           ExtractionError::Kind::wrong_password);
+                    throw member_error(_current->name, damaged_data());
                 }
             }
             return false;
@@ -182,7 +182,7 @@ class PlainZipSource final : public MemberSource {
         const std::uint64_t start = zip_data_offset(*_file, zip);
         std::string packed(static_cast<std::size_t>(zip.compressed_size), '\0');
         if (!_file->read_at(start, packed.data(), packed.size()))
-            throw ExtractionError(cannot_extract(zip.name, "the archive is cut short."));
+            throw member_error(zip.name, OK_WORDS("Extraction", "the archive is cut short."));
         if (zip.method == 0) return packed;
         std::string target(static_cast<std::size_t>(zip.size), '\0');
         bool inflated = false;
@@ -207,7 +207,7 @@ class PlainZipSource final : public MemberSource {
                                      packed.size(), target.data(), target.size());
         }
         if (!inflated)
-            throw ExtractionError(cannot_extract(zip.name, "the compressed data is damaged."));
+            throw member_error(zip.name, OK_WORDS("Extraction", "the compressed data is damaged."));
         return target;
     }
 
@@ -250,7 +250,7 @@ class PlainZipSource final : public MemberSource {
     std::vector<unsigned char> _encryption_header() const {
         std::vector<unsigned char> header(zip_encryption_header_size(*_current));
         if (!_file->read_at(zip_data_offset(*_file, *_current), header.data(), header.size()))
-            throw ExtractionError(cannot_extract(_current->name, "the archive is cut short."));
+            throw member_error(_current->name, OK_WORDS("Extraction", "the archive is cut short."));
         return header;
     }
 
