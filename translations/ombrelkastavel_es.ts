@@ -10,7 +10,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>%1: error: %2</source>
         <extracomment>%1 is the program&apos;s name, %2 what is wrong with the command line.</extracomment>
         <translation type="unfinished"></translation>
@@ -47,7 +47,7 @@ unreadable, or its extraction failed or was stopped.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>RAR archives are read with RARLAB&apos;s UnRAR library, under its own licence
 (UnRAR-license.txt, beside the program).
 </source>
@@ -71,7 +71,7 @@ unreadable, or its extraction failed or was stopped.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--test, --list, --contents and the extraction options exclude each other</source>
         <translation type="unfinished"></translation>
     </message>
@@ -89,7 +89,7 @@ unreadable, or its extraction failed or was stopped.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/console/console_password.cpp" line="+65"/>
+        <location filename="../app/console/console_password.cpp" line="+66"/>
         <source>The password is wrong, or %1 is damaged.</source>
         <extracomment>%1 is the archive&apos;s name in quotes.</extracomment>
         <translation type="unfinished"></translation>
@@ -158,7 +158,7 @@ unreadable, or its extraction failed or was stopped.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the name is not one this disk takes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,13 +204,13 @@ unreadable, or its extraction failed or was stopped.
     </message>
     <message>
         <location filename="../extract/writing/destination_folder.cpp" line="+30"/>
-        <location line="+211"/>
+        <location line="+212"/>
         <source>Cannot create the file %1: %2</source>
         <extracomment>%1 is the member&apos;s name in quotes, %2 why (a sentence of the disk&apos;s).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-211"/>
         <source>Cannot create the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -226,18 +226,18 @@ unreadable, or its extraction failed or was stopped.
     </message>
     <message>
         <location line="+39"/>
-        <location line="+113"/>
+        <location line="+114"/>
         <source>Cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Cannot create the destination folder &apos;%1&apos;: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 why (a sentence of the disk&apos;s).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+155"/>
+        <location line="+156"/>
         <source>There is not enough free space to extract %1: it needs %2, and %3 are free.</source>
         <comment>There is not enough free space to extract %1: it needs %2, and %3 is free.</comment>
         <extracomment>%1 is the member&apos;s name in quotes, %2 the size it needs, %3 the size free.</extracomment>
@@ -268,12 +268,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The archive ends early: its part %1 is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/codecs/decoded_stream.cpp" line="+115"/>
+        <location filename="../extract/codecs/decoded_stream.cpp" line="+113"/>
         <source>The archive is damaged: its compressed data cannot be decoded.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -290,32 +290,32 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>a gzip header is missing</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>its gzip data uses an unknown method</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+59"/>
-        <location line="+83"/>
-        <location line="+77"/>
-        <location line="+81"/>
-        <location line="+26"/>
-        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+86"/>
+        <location line="+79"/>
+        <location line="+82"/>
+        <location line="+27"/>
+        <location line="+33"/>
         <source>There is not enough memory to decompress the archive.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-288"/>
         <source>its gzip data cannot be decoded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>its gzip checksum does not match</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,7 +325,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+53"/>
         <source>its %1 data cannot be decoded (or its checksum does not match)</source>
         <extracomment>%1 names a compression (xz, LZMA).</extracomment>
         <translation type="unfinished"></translation>
@@ -336,8 +336,8 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+225"/>
-        <location line="+18"/>
+        <location line="+230"/>
+        <location line="+19"/>
         <source>its Zstandard data cannot be decoded</source>
         <translation type="unfinished"></translation>
     </message>
@@ -355,7 +355,7 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+14"/>
-        <location filename="../extract/readers/rar/unrar_source.cpp" line="+528"/>
+        <location filename="../extract/readers/rar/unrar_source.cpp" line="+529"/>
         <source>The extraction was stopped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -377,12 +377,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The archive cannot be read: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The archive is damaged after %1: %2</source>
         <extracomment>%1 is the last member read whole, in quotes; %2 says what is wrong.</extracomment>
         <translation type="unfinished"></translation>
@@ -415,7 +415,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the archive ends before its data does (%1 of its %2 are there).</source>
         <extracomment>%1 and %2 are sizes: what of the member is there, of its whole size.</extracomment>
         <translation type="unfinished"></translation>
@@ -436,17 +436,17 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/common/passwords.cpp" line="+71"/>
+        <location filename="../extract/common/passwords.cpp" line="+72"/>
         <source>The archive is password-protected, and no password was given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/input/random_access_file.cpp" line="+79"/>
+        <location filename="../extract/input/random_access_file.cpp" line="+80"/>
         <source>you are not allowed to read it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>it is not there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,13 +461,13 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Cannot read the archive: it changed while it was read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot read the archive.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -483,15 +483,15 @@ Supported: %2</source>
     </message>
     <message>
         <location filename="../extract/loop/extraction_loop.cpp" line="+49"/>
-        <location filename="../extract/readers/rar/unrar_words.cpp" line="+23"/>
+        <location filename="../extract/readers/rar/unrar_words.cpp" line="+24"/>
         <source>the archive is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <location filename="../extract/readers/libarchive/libarchive_words.cpp" line="+12"/>
         <location line="+1"/>
-        <location filename="../extract/readers/rar/unrar_source.cpp" line="-13"/>
+        <location filename="../extract/readers/rar/unrar_source.cpp" line="-14"/>
         <source>it is password-protected.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -501,7 +501,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location filename="../extract/loop/member_failures.cpp" line="+36"/>
+        <location filename="../extract/loop/member_failures.cpp" line="+37"/>
         <source>Not every member passed the test: %1 of %n members failed.</source>
         <comment>Not every member passed the test: %1 of %n member failed.</comment>
         <extracomment>%1 is how many members failed, %n how many the archive has.</extracomment>
@@ -534,12 +534,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/cab/cabinet_headers.cpp" line="+19"/>
+        <location filename="../extract/readers/cab/cabinet_headers.cpp" line="+20"/>
         <source>The archive cannot be read: its headers are damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/cab/cabinet_set.cpp" line="+32"/>
+        <location filename="../extract/readers/cab/cabinet_set.cpp" line="+31"/>
         <source>The archive cannot be read: the cabinets of its set do not fit together.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -549,12 +549,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>The archive is a set of cabinets, and its cabinet %1 is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/chm/chm_source.cpp" line="+28"/>
+        <location filename="../extract/readers/chm/chm_source.cpp" line="+29"/>
         <source>The archive is not a compiled help file, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,7 +564,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/deb/deb_source.cpp" line="+35"/>
+        <location filename="../extract/readers/deb/deb_source.cpp" line="+36"/>
         <source>The archive is not a Debian package, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -580,7 +580,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>Out of memory while opening the archive.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -590,24 +590,24 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+62"/>
-        <location filename="../extract/readers/rar/unrar_words.cpp" line="+19"/>
+        <location line="+63"/>
+        <location filename="../extract/readers/rar/unrar_words.cpp" line="+21"/>
         <source>The archive is password-protected and cannot be extracted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>its link target cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>The archive is damaged: a member&apos;s name cannot be read.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../extract/readers/libarchive/libarchive_words.cpp" line="+3"/>
-        <location filename="../extract/readers/rar/unrar_words.cpp" line="-29"/>
+        <location filename="../extract/readers/rar/unrar_words.cpp" line="-32"/>
         <source>there is not enough memory to read it.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -618,7 +618,7 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../extract/readers/rar/unrar_words.cpp" line="+4"/>
         <source>it is stored in a way this program cannot read.</source>
         <translation type="unfinished"></translation>
@@ -630,16 +630,16 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>the data is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Refused to extract a member whose name holds a NUL character: the name would be cut short there, and another file than the one stored would be written.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -655,7 +655,7 @@ Supported: %2</source>
     </message>
     <message>
         <location filename="../extract/readers/libarchive/seven_zip_lanes.cpp" line="+81"/>
-        <location filename="../extract/readers/zip/inflate_ahead.cpp" line="+198"/>
+        <location filename="../extract/readers/zip/inflate_ahead.cpp" line="+201"/>
         <source>The archive is cut short.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -667,23 +667,23 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/msi/msi_source.cpp" line="+126"/>
+        <location filename="../extract/readers/msi/msi_source.cpp" line="+127"/>
         <source>The package&apos;s cabinet %1 is missing from it: the package is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The package&apos;s files are in the cabinet %1, which is not beside it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../extract/readers/rar/rar_volumes.cpp" line="+65"/>
-        <location filename="../extract/readers/rar/unrar_words.cpp" line="+20"/>
+        <location filename="../extract/readers/rar/unrar_words.cpp" line="+21"/>
         <source>The archive is split into volumes, and its volume %1 is missing.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/rar/unrar_members.cpp" line="+115"/>
+        <location filename="../extract/readers/rar/unrar_members.cpp" line="+114"/>
         <source>it was compressed with a dictionary of %1 MiB, more than the 1024 MiB this program allows.</source>
         <extracomment>%1 is the dictionary&apos;s size; &quot;MiB&quot; as sizes are written elsewhere.</extracomment>
         <translation type="unfinished"></translation>
@@ -704,7 +704,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/rar/unrar_words.cpp" line="-17"/>
+        <location filename="../extract/readers/rar/unrar_words.cpp" line="-18"/>
         <source>the archive cannot be opened.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,22 +714,22 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>The archive cannot be read: it is not an archive of the kind its name says, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its headers are damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/squashfs/squashfs_image.cpp" line="+35"/>
+        <location filename="../extract/readers/squashfs/squashfs_image.cpp" line="+36"/>
         <source>The archive is not a SquashFS image, or it is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>The SquashFS image is compressed in a way this program does not read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -750,7 +750,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>the name of entry %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -775,18 +775,18 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/zip/inflate_ahead.cpp" line="-161"/>
+        <location filename="../extract/readers/zip/inflate_ahead.cpp" line="-164"/>
         <source>the data is damaged (its authentication code does not match).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <location line="+67"/>
+        <location line="+38"/>
+        <location line="+68"/>
         <location line="+23"/>
         <location line="+64"/>
         <location line="+12"/>
         <location line="+3"/>
-        <location filename="../extract/readers/zip/zip_directory.cpp" line="+392"/>
+        <location filename="../extract/readers/zip/zip_directory.cpp" line="+393"/>
         <location filename="../extract/readers/zip/zip_source.cpp" line="+185"/>
         <location line="+68"/>
         <source>the archive is cut short.</source>
@@ -795,29 +795,29 @@ Supported: %2</source>
     <message>
         <location line="+20"/>
         <location line="+48"/>
-        <location line="+65"/>
+        <location line="+66"/>
         <location filename="../extract/readers/zip/zip_source.cpp" line="-43"/>
         <source>the compressed data is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-90"/>
         <source>out of memory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <location line="+61"/>
         <source>it holds more data than its stated size.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/readers/zip/zip_directory.cpp" line="-95"/>
+        <location filename="../extract/readers/zip/zip_directory.cpp" line="-97"/>
         <source>The archive&apos;s members overlap: several of them point at the same stored data, as in an archive made to fill the disk (a &quot;ZIP bomb&quot;). Nothing was extracted.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <source>its local header is damaged.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -850,7 +850,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>RAR archive</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,12 +860,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (gzip)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (bzip2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -875,7 +875,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (Zstandard)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -885,27 +885,27 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (LZMA)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (lzip)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (compress)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Tar archive (LZO)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Disk image (ISO 9660)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,12 +915,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>LHA archive</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>cpio archive</source>
         <translation type="unfinished"></translation>
     </message>
@@ -940,17 +940,17 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ar archive (static library)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Compiled help file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Windows Installer package</source>
         <translation type="unfinished"></translation>
     </message>
@@ -970,7 +970,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>xz file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1000,7 +1000,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>LZO file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1008,7 +1008,7 @@ Supported: %2</source>
 <context>
     <name>Paths</name>
     <message>
-        <location filename="../extract/writing/destination_folder.cpp" line="-142"/>
+        <location filename="../extract/writing/destination_folder.cpp" line="-143"/>
         <source>the folder %1 on its way is a link</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1038,12 +1038,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>it leads through the link %1, which points outside the destination folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>it leads through too many links</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1053,18 +1053,18 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../extract/writing/path_gate.cpp" line="+45"/>
-        <location line="+38"/>
+        <location filename="../extract/writing/path_gate.cpp" line="+46"/>
+        <location line="+39"/>
         <source>it contains &apos;:&apos;, which Windows reads as a data stream</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>it contains a character that Windows does not allow in file names</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is a reserved device name on Windows</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1099,31 +1099,147 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>it contains a NUL character</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>it climbs out of the destination folder (&apos;..&apos;)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>it names no file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>it links to %1 (%2)</source>
         <extracomment>%1 is where the link leads, in quotes; %2 why that is refused.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
+    <name>Shell</name>
+    <message>
+        <location filename="../shell/context_menu.cpp" line="+160"/>
+        <source>Thunar shows the change once it is started again: close its windows, or run &quot;thunar -q&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/context_menu.h" line="+38"/>
+        <source>Open with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extract here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extract to folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/file_change_set.cpp" line="+25"/>
+        <source>Cannot create the folder &apos;%1&apos;: %2</source>
+        <extracomment>%1 is a path, %2 why (a sentence of the disk&apos;s).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot remove &apos;%1&apos;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/file_manager_entries.cpp" line="+235"/>
+        <source>Cannot read &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&apos;%1&apos; is not well-formed XML (%2), so it was left as it is and nothing was changed.</source>
+        <extracomment>%1 is the file&apos;s path, %2 where it breaks.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&apos;%1&apos; is a link to a file that is not there, so it was left as it is and nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot change &apos;%1&apos;: %2; it was left as it is and nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/thunar_actions.cpp" line="+139"/>
+        <source>uca.xml is not well-formed XML (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the changed uca.xml would not be well-formed XML (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it cannot be read as XML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it breaks at line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its root element is not &lt;actions&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../shell/win_registry.cpp" line="+34"/>
+        <source>Cannot set a value of &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Cannot open or create &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+20"/>
+        <source>Cannot open &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Cannot delete &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Cannot read &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sizes</name>
     <message numerus="yes">
-        <location filename="../extract/common/extraction_error.cpp" line="+7"/>
+        <location filename="../extract/common/extraction_error.cpp" line="+8"/>
         <source>%n bytes</source>
         <comment>%n byte</comment>
         <translation type="unfinished">
@@ -1142,17 +1258,17 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 GiB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>%1 TiB</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 PiB</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,12 +1287,12 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A folder named %1 is where the archive&apos;s file goes. A folder is never replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>A link named %1 is already in the destination folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1186,7 +1302,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is already in the destination folder.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1313,7 +1429,7 @@ Supported: %2</source>
 <context>
     <name>ok::ContentsWindow</name>
     <message>
-        <location filename="../app/windows/contents_window.cpp" line="+119"/>
+        <location filename="../app/windows/contents_window.cpp" line="+120"/>
         <location line="+2"/>
         <source>Filter by name</source>
         <translation type="unfinished"></translation>
@@ -1355,18 +1471,18 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+274"/>
+        <location line="+272"/>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-230"/>
         <source>%1 member · %2</source>
         <extracomment>%1 is the count of members, %2 their total size.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 members · %2</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1394,7 +1510,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Reading the archive… %1 member</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1407,7 +1523,7 @@ Supported: %2</source>
         </translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Nothing matches the filter: there is nothing to extract.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1423,19 +1539,19 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+67"/>
+        <location line="+66"/>
         <location line="+34"/>
         <source>Error: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+101"/>
+        <location line="-99"/>
+        <location line="+100"/>
         <source>Extraction error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-97"/>
         <source>Stopped: the members written whole are kept.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1445,7 +1561,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>&apos;%1&apos; is whole: every member passed its check.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1488,7 +1604,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Extracting from %1…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1501,13 +1617,13 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>%1 of %2</source>
         <extracomment>Which archive of how many is extracting.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>• … and %n more</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1515,7 +1631,7 @@ Supported: %2</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The extraction was stopped: %1 of %n archives were not extracted in full:</source>
         <extracomment>%1 is how many of the %n archives.</extracomment>
         <translation type="unfinished">
@@ -1524,7 +1640,7 @@ Supported: %2</source>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+11"/>
         <source>%1 of %n archives could not be extracted:
 </source>
         <extracomment>%1 is how many of the %n archives.</extracomment>
@@ -1553,7 +1669,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Parts of split archives</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1617,7 +1733,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Extraction stopped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1653,7 +1769,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cannot open the folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1664,7 +1780,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Context menu registered</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1778,7 +1894,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The password is wrong. Enter the password of &apos;%1&apos;:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1806,12 +1922,12 @@ Supported: %2</source>
 <context>
     <name>ok::ProgressAmounts</name>
     <message>
-        <location filename="../app/jobs/progress_amounts.cpp" line="+19"/>
+        <location filename="../app/jobs/progress_amounts.cpp" line="+20"/>
         <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>%1 min</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1821,7 +1937,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>%1 h</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1831,19 +1947,19 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>%1 of %2</source>
         <extracomment>Sizes: how much of how much is done.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1/s</source>
         <extracomment>A speed: a size each second.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 left</source>
         <extracomment>%1 is a time (&quot;3 min 20 s&quot;).</extracomment>
         <translation type="unfinished"></translation>
@@ -1881,7 +1997,7 @@ Supported: %2</source>
     </message>
     <message>
         <location line="+73"/>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Extraction error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1891,7 +2007,7 @@ Supported: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Extraction stopped</source>
         <translation type="unfinished"></translation>
     </message>

@@ -160,6 +160,14 @@ std::variant<CommandLine, UsageError> _parse_args(int argc, const char* const* a
     auto* version = parser.add_flag("--version", args.version, "Show the program's version");
     try {
         parser.parse(argc, argv);
+    } catch (const CLI::ExtrasError&) {
+        std::string extras;
+        for (const std::string& extra : parser.remaining())
+            extras += (extras.empty() ? "" : " ") + extra;
+        return usage_error(not_expected(extras));
+    } catch (const CLI::ValidationError&) {
+        return usage_error(
+            OK_WORDS("CommandLine", "--on-conflict takes ask, replace, skip or keep-both"));
     } catch (const CLI::ParseError& error) {
         return usage_error(error.what());
     }

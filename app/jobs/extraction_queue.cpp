@@ -112,10 +112,11 @@ QString ExtractionQueue::bulleted(const QStringList& lines) {
     QString text;
     const qsizetype listed = std::min<qsizetype>(lines.size(), LISTED_FAILURES);
     for (qsizetype i = 0; i < listed; ++i) text += QString::fromUtf8("\n• ") + lines[i];
-    if (lines.size() > listed)
-        text += "\n" + QCoreApplication::translate(
-                           "ok::ExtractionQueue", "• … and %n more", nullptr,
-                           plural_count(static_cast<std::uint64_t>(lines.size() - listed)));
+    if (lines.size() > listed) {
+        const int more = plural_count(static_cast<std::uint64_t>(lines.size() - listed));
+        text += "\n" + QCoreApplication::translate("ok::ExtractionQueue", "• … and %n more",
+                                                   nullptr, more);
+    }
     return text;
 }
 

@@ -65,7 +65,7 @@ std::string Translations::text(const char* context, const char* english, const c
 
 std::string Translations::number(double value, int decimals) const {
     if (!loaded()) return {};
-    return QLocale::system().toString(value, 'f', decimals).toStdString();
+    return QLocale().toString(value, 'f', decimals).toStdString();
 }
 
 std::vector<std::pair<std::string, std::string>> Translations::in_every_language(

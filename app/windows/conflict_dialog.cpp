@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -76,19 +76,27 @@ ConflictDialog::ConflictDialog(const QString& archive_name, const Conflict& conf
     question->setWordWrap(true);
     layout->addWidget(question);
 
-    auto* sides = new QFormLayout;
+    // (A grid, not a form: each label keeps its whole width, however long
+    // its translation.)
+    auto* sides = new QGridLayout;
+    sides->setColumnStretch(1, 1);
     const std::optional<std::uint64_t> existing_size =
         conflict.existing.kind == Standing::Kind::file
             ? std::optional<std::uint64_t>(conflict.existing.size)
             : std::nullopt;
-    sides->addRow(tr("In the folder:"),
-                  new QLabel(conflict_side(existing_size, conflict.existing.modified,
-                                           conflict.member_modified),
-                             this));
-    sides->addRow(tr("From the archive:"),
-                  new QLabel(conflict_side(conflict.member_size, conflict.member_modified,
-                                           conflict.existing.modified),
-                             this));
+    const auto add_side = [&](int row, const QString& name, const QString& side) {
+        auto* value = new QLabel(side, this);
+        value->setWordWrap(true);
+        auto* label = new QLabel(name, this);
+        label->setBuddy(value);
+        sides->addWidget(label, row, 0);
+        sides->addWidget(value, row, 1);
+    };
+    add_side(0, tr("In the folder:"),
+             conflict_side(existing_size, conflict.existing.modified, conflict.member_modified));
+    add_side(
+        1, tr("From the archive:"),
+        conflict_side(conflict.member_size, conflict.member_modified, conflict.existing.modified));
     layout->addLayout(sides);
 
     _for_the_rest = new QCheckBox(tr("Do the same for the rest of this archive"), this);

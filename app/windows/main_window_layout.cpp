@@ -29,6 +29,14 @@ constexpr ModeChoice MODE_CHOICES[] = {
     {QT_TRANSLATE_NOOP("ok::MainWindow", "Choose custom folder"), MODE_CUSTOM},
 };
 
+// A button of the height given, as wide as given or as its text needs,
+// whichever is more: a translation may be longer than the English.
+void at_least_wide(QPushButton* button, int width, int height) {
+    button->setFixedHeight(height);
+    button->setMinimumWidth(width);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 void set_font(QWidget* widget, int point_size, bool bold = false) {
     QFont font = widget->font();
     font.setPointSize(point_size);
@@ -41,6 +49,8 @@ QLabel* label(const QString& text, int point_size, bool bold, const QString& col
     auto* result = new QLabel(text, parent);
     set_font(result, point_size, bold);
     result->setStyleSheet(QString("color: %1; background: transparent;").arg(colour));
+    // (Never narrower than its text: a longer translation takes its room.)
+    result->setMinimumWidth(result->sizeHint().width());
     return result;
 }
 
@@ -172,7 +182,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
         tr("Click Browse or drag an archive here"), &archive_row);
     archive_row->addSpacing(8);
     _contents_btn = new QPushButton(tr("Contents…"), archive_card);
-    _contents_btn->setFixedSize(100, 36);
+    at_least_wide(_contents_btn, 100, 36);
     set_font(_contents_btn, 12);
     _contents_btn->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
     _contents_btn->setCursor(Qt::PointingHandCursor);
@@ -255,7 +265,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     buttons->addWidget(_extract_btn, 1);
     buttons->addSpacing(8);
     _open_btn = new QPushButton(tr("Open folder"), content);
-    _open_btn->setFixedSize(130, 46);
+    at_least_wide(_open_btn, 130, 46);
     set_font(_open_btn, 13);
     _open_btn->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 8));
     connect(_open_btn, &QPushButton::clicked, this, [this] { _open_dest_folder(); });
@@ -334,7 +344,7 @@ QLineEdit* MainWindow::_path_row(QWidget* parent, const QString& text,
     auto* button = new QPushButton(tr("Browse …"), parent);
     // (Two buttons read "Browse": each says for what.)
     button->setAccessibleDescription(text);
-    button->setFixedSize(90, 36);
+    at_least_wide(button, 90, 36);
     set_font(button, 12);
     button->setStyleSheet(button_style(CLR_BTN_SEC, CLR_BTN_SEC_H, CLR_TEXT, 6));
     button->setCursor(Qt::PointingHandCursor);
