@@ -53,9 +53,9 @@ QString conflict_side(std::optional<std::uint64_t> size, std::optional<std::int6
     if (size) parts << size_text(*size);
     if (modified) {
         const QDateTime time = QDateTime::fromSecsSinceEpoch(*modified);
-        //: %1 is a date and time.
         const QString when = QLocale::system().toString(time, QLocale::ShortFormat);
         if (!other_modified || *other_modified == *modified)
+            //: %1 is a date and time.
             parts << ConflictDialog::tr("modified %1").arg(when);
         else if (*modified > *other_modified)
             parts << ConflictDialog::tr("modified %1 (newer)").arg(when);

@@ -39,8 +39,7 @@ QString pseudo(const QString& english) {
     QStringList lines = english.split('\n');
     for (QString& line : lines) {
         if (line.trimmed().isEmpty()) continue;
-        line = START + line + QString(static_cast<int>((line.size() + 2) / 3), QChar(0x00E4)) +
-               END;
+        line = START + line + QString(static_cast<int>((line.size() + 2) / 3), QChar(0x00E4)) + END;
     }
     return lines.join('\n');
 }
@@ -69,9 +68,9 @@ class PseudoTranslation final : public Translation {
 // The words a window may show untranslated: names, of the program and of
 // the formats, and the test's own archives and members.
 bool only_names(const QString& text) {
-    static const QStringList names = {"OmbrelKastavel", "Ombrel", "Kastavel", "SZIP", "ZIP", "Zip", "RAR",
-                                      "szip",   "zip",      "rar",  "photos", "jpg", "txt",
-                                      "secret", "out"};
+    static const QStringList names = {
+        "OmbrelKastavel", "Ombrel", "Kastavel", "SZIP",   "ZIP", "Zip", "RAR", "szip", "zip", "rar",
+        "photos",         "jpg",    "txt",      "secret", "out"};
     QString rest = text;
     // (a path the test made)
     rest.remove(QString::fromStdString(std::filesystem::temp_directory_path().string()));
@@ -113,8 +112,7 @@ QStringList faults(QWidget& window) {
     for (QTreeView* view : window.findChildren<QTreeView*>()) {
         QHeaderView* header = view->header();
         for (int section = 0; section < header->count(); ++section)
-            check_text(header,
-                       view->model()->headerData(section, Qt::Horizontal).toString(), true);
+            check_text(header, view->model()->headerData(section, Qt::Horizontal).toString(), true);
     }
     return found;
 }
@@ -196,8 +194,7 @@ class TranslationLayoutTest : public QObject {
     // The code below the windows speaks the translation too.
     void the_failures_are_translated() {
         const ExtractionError failure = member_error("a.txt", damaged_data());
-        QVERIFY2(QString::fromStdString(failure.what()).startsWith(START),
-                 failure.what());
+        QVERIFY2(QString::fromStdString(failure.what()).startsWith(START), failure.what());
     }
 };
 
