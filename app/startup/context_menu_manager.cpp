@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "context_menu.h"
+#include "translations.h"
 
 namespace {
 
@@ -14,6 +15,10 @@ constexpr const char* TOOL_NAME = "OmbrelKastavel-context-menu";
 }  // namespace
 
 int main(int argc, char** argv) {
+    // (The verbs' labels in the user's language, and in every other for the
+    // file managers' entries.)
+    static const ok::Translations translations;
+    translations.use_for_the_core();
     CLI::App parser{"OmbrelKastavel context-menu manager", TOOL_NAME};
     bool install = false;
     bool uninstall = false;
