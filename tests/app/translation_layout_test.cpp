@@ -72,9 +72,8 @@ bool only_names(const QString& text) {
         "OmbrelKastavel", "Ombrel", "Kastavel", "SZIP",   "ZIP", "Zip", "RAR", "szip", "zip", "rar",
         "photos",         "jpg",    "txt",      "secret", "out"};
     QString rest = text;
-    // (a path the test made)
-    rest.remove(QString::fromStdString(std::filesystem::temp_directory_path().string()));
-    rest.remove(QRegularExpression("ombrelkastavel-tests/[^/]*"));
+    // (a path the test made, as Linux or Windows writes it)
+    rest.remove(QRegularExpression(R"((^|\s)([A-Za-z]:\\|/)\S*)"));
     rest.replace(QRegularExpression("[^A-Za-z]+"), " ");
     for (const QString& word : rest.split(' ', Qt::SkipEmptyParts))
         if (word.size() >= 3 && !names.contains(word)) return false;
