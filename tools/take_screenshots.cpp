@@ -15,6 +15,7 @@
 
 #include "appearance.h"
 #include "archive_builder.h"
+#include "conflict_dialog.h"
 #include "contents_window.h"
 #include "context_menu_control.h"
 #include "dialogs.h"
@@ -22,6 +23,7 @@
 #include "password_dialog.h"
 #include "quiet_dialogs.h"
 #include "silent_progress_window.h"
+#include "translations.h"
 
 namespace {
 
@@ -91,7 +93,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString suffix = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // (In the language LANG names: the README's pictures in English, the
+    // translations' in docs/ with their language as the suffix.)
+    static ok::Translations translations;
+    translations.use_for_the_core();
     QApplication application(argc, argv);
+    translations.install_into(application);
     ok::apply_appearance(application);
     const QDir output(QString::fromLocal8Bit(argv[1]));
     const std::filesystem::path work =
@@ -132,6 +139,24 @@ int main(int argc, char** argv) {
             if (!password.grab().save(output.filePath("password-dialog" + suffix + ".png")))
                 status = 1;
             password.close();
+        },
+        Qt::SingleShotConnection);
+    // The question when a member's place is taken.
+    ok::Conflict conflict;
+    conflict.name = conflict.place = "Holiday 2026/beach.jpg";
+    conflict.member_size = 2'400'000;
+    conflict.member_modified = 1'785'000'000;
+    conflict.existing.kind = ok::Standing::Kind::file;
+    conflict.existing.size = 2'100'000;
+    conflict.existing.modified = 1'784'000'000;
+    ok::ConflictDialog question("holiday-photos.szip", conflict);
+    question.show();
+    QObject::connect(
+        &silent, &ok::SilentProgressWindow::archive_shown, &question,
+        [&] {
+            if (!question.grab().save(output.filePath("conflict-dialog" + suffix + ".png")))
+                status = 1;
+            question.close();
         },
         Qt::SingleShotConnection);
     // The contents window, a folder opened and two members picked.

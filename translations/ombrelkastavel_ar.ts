@@ -1924,7 +1924,7 @@ Supported: %2</source>
         <message>
             <location line="+3" />
             <source>Select .szip  .zip  .7z  or  .rar  file</source>
-            <translation>اختر ملف .szip  أو .zip  أو .7z  أو .rar</translation>
+            <translation>اختر ملف szip أو zip أو 7z أو rar</translation>
         </message>
         <message>
             <location line="+1" />
@@ -1969,7 +1969,7 @@ Supported: %2</source>
         <message>
             <location line="+11" />
             <source>Register right-click context menu  (.szip .zip .7z .rar)</source>
-            <translation>تسجيل قائمة السياق للنقر بالزر الأيمن  (.szip .zip .7z .rar)</translation>
+            <translation>تسجيل قائمة السياق للنقر بالزر الأيمن  (szip وzip و7z وrar)</translation>
         </message>
         <message>
             <location line="+66" />

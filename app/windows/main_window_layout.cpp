@@ -120,6 +120,8 @@ void MainWindow::_build_header(QVBoxLayout* root) {
         row->addSpacing(8);
     }
     auto* name = new QWidget(header);
+    // (A name in Latin letters reads left to right in a right-to-left window too.)
+    name->setLayoutDirection(Qt::LeftToRight);
     auto* name_row = new QHBoxLayout(name);
     name_row->setContentsMargins(0, 0, 0, 4);
     name_row->setSpacing(0);
