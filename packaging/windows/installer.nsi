@@ -44,7 +44,7 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include /CHARSET=UTF8 "installer_languages.nsh"
 
 Section "${APP}" SectionProgram
     SectionIn RO
@@ -67,7 +67,7 @@ Section "${APP}" SectionProgram
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-Section "Right-click menu (Extract here, Extract to folder, Show contents)" SectionVerbs
+Section "$(VERBS_SECTION)" SectionVerbs
     ; The program's own tool writes them, as the main window's switch does.
     nsExec::Exec '"$INSTDIR\${APP}-context-menu.exe" --install'
     Pop $0
