@@ -91,6 +91,8 @@ void SlimProgressBar::paintEvent(QPaintEvent*) {
     painter.setClipPath(outline);
     QRectF fill = track;
     fill.setWidth(track.width() * _fraction);
+    // (A right-to-left window's bar fills from the right.)
+    if (layoutDirection() == Qt::RightToLeft) fill.moveRight(track.right());
     QPainterPath filled;
     const double radius = std::min<double>(_radius, fill.width() / 2.0);
     filled.addRoundedRect(fill, radius, _radius);

@@ -9,6 +9,8 @@
 #include "fake_context_menu.h"
 #include "fake_dialogs.h"
 #include "main_window.h"
+#include "palette.h"
+#include "slim_progress_bar.h"
 #include "translations.h"
 
 namespace ok {
@@ -69,6 +71,22 @@ class LanguagesTest : public QObject {
         const auto labels = english.in_every_language("Shell", "Extract here");
         QCOMPARE(labels.size(), std::size(LANGUAGES));
         QCOMPARE(labels.front(), (std::pair<std::string, std::string>("de", "Hier entpacken")));
+    }
+
+    // A right-to-left window's slim bar fills from the right.
+    void the_slim_bar_fills_from_the_reading_start() {
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SlimProgressBar bar;
+            bar.setLayoutDirection(direction);
+            bar.resize(200, 8);
+            bar.set_value(0.3);
+            const QImage image = bar.grab().toImage();
+            const QColor left = image.pixelColor(image.width() / 10, image.height() / 2);
+            const QColor right = image.pixelColor(image.width() * 9 / 10, image.height() / 2);
+            const QColor accent(CLR_ACCENT);
+            QCOMPARE(left == accent, direction == Qt::LeftToRight);
+            QCOMPARE(right == accent, direction == Qt::RightToLeft);
+        }
     }
 
     void arabic_lays_the_windows_out_right_to_left() {
