@@ -39,6 +39,9 @@ function(ok_build_in_translations target)
     list(APPEND qm_files ${qm} ${qt_qm})
   endforeach()
   qt_add_resources(${target} translations PREFIX /translations BASE ${qm_dir} FILES ${qm_files})
+  # (The program knows which it has built in from the same list.)
+  string(JOIN " " language_words ${OK_LANGUAGES})
+  target_compile_definitions(${target} PRIVATE OK_LANGUAGE_LIST="${language_words}")
 endfunction()
 
 add_custom_target(update_translations

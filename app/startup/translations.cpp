@@ -17,8 +17,7 @@ QString spoken(const QString& ui_language) {
     if (locale.language() == QLocale::English || locale.language() == QLocale::C) return "en";
     const QString full = locale.name();  // "pt_BR", "zh_CN", "de_DE"
     const QString bare = full.section('_', 0, 0);
-    for (const char* language : LANGUAGES) {
-        const QString known = QString::fromLatin1(language);
+    for (const QString& known : spoken_languages()) {
         if (known == full || (!known.contains('_') && known == bare)) return known;
     }
     // Chinese written in simplified characters, wherever it is spoken.
@@ -29,6 +28,10 @@ QString spoken(const QString& ui_language) {
 }
 
 }  // namespace
+
+QStringList spoken_languages() {
+    return QString::fromLatin1(OK_LANGUAGE_LIST).split(' ', Qt::SkipEmptyParts);
+}
 
 Translations::Translations(const QStringList& languages) {
     for (const QString& ui_language : languages) {
@@ -71,10 +74,10 @@ std::string Translations::number(double value, int decimals) const {
 std::vector<std::pair<std::string, std::string>> Translations::in_every_language(
     const char* context, const char* english) const {
     std::call_once(_every_loaded, [this] {
-        for (const char* language : LANGUAGES) {
+        for (const QString& language : spoken_languages()) {
             auto translator = std::make_unique<QTranslator>();
-            if (translator->load(QString(":/translations/ombrelkastavel_%1.qm").arg(language)))
-                _every.emplace_back(language, std::move(translator));
+            if (translator->load(":/translations/ombrelkastavel_" + language + ".qm"))
+                _every.emplace_back(language.toStdString(), std::move(translator));
         }
     });
     std::vector<std::pair<std::string, std::string>> texts;

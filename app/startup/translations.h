@@ -13,9 +13,9 @@ class QCoreApplication;
 
 namespace ok {
 
-// The languages the program speaks besides English, by their file suffix.
-inline constexpr const char* LANGUAGES[] = {"de", "fr", "es",    "pt_BR", "it", "ru",
-                                            "pl", "tr", "zh_CN", "ja",    "ko", "ar"};
+// The languages the program speaks besides English, by their file suffix
+// ("de", "pt_BR"): the build's list, whose translations it builds in.
+QStringList spoken_languages();
 
 // The program's texts and Qt's own (the standard dialogs' buttons) in the
 // user's language, for the windows (through tr()) and for the code below

@@ -28,10 +28,6 @@
 namespace ok {
 namespace {
 
-// (The button's text leaves room for its icon.)
-QString extract_text() { return "  " + MainWindow::tr("Extract"); }
-QString cancel_text() { return "  " + MainWindow::tr("Cancel"); }
-
 QString filter_text() {
     QStringList choices;
     for (const ExtensionFilter& choice : EXT_FILTER)
@@ -111,6 +107,9 @@ std::vector<ExtensionFilter> extension_filters() {
     filters.push_back({QT_TRANSLATE_NOOP("ok::MainWindow", "All files"), "*.*", OURS});
     return filters;
 }
+
+QString MainWindow::_extract_text() { return "  " + tr("Extract"); }
+QString MainWindow::_cancel_text() { return "  " + tr("Cancel"); }
 
 MainWindow::MainWindow(const QString& preload, Dialogs& dialogs, ContextMenuControl& context_menu,
                        QWidget* parent)
@@ -256,7 +255,7 @@ void MainWindow::_start_extract() {
     }
     if (_archive_entry->text() != archive) _archive_entry->setText(archive);  // (as it was read)
     _running_name = file_name_of(archive.toStdString());
-    _extract_btn->setText(cancel_text());
+    _extract_btn->setText(_cancel_text());
     _set_editable(false);
     _open_btn->setEnabled(false);
     _bar->set_value(0.0);
@@ -341,7 +340,7 @@ void MainWindow::_ended() {
     _amounts->clear();
     // Each extraction is a run of its own: its passwords go with it.
     _job.forget_passwords();
-    _extract_btn->setText(extract_text());
+    _extract_btn->setText(_extract_text());
     _set_editable(true);
 }
 

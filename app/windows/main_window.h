@@ -93,6 +93,10 @@ class MainWindow : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The big button's texts (each with room for its icon).
+    static QString _extract_text();
+    static QString _cancel_text();
+
     // Layout (main_window_layout.cpp).
     void _build_header(QVBoxLayout* root);
     void _build_body(QVBoxLayout* root);

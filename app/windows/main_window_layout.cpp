@@ -256,7 +256,7 @@ void MainWindow::_build_body(QVBoxLayout* root) {
     body->addSpacing(2);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(0);
-    _extract_btn = new QPushButton("  " + tr("Extract"), content);
+    _extract_btn = new QPushButton(_extract_text(), content);
     _extract_btn->setFixedHeight(46);
     set_font(_extract_btn, 14, true);
     _extract_btn->setStyleSheet(

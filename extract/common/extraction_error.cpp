@@ -167,17 +167,13 @@ ExtractionError archive_unreadable(const std::string& previous, std::string_view
                            kind);
 }
 
-std::string damaged_data() {
-    return OK_WORDS("Extraction", "the data is damaged (its checksum does not match).");
-}
+std::string damaged_data() { return translated("Extraction", DAMAGED_DATA); }
 
 std::string wrong_password_or_damaged() {
     return OK_WORDS("Extraction", "wrong password or damaged data.");
 }
 
-std::string ends_early() {
-    return OK_WORDS("Extraction", "the archive ends before its data does: the file is incomplete.");
-}
+std::string ends_early() { return translated("Extraction", ENDS_EARLY); }
 
 std::string archive_ends_early() {
     return OK_WORDS("Extraction", "The archive ends before its data does: the file is incomplete.");

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/words.h"
+
 namespace ok {
 
 // The one failure type of the extraction core. Its what() is the text the user
@@ -112,6 +114,9 @@ std::string listed_failure(const ExtractionError& failure);
 
 // Why a member whose checksum (or authentication code) does not match fails.
 std::string damaged_data();
+// Its English, for a table of reasons translated where they are read.
+inline constexpr const char* DAMAGED_DATA =
+    OK_MARKED("Extraction", "the data is damaged (its checksum does not match).");
 
 // Why an encrypted member whose data fails its check fails, where its
 // format cannot tell a wrong password from damage.
@@ -124,5 +129,8 @@ ExtractionError cut_short(std::string_view name, std::uint64_t have, std::uint64
 // is known: as a member's reason, and as a sentence of its own.
 std::string ends_early();
 std::string archive_ends_early();
+// The first one's English, as DAMAGED_DATA.
+inline constexpr const char* ENDS_EARLY =
+    OK_MARKED("Extraction", "the archive ends before its data does: the file is incomplete.");
 
 }  // namespace ok

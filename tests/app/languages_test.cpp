@@ -42,9 +42,10 @@ class LanguagesTest : public QObject {
     }
 
     void every_language_is_built_in() {
-        for (const char* language : LANGUAGES) {
+        QCOMPARE(spoken_languages().size(), 12);
+        for (const QString& language : spoken_languages()) {
             const Translations translations(QStringList{QString(language).replace('_', '-')});
-            QCOMPARE(translations.language(), QString(language));
+            QCOMPARE(translations.language(), language);
         }
     }
 
@@ -69,7 +70,7 @@ class LanguagesTest : public QObject {
     void the_entries_have_every_language() {
         const Translations english(QStringList{"en-US"});
         const auto labels = english.in_every_language("Shell", "Extract here");
-        QCOMPARE(labels.size(), std::size(LANGUAGES));
+        QCOMPARE(labels.size(), static_cast<std::size_t>(spoken_languages().size()));
         QCOMPARE(labels.front(), (std::pair<std::string, std::string>("de", "Hier entpacken")));
     }
 

@@ -14,7 +14,8 @@ import unicodedata
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
-# Plural forms per language, as Qt counts them.
+# Plural forms per language, as Qt counts them (a fact of Qt's, not our
+# list of languages, which the build gives).
 FORMS = {"de": 2, "fr": 2, "es": 2, "pt_BR": 2, "it": 2, "tr": 1, "ru": 3, "pl": 3,
          "zh_CN": 1, "ja": 1, "ko": 1, "ar": 6}
 HELP_START = "Extracts archives, or opens the window"
@@ -78,11 +79,15 @@ def main():
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--aliases", required=True)
     parser.add_argument("--ts-dir", required=True, type=Path)
+    parser.add_argument("--languages", required=True, help="the build's, blank-separated")
     parser.add_argument("sources", nargs="+")
     args = parser.parse_args()
     problems = []
     with tempfile.TemporaryDirectory() as work:
-        for language in FORMS:
+        for language in args.languages.split():
+            if language not in FORMS:
+                problems.append(f"{language}: its plural forms are not in FORMS")
+                continue
             committed = args.ts_dir / f"ombrelkastavel_{language}.ts"
             current = Path(work) / committed.name
             shutil.copy(committed, current)

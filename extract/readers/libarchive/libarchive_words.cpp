@@ -22,11 +22,6 @@ struct Rule {
 };
 
 // The first rule that matches gives the words.
-// (The same texts as ends_early() and damaged_data().)
-constexpr const char* ENDS_EARLY =
-    OK_MARKED("Extraction", "the archive ends before its data does: the file is incomplete.");
-constexpr const char* DAMAGED =
-    OK_MARKED("Extraction", "the data is damaged (its checksum does not match).");
 
 constexpr Rule RULES[] = {
     {"truncated", ENDS_EARLY, ExtractionError::Kind::cut_short},
@@ -38,8 +33,8 @@ constexpr Rule RULES[] = {
     {"decompression failed (-5)", ENDS_EARLY, ExtractionError::Kind::cut_short},
     {"encrypt", OK_MARKED("Extraction", "it is password-protected.")},
     {"passphrase", OK_MARKED("Extraction", "it is password-protected.")},
-    {"crc", DAMAGED, ExtractionError::Kind::other, true},
-    {"checksum", DAMAGED, ExtractionError::Kind::other, true},
+    {"crc", DAMAGED_DATA, ExtractionError::Kind::other, true},
+    {"checksum", DAMAGED_DATA, ExtractionError::Kind::other, true},
     {"memory", OK_MARKED("Extraction", "there is not enough memory to read it.")},
     {"dictionary size is not supported",
      OK_MARKED("Extraction", "it needs a larger dictionary than this program's RAR reader takes.")},
