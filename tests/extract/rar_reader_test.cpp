@@ -48,6 +48,27 @@ TEST_F(RarReader, DictionariesAboveTheBoundAreRefusedInSolidStreamsOnly) {
               "Cannot extract 'packed.bin': the data is damaged (its checksum does not match).");
 }
 
+// A solid stream many times longer than its 128 KiB window: past the first
+// window nearly every repeated string is read from before the window's
+// wrap, which the library copies in whole steps. Every byte must come out
+// as it went in (the library checks each file's CRC as well).
+TEST_F(RarReader, StringsReadAcrossTheWindowsWrapComeOutWhole) {
+    std::string far;
+    std::uint32_t x = 7;
+    for (int i = 0; i < 30000; ++i) {
+        x = (x * 1103515245u + 12345u) & 0x7fffffffu;
+        far.push_back(static_cast<char>((x >> 16) & 255));
+    }
+    std::string near;
+    for (int i = 0; i < 30000; ++i) near += "line " + std::to_string(i * 7919 % 10007) + "\n";
+
+    ASSERT_EQ(extract_file(std::filesystem::path(OK_TEST_FIXTURES) / "window_wrap.rar"), "");
+    std::string twenty_times;
+    for (int i = 0; i < 20; ++i) twenty_times += far;
+    EXPECT_TRUE(testing::read_bytes(dest / "far.bin") == twenty_times);
+    EXPECT_TRUE(testing::read_bytes(dest / "near.txt") == near);
+}
+
 // A file followed by an NTFS stream record, in either RAR version: the
 // stream's data never reaches the file (the Windows library tests streams
 // through the same callback as files), whatever the stream is named.
