@@ -46,13 +46,15 @@ ok_dependency(LIBEXPAT expat)
 if(NOT WIN32)
   ok_dependency(LIBNETTLE nettle)
 endif()
+# (libarchive and UnRAR, as we build them, take their CRC-32 from libdeflate.)
+ok_dependency(LIBDEFLATE deflate)
 
 add_library(LibArchive::LibArchive STATIC IMPORTED)
 set_target_properties(LibArchive::LibArchive PROPERTIES
     IMPORTED_LOCATION "${OK_DEPS_PREFIX}/lib/libarchive.a"
     INTERFACE_INCLUDE_DIRECTORIES "${OK_DEPS_PREFIX}/include"
     INTERFACE_COMPILE_DEFINITIONS LIBARCHIVE_STATIC
-    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBLZO2};${OK_LIBEXPAT};${OK_LIBNETTLE};ZLIB::ZLIB")
+    INTERFACE_LINK_LIBRARIES "${OK_LIBLZMA};${OK_LIBBZ2};${OK_LIBZSTD};${OK_LIBLZ4};${OK_LIBLZO2};${OK_LIBEXPAT};${OK_LIBNETTLE};${OK_LIBDEFLATE};ZLIB::ZLIB")
 if(WIN32)
   # (Its temporary file names come from the system's random numbers.)
   set_property(TARGET LibArchive::LibArchive APPEND PROPERTY INTERFACE_LINK_LIBRARIES bcrypt)
@@ -69,7 +71,8 @@ endif()
 add_library(UnRAR::UnRAR STATIC IMPORTED)
 set_target_properties(UnRAR::UnRAR PROPERTIES
     IMPORTED_LOCATION "${OK_UNRAR_PREFIX}/lib/libunrar.a"
-    INTERFACE_INCLUDE_DIRECTORIES "${OK_UNRAR_PREFIX}/include")
+    INTERFACE_INCLUDE_DIRECTORIES "${OK_UNRAR_PREFIX}/include"
+    INTERFACE_LINK_LIBRARIES "${OK_LIBDEFLATE}")
 set(OK_UNRAR_LICENSE "${OK_UNRAR_PREFIX}/share/unrar/license.txt")
 if(WIN32)
   set_property(TARGET UnRAR::UnRAR APPEND PROPERTY INTERFACE_LINK_LIBRARIES powrprof shlwapi ole32 oleaut32 wbemuuid crypt32)

@@ -10,7 +10,7 @@ DEP_SOURCE=libarchive=3.8.9-1
 DEP_PATCHES=(libarchive-stored-crc.patch libarchive-refusals.patch libarchive-7zip-bounds.patch
     libarchive-iso9660-bounds.patch libarchive-nul-names.patch libarchive-7zip-aes.patch
     libarchive-7zip-deflate64.patch libarchive-lha-byte-names.patch
-    libarchive-7zip-folders.patch)
+    libarchive-7zip-folders.patch libarchive-fast-crc32.patch)
 
 _libarchive_configure() {
     local src=$1 build=$2

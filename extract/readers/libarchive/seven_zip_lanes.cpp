@@ -18,8 +18,12 @@ namespace ok {
 namespace {
 
 constexpr std::size_t MOST_LANES = 8;
-// Decoded data waiting in each lane at most.
-constexpr std::size_t LANE_BUDGET = 8u << 20;
+// Decoded data waiting in each lane: at least this much, and up to the
+// most, within what the memory bound leaves beside the windows. A lane
+// whose member is not the one being written decodes ahead into it; with
+// too little, a large member's neighbour waits for it, and a core idles.
+constexpr std::uint64_t LEAST_LANE_BUDGET = 8u << 20;
+constexpr std::uint64_t MOST_LANE_BUDGET = 64u << 20;
 constexpr std::size_t MOST_ITEMS = 4096;
 constexpr std::size_t HEADER_WEIGHT = 256;  // (bytes a member's header counts for)
 // What every lane's window, waiting data and copy of the header may take
@@ -45,7 +49,7 @@ class SevenZipLanes final : public MemberSource {
   public:
     SevenZipLanes(std::unique_ptr<LibarchiveSource> first,
                   std::function<std::unique_ptr<LibarchiveSource>()> open_another,
-                  const MemberPick* pick, std::size_t lanes)
+                  const MemberPick* pick, std::size_t lanes, std::size_t lane_budget)
         : _first(std::move(first)),
           _open_another(std::move(open_another)),
           _pick(pick),
@@ -53,7 +57,7 @@ class SevenZipLanes final : public MemberSource {
           _files(_first->files()) {
         for (std::size_t lane = 0; lane < _count; ++lane)
             _lanes.push_back(
-                std::make_unique<Lane>(Lane::Side::puts, LANE_BUDGET, MOST_ITEMS, std::stop_token{},
+                std::make_unique<Lane>(Lane::Side::puts, lane_budget, MOST_ITEMS, std::stop_token{},
                                        [this, lane](Pipe<Item>& pipe) { _run(pipe, lane); }));
     }
 
@@ -205,11 +209,15 @@ std::unique_ptr<MemberSource> seven_zip_in_lanes(
     // (A header of a million files would cost every lane hundreds of MiB.)
     const std::uint64_t header =
         std::min<std::uint64_t>(files->files, LANES_MEMORY) * HEADER_PER_FILE;
-    const std::uint64_t room = LANES_MEMORY / (files->largest_window + LANE_BUDGET + header);
+    const std::uint64_t each = files->largest_window + header;
+    const std::uint64_t room = LANES_MEMORY / (each + LEAST_LANE_BUDGET);
     const std::size_t lanes =
         std::min({usable_processors(), MOST_LANES, static_cast<std::size_t>(room)});
     if (lanes < 2) return first;
-    return std::make_unique<SevenZipLanes>(std::move(first), std::move(open_another), pick, lanes);
+    const std::uint64_t budget =
+        std::clamp(LANES_MEMORY / lanes - each, LEAST_LANE_BUDGET, MOST_LANE_BUDGET);
+    return std::make_unique<SevenZipLanes>(std::move(first), std::move(open_another), pick, lanes,
+                                           static_cast<std::size_t>(budget));
 }
 
 }  // namespace ok
