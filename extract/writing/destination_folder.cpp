@@ -56,10 +56,20 @@ bool too_long_for_disk(std::string_view name) {
     return whole > most_path_units();
 }
 
+// `text` followed by one step of a name the gate accepted, in the system's
+// own text: a path made once from the whole costs one split into parts,
+// where joining paths step by step splits it again at every step.
+void append_step(fs::path::string_type& text, const std::string& component) {
+    if (!text.empty() && text.back() != '/' && text.back() != fs::path::preferred_separator)
+        text += fs::path::preferred_separator;
+    text += native_from_utf8(component);
+}
+
 // `start` followed by the steps of a name the gate accepted.
-fs::path joined(fs::path start, const std::vector<std::string>& components) {
-    for (const std::string& component : components) start /= path_from_utf8(component);
-    return start;
+fs::path joined(const fs::path& start, const std::vector<std::string>& components) {
+    fs::path::string_type text = start.native();
+    for (const std::string& component : components) append_step(text, component);
+    return fs::path(std::move(text));
 }
 
 // A failure to write the file `name`: of that file alone, or of the disk,
@@ -269,10 +279,11 @@ DestinationFolder::DestinationFolder(fs::path root, std::optional<ZoneMark> zone
 
 void DestinationFolder::_make_parents(const std::vector<std::string>& components,
                                       std::string_view name) {
-    fs::path folder = _root;
+    fs::path::string_type folder_text = _root.native();
     for (std::size_t i = 0; i + 1 < components.size(); ++i) {
-        folder /= path_from_utf8(components[i]);
-        if (_verified_folders.contains(folder.native())) continue;
+        append_step(folder_text, components[i]);
+        if (_verified_folders.contains(folder_text)) continue;
+        const fs::path folder(folder_text);
         if (is_link(folder)) {
             throw refused_entry(name,
                                 fill_in(OK_WORDS("Paths", "the folder %1 on its way is a link"),

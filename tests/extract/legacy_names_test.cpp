@@ -289,6 +289,37 @@ TEST(LegacyNamesMixed, ANameThatReadsOddlyAsUtf8IsTheArchivesPageAfterAll) {
     EXPECT_FALSE(reads_oddly_as_utf8("\xc4\x8d.txt"));
 }
 
+TEST(LegacyNamesMixed, NamesAreSurveyedOnlyOnceANameNeedsIt) {
+    // Plain ASCII reads the same whatever a survey finds: no survey for it.
+    // The first other name has the archive surveyed, once, and reads as it
+    // would have with the survey made ahead: the EUC-JP "表" (C9 BD), valid
+    // UTF-8, is the archive's page after all.
+    const std::vector<CodePage> japanese_unix = {CodePage::euc_jp, CodePage::cp932};
+    int surveys = 0;
+    StreamedNameDecoder names = StreamedNameDecoder::surveyed_when_needed(
+        [&] {
+            ++surveys;
+            return std::vector<std::string>{"\xb4\xc1\xbb\xfa.txt", "\xc9\xbd.txt"};
+        },
+        japanese_unix);
+    EXPECT_EQ(names.decode("docs/read me.txt"), "docs/read me.txt");
+    EXPECT_EQ(surveys, 0);
+    EXPECT_EQ(names.decode("\xc9\xbd.txt"), "表.txt");
+    EXPECT_EQ(names.decode("\xb4\xc1\xbb\xfa.txt"), "漢字.txt");
+    EXPECT_EQ(names.decode("tab\there.txt"), "tab\there.txt");
+    EXPECT_EQ(surveys, 1);
+    // A control character is not plain either (an odd name, see above).
+    int other_surveys = 0;
+    StreamedNameDecoder control = StreamedNameDecoder::surveyed_when_needed(
+        [&] {
+            ++other_surveys;
+            return std::vector<std::string>{};
+        },
+        japanese_unix);
+    EXPECT_EQ(control.decode("a\x01b"), "a\x01b");
+    EXPECT_EQ(other_surveys, 1);
+}
+
 #ifndef _WIN32
 // libarchive's own EUC-JP cpio, two kanji names (one of them valid UTF-8):
 // as Chinese as Japanese by their bytes; a Japanese system's locale decides.

@@ -341,10 +341,15 @@ LibarchiveSource::LibarchiveSource(std::shared_ptr<const RandomAccessFile> file,
       _size(_file->size()),
       _passwords(opening.passwords),
       _attempts(opening.passwords, opening.archive),
-      _names(!names_worth_surveying(opening.formats)
-                 ? std::vector<std::string>{}
-                 : survey_file_legacy_names(_file, opening.formats, _iso_bytes_only),
-             system_legacy_code_pages(name_origin(opening.formats))) {
+      // (read ahead once a name needs it: from the file itself, while the
+      // pass reads on)
+      _names(StreamedNameDecoder::surveyed_when_needed(
+          [file = _file, formats = std::string(opening.formats), iso_bytes_only = _iso_bytes_only] {
+              return names_worth_surveying(formats)
+                         ? survey_file_legacy_names(file, formats, iso_bytes_only)
+                         : std::vector<std::string>{};
+          },
+          system_legacy_code_pages(name_origin(opening.formats)))) {
     _open_file();
 }
 

@@ -347,10 +347,29 @@ namespace ok {
 StreamedNameDecoder::StreamedNameDecoder(std::vector<std::string> surveyed,
                                          std::vector<CodePage> system_pages)
     : _legacy(std::move(surveyed)), _system_pages(std::move(system_pages)) {
+    _judge_surveyed();
+}
+
+StreamedNameDecoder StreamedNameDecoder::surveyed_when_needed(
+    std::function<std::vector<std::string>()> survey, std::vector<CodePage> system_pages) {
+    StreamedNameDecoder decoder({}, std::move(system_pages));
+    decoder._survey = std::move(survey);
+    return decoder;
+}
+
+void StreamedNameDecoder::_judge_surveyed() {
     if (!_legacy.empty()) _page = choose_legacy_code_page(_legacy, _system_pages);
 }
 
 std::string StreamedNameDecoder::decode(std::string_view raw) {
+    if (_survey) {
+        const bool plain = std::all_of(raw.begin(), raw.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7F;
+        });
+        if (plain) return std::string(raw);
+        _legacy = std::exchange(_survey, nullptr)();
+        _judge_surveyed();
+    }
     if (is_valid_utf8(raw) && !(_page && legacy_after_all(raw, *_page))) return std::string(raw);
     // (a bound on the names kept, for an archive of a million odd names)
     constexpr std::size_t MOST_JUDGED = 1000;

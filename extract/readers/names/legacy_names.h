@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,13 +81,21 @@ class StreamedNameDecoder {
   public:
     // `surveyed`: legacy names of the archive found ahead of the pass.
     StreamedNameDecoder(std::vector<std::string> surveyed, std::vector<CodePage> system_pages);
+    // The same, the names surveyed by `survey` only once a name that is
+    // not plain printable ASCII comes (which any survey leaves as it is):
+    // an archive of such names alone is never read ahead for its names.
+    static StreamedNameDecoder surveyed_when_needed(
+        std::function<std::vector<std::string>()> survey, std::vector<CodePage> system_pages);
 
     std::string decode(std::string_view raw);
 
     std::optional<CodePage> code_page() const { return _page; }
 
   private:
-    std::vector<std::string> _legacy;  // the names judged so far
+    void _judge_surveyed();
+
+    std::function<std::vector<std::string>()> _survey;  // (until it has run)
+    std::vector<std::string> _legacy;                   // the names judged so far
     std::vector<CodePage> _system_pages;
     std::optional<CodePage> _page;
 };
