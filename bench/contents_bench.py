@@ -137,8 +137,10 @@ def main():
     work = os.path.join(os.path.abspath(args.work), "contents")
     os.makedirs(work, exist_ok=True)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # (the cores this run may use, which taskset may limit, of the machine's)
+    usable = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
     lines = [f"# Contents window: showing and picking ({datetime.date.today()}, "
-             f"{platform.node()}, {os.cpu_count()} cores, median of {args.rounds})", "",
+             f"{platform.node()}, {usable} of its {os.cpu_count()} cores, median of {args.rounds})", "",
              "| archive | tool | seconds | peak memory |", "|---|---|---|---|"]
     for members in (1_000_000, 10_000):
         archive = os.path.join(work, f"members-{members}.zip")
