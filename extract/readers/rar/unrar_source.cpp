@@ -318,8 +318,11 @@ class UnrarSource final : public MemberSource {
         }
         _solid = (open.Flags & ROADF_SOLID) != 0;
         std::vector<wchar_t> target(MOST_LINK_TARGET);
+        // (Cleared once: the library fills in every field it reads out at
+        // each header, and the structure is 14 KB, much of a tiny member's
+        // work to clear again.)
+        RARHeaderDataEx data{};
         for (std::size_t index = 0;;) {
-            RARHeaderDataEx data{};
             data.RedirName = target.data();
             data.RedirNameSize = static_cast<unsigned>(target.size());
             target[0] = L'\0';
