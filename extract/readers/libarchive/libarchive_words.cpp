@@ -22,7 +22,6 @@ struct Rule {
 };
 
 // The first rule that matches gives the words.
-
 constexpr Rule RULES[] = {
     {"truncated", ENDS_EARLY, ExtractionError::Kind::cut_short},
     {"premature end", ENDS_EARLY, ExtractionError::Kind::cut_short},
