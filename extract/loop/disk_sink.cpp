@@ -1,5 +1,7 @@
 #include "loop/disk_sink.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
@@ -48,6 +50,13 @@ void DiskSink::start() {
     std::error_code ignored;
     _destination_was_there = fs::exists(_options.destination, ignored);
     _destination.emplace(_options.destination, _options.zone_mark);
+}
+
+FilesAhead* DiskSink::files_ahead() {
+    // (Behind a writing thread, the member's file is that thread's.)
+    if (_behind || !_destination) return nullptr;
+    if (!_files_ahead) _files_ahead.emplace(_destination->root());
+    return &*_files_ahead;
 }
 
 void DiskSink::_guarded(std::uint64_t index, const Step& step) {
@@ -230,10 +239,10 @@ bool DiskSink::_open_output(const std::string& place, const Member& member, bool
     return true;
 }
 
-void DiskSink::_make_pending() {
+void DiskSink::_make_pending(FileAhead* ahead, std::uint64_t ahead_size) {
     _pending->made = true;
-    _run([this, member = _pending->member, name = _pending->name,
-          shared = _pending->carries_shared] {
+    _run([this, member = _pending->member, name = _pending->name, shared = _pending->carries_shared,
+          ahead, ahead_size] {
         _comparing.reset();
         // (A link carrying a shared file's data writes that file, made
         // by this pass: no conflict of its own.)
@@ -242,6 +251,13 @@ void DiskSink::_make_pending() {
             return;
         }
         std::string place = _place_or_skip(name);
+        if (ahead != nullptr) {
+            if (std::optional<OutputFile> named =
+                    _destination->name_file_ahead(place, *ahead, ahead_size)) {
+                _current.emplace(std::move(*named));
+                return;
+            }
+        }
         // Where nothing stands, the file is made at once: no look first.
         if (_open_output(place, member, true)) return;
         const Standing there = _destination->standing(place);
@@ -276,6 +292,10 @@ void DiskSink::_write(std::uint64_t offset, const char* data, std::size_t size) 
 }
 
 void DiskSink::data(Piece& piece) {
+    if (piece.ahead != nullptr) {
+        _take_file_ahead(*piece.ahead, piece.size);
+        return;
+    }
     if (!_pending->made) _make_pending();
     if (!_behind) {
         _guarded(member_index(), [&] { _write(piece.offset, piece.data, piece.size); });
@@ -293,6 +313,28 @@ void DiskSink::data(Piece& piece) {
         }
     }
     _block.insert(_block.end(), piece.data, piece.data + piece.size);
+}
+
+// The member's first bytes, written ahead into an unnamed file (only
+// without a writing thread, see files_ahead()): the file is named, or
+// where something stands in the member's place (or the file shared by a
+// link is written), its bytes go the usual way, compared or copied.
+void DiskSink::_take_file_ahead(FileAhead& file, std::uint64_t size) {
+    if (!_pending->made) _make_pending(&file, size);
+    if (file.descriptor() < 0) return;  // named: the member's file now
+    _guarded(member_index(), [&] {
+        std::uint64_t done = _comparing ? 0 : _current->copy_from(file.descriptor(), 0, size);
+        std::vector<char> buffer;
+        while (done < size) {
+            buffer.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size - done, BLOCK)));
+            const long long got =
+                read_some_at(file.descriptor(), done, buffer.data(), buffer.size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) throw writing_failure(_pending->member.name, got < 0 ? errno : EIO);
+            _write(done, buffer.data(), static_cast<std::size_t>(got));
+            done += static_cast<std::uint64_t>(got);
+        }
+    });
 }
 
 void DiskSink::_hand_over_block() {

@@ -15,6 +15,7 @@
 #include "writing/destination_folder.h"
 #include "writing/folder_times.h"
 #include "writing/same_bytes_check.h"
+#include "writing/unnamed_files_ahead.h"
 #include "writing/zone_mark.h"
 
 namespace ok {
@@ -53,6 +54,9 @@ class DiskSink final : public MemberSink {
 
     // Makes the destination folder (with its parents).
     void start() override;
+    // Unnamed files in the destination, where its file system has them,
+    // for a writer without a thread of its own.
+    FilesAhead* files_ahead() override;
     void begin(const Member& member) override;
     void data(Piece& piece) override;
     std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) override;
@@ -93,7 +97,10 @@ class DiskSink final : public MemberSink {
     // stands (false, making nothing, where something does).
     bool _open_output(const std::string& place, const Member& member, bool only_new = false);
     void _write(std::uint64_t offset, const char* data, std::size_t size);
-    void _make_pending();
+    // With `ahead`, the member's first `ahead_size` bytes written ahead:
+    // the file takes the member's place where nothing stands there.
+    void _make_pending(FileAhead* ahead = nullptr, std::uint64_t ahead_size = 0);
+    void _take_file_ahead(FileAhead& file, std::uint64_t size);
     void _hand_over_block();
     // Ends the writing thread and throws its failure, if it had one.
     void _drain();
@@ -102,6 +109,7 @@ class DiskSink final : public MemberSink {
     Options _options;
     bool _destination_was_there = false;
     std::optional<DestinationFolder> _destination;
+    std::optional<UnnamedFilesAhead> _files_ahead;
     FolderTimes _folder_times;
     std::optional<Pending> _pending;
     std::vector<char> _block;  // data gathered for the writing thread

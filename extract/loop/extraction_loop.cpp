@@ -130,6 +130,7 @@ void run_pass(MemberSource& source, MemberSink& sink, const ProgressCallback& pr
         progress(at.done, at.total, name);
     };
     sink.start();
+    source.write_ahead_into(sink.files_ahead());
     Member member;
     std::uint64_t members = 0;
     try {

@@ -22,6 +22,11 @@ class MemberSink {
     // Before the first member: the writer makes its folder.
     virtual void start() {}
 
+    // Where the source may write members ahead of their turn (after
+    // start()); nullptr where the sink takes no such files. A sink that
+    // gives them takes pieces whose bytes are in one (see Piece::ahead).
+    virtual FilesAhead* files_ahead() { return nullptr; }
+
     // A member begins; a file's data follows through data(), then end().
     virtual void begin(const Member& member) = 0;
     virtual void data(Piece& piece) = 0;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "readers/files_ahead.h"
+
 namespace ok {
 
 // Longer than any path a system takes: a link target past it is refused
@@ -39,12 +41,15 @@ struct Member {
 // One piece of a member's data, `offset` bytes into the member; a sparse
 // file's holes lie between its pieces. `data` is valid until the source's
 // next call. `owned`, when the source has one, is a buffer holding exactly
-// this piece that a sink may take rather than copy.
+// this piece that a sink may take rather than copy. `ahead`, when set,
+// holds the piece's bytes in its place (`data` is null): the member's first
+// `size` bytes, written into the destination before the member's turn.
 struct Piece {
     const char* data = nullptr;
     std::size_t size = 0;
     std::uint64_t offset = 0;
     std::vector<char>* owned = nullptr;
+    FileAhead* ahead = nullptr;
 };
 
 // How far the reading is, in bytes: of the members' data where the source
@@ -88,6 +93,12 @@ class MemberSource {
         (void)size;
         return 0;
     }
+
+    // Where the sink lets the source write members ahead of their turn
+    // (see FilesAhead); called once, before the first member, with
+    // nullptr where it does not. A source that decodes members side by
+    // side may then hand a member's first bytes on in a file ahead.
+    virtual void write_ahead_into(FilesAhead* files) { (void)files; }
 
     virtual ReadProgress progress() const = 0;
 

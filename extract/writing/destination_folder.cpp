@@ -72,19 +72,6 @@ fs::path joined(const fs::path& start, const std::vector<std::string>& component
     return fs::path(std::move(text));
 }
 
-// A failure to write the file `name`: of that file alone, or of the disk,
-// which then takes no other file either.
-ExtractionError writing_failure(std::string_view name, int error_number) {
-    bool disk = error_number == ENOSPC || error_number == EROFS;
-#ifdef EDQUOT
-    disk = disk || error_number == EDQUOT;
-#endif
-    return ExtractionError(
-        fill_in(OK_WORDS("Disk", "Cannot write %1: %2"), shown_name(name),
-                system_words(error_number)),
-        disk ? ExtractionError::Kind::disk_refuses : ExtractionError::Kind::other);
-}
-
 // The system's words for a failure to create `name`, or ours when the
 // name is simply too long.
 std::string creating_words(std::string_view name, const std::error_code& error) {
@@ -137,6 +124,17 @@ void carry_zone_mark(const fs::path& file, const ZoneMark* mark) {
 }
 
 }  // namespace
+
+ExtractionError writing_failure(std::string_view name, int error_number) {
+    bool disk = error_number == ENOSPC || error_number == EROFS;
+#ifdef EDQUOT
+    disk = disk || error_number == EDQUOT;
+#endif
+    return ExtractionError(
+        fill_in(OK_WORDS("Disk", "Cannot write %1: %2"), shown_name(name),
+                system_words(error_number)),
+        disk ? ExtractionError::Kind::disk_refuses : ExtractionError::Kind::other);
+}
 
 OutputFile::OutputFile(int descriptor, fs::path path, std::string display_name,
                        const ZoneMark* zone_mark)
@@ -210,7 +208,10 @@ void OutputFile::extend_to(std::uint64_t size) {
 }
 
 std::uint64_t OutputFile::copy_from(int source, std::uint64_t offset, std::uint64_t size) {
-    return copy_range(source, offset, _descriptor, size);
+    const std::uint64_t copied = copy_range(source, offset, _descriptor, size);
+    _position += copied;
+    _end = std::max(_end, _position);
+    return copied;
 }
 
 void OutputFile::close() {
@@ -372,6 +373,19 @@ std::optional<OutputFile> DestinationFolder::create_new_file(std::string_view na
     if (descriptor < 0 && errno == EEXIST) return std::nullopt;
     if (descriptor < 0) fail_creating(Creating::file, name, errno);
     return OutputFile(descriptor, target, std::string(name), _zone_mark ? &*_zone_mark : nullptr);
+}
+
+std::optional<OutputFile> DestinationFolder::name_file_ahead(std::string_view name, FileAhead& file,
+                                                             std::uint64_t size) {
+    const fs::path target = _prepare(name);
+    if (new_files_open_through_links() && is_link(target)) return std::nullopt;
+    // (A link in the place is something there: naming never follows one.)
+    if (name_unnamed_file(file.descriptor(), target) != 0) return std::nullopt;
+    OutputFile output(file.release(), target, std::string(name),
+                      _zone_mark ? &*_zone_mark : nullptr);
+    output._position = size;
+    output._end = size;
+    return output;
 }
 
 Standing DestinationFolder::standing(std::string_view name) {

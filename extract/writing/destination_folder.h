@@ -9,12 +9,18 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/extraction_error.h"
+#include "readers/files_ahead.h"
 #include "writing/conflicts.h"
 #include "writing/link_guard.h"
 #include "writing/replacement_file.h"
 #include "writing/zone_mark.h"
 
 namespace ok {
+
+// A failure to write the file `name`, in the system's words: of that file
+// alone, or of the disk, which then takes no other file either.
+ExtractionError writing_failure(std::string_view name, int error_number);
 
 // One output file, open for writing. A file that replaces an earlier one is
 // written as a replacement beside it (see replacement_file.h) and takes the
@@ -114,6 +120,12 @@ class DestinationFolder {
     // The same for a file where nothing stands yet; nullopt, making
     // nothing, when something does (the one call tells: no look first).
     std::optional<OutputFile> create_new_file(std::string_view name, unsigned permissions = 0666);
+    // The same for a file written ahead (see files_ahead.h) holding the
+    // first `size` bytes: it takes the name, no byte copied, and is written
+    // on from there. nullopt, the file left as it was, when something
+    // stands there or the file cannot take the name (another file system).
+    std::optional<OutputFile> name_file_ahead(std::string_view name, FileAhead& file,
+                                              std::uint64_t size);
 
     // Throws ExtractionError when the destination's file system has less
     // free space than `bytes` for the member `name` (it would only fill the

@@ -19,9 +19,9 @@ namespace ok {
 // follows a link in its place.
 int open_new_file(const std::filesystem::path& path, unsigned permissions);
 
-// Opens a file with no name yet in `folder` (to be named once whole, see
-// name_unnamed_file); -1 with errno set, EOPNOTSUPP where the system or
-// the file system has none.
+// Opens a file with no name yet in `folder`, to write and read (to be
+// named once whole, see name_unnamed_file); -1 with errno set, EOPNOTSUPP
+// where the system or the file system has none.
 int open_unnamed_file(const std::filesystem::path& folder, unsigned permissions);
 
 // Gives the unnamed file `descriptor` the name `named`; 0, or an errno value.
@@ -33,6 +33,10 @@ int close_file(int descriptor);
 // Writes up to `size` bytes at the file's position: how many, or -1 with
 // errno set.
 long long write_some(int descriptor, const void* bytes, std::size_t size);
+
+// Reads up to `size` bytes at `offset`, leaving the file's position where
+// it was on Linux: how many (0 at the end), or -1 with errno set.
+long long read_some_at(int descriptor, std::uint64_t offset, void* bytes, std::size_t size);
 
 // Moves the file's position to `offset`; false when it cannot.
 bool seek_to(int descriptor, std::uint64_t offset);

@@ -26,8 +26,7 @@ int open_new_file(const fs::path& path, unsigned permissions) {
 
 int open_unnamed_file(const fs::path& folder, unsigned permissions) {
 #ifdef O_TMPFILE
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                  static_cast<mode_t>(permissions));
+    return ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, static_cast<mode_t>(permissions));
 #else
     (void)folder;
     (void)permissions;
@@ -47,6 +46,11 @@ int close_file(int descriptor) { return ::close(descriptor); }
 
 long long write_some(int descriptor, const void* bytes, std::size_t size) {
     return static_cast<long long>(::write(descriptor, bytes, size));
+}
+
+long long read_some_at(int descriptor, std::uint64_t offset, void* bytes, std::size_t size) {
+    if (offset > INT64_MAX) return 0;
+    return static_cast<long long>(::pread(descriptor, bytes, size, static_cast<off_t>(offset)));
 }
 
 bool seek_to(int descriptor, std::uint64_t offset) {

@@ -60,6 +60,13 @@ long long write_some(int descriptor, const void* bytes, std::size_t size) {
     return _write(descriptor, bytes, piece);
 }
 
+long long read_some_at(int descriptor, std::uint64_t offset, void* bytes, std::size_t size) {
+    if (offset > INT64_MAX || _lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) < 0)
+        return -1;
+    const unsigned piece = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
+    return _read(descriptor, bytes, piece);
+}
+
 bool seek_to(int descriptor, std::uint64_t offset) {
     return offset <= INT64_MAX &&
            _lseeki64(descriptor, static_cast<__int64>(offset), SEEK_SET) >= 0;

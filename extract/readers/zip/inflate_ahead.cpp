@@ -9,6 +9,7 @@
 #include "codecs/deflate64.h"
 #include "codecs/piece_inflater.h"
 #include "common/extraction_error.h"
+#include "common/stoppable_wait.h"
 #include "common/words.h"
 #include "input/random_access_file.h"
 #include "readers/zip/zip_encryption.h"
@@ -180,37 +181,80 @@ class InflateAhead::PackedReader {
 };
 
 InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& members,
-                           std::stop_token stop, std::size_t first, std::vector<Secret> passwords)
+                           std::stop_token stop, std::size_t first, std::vector<Secret> passwords,
+                           FilesAhead* files_ahead)
     : _file(file),
       _members(members),
       _passwords(std::move(passwords)),
       _first(first),
       _stop(stop),
-      _taking(first) {
+      _files_ahead(files_ahead),
+      _taking(first),
+      _next_claim(first),
+      _lane_of(members.size() > first ? members.size() - first : 0) {
     for (std::size_t i = 0; i < LANES; ++i) {
         _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES,
                                            stop, [this, i](Pipe<Piece>& lane) { _run(lane, i); });
     }
 }
 
+// (Before the lanes go: one writing a member ahead hears it between pieces.)
+InflateAhead::~InflateAhead() { _leaving = true; }
+
 void InflateAhead::give_back(std::vector<char>&& data) { _spares.give(std::move(data)); }
 
 InflateAhead::Piece InflateAhead::take() {
-    std::optional<Piece> piece = _lanes[(_taking - _first) % LANES]->pipe().take();
+    const std::size_t taking = _taking.load();
+    std::size_t lane = 0;
+    {
+        std::unique_lock<std::mutex> hold(_claims_lock);
+        if (!wait_unless_stopped(_claimed, hold, _stop,
+                                 [&] { return _next_claim > taking || _lanes_running == 0; }))
+            throw ExtractionStopped();
+        // (Lanes end before the last claim only after a failure, which the
+        // lane holding the member before it throws.)
+        if (_next_claim <= taking)
+            throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
+        lane = _lane_of[taking - _first];
+    }
+    std::optional<Piece> piece = _lanes[lane]->pipe().take();
     // (A lane ends early only after a failure, which take() throws.)
     if (!piece) throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
-    if (piece->last) ++_taking;
+    if (piece->last) _taking.store(taking + 1);
     return std::move(*piece);
 }
 
-void InflateAhead::_run(Pipe<Piece>& lane, std::size_t first) {
-    for (std::size_t i = _first + first; i < _members.size(); i += LANES) {
-        const ZipMember& member = _members[i];
+std::optional<std::size_t> InflateAhead::_claim(std::size_t lane_number) {
+    std::size_t claimed = 0;
+    {
+        const std::lock_guard<std::mutex> hold(_claims_lock);
+        if (_next_claim >= _members.size()) return std::nullopt;
+        claimed = _next_claim++;
+        _lane_of[claimed - _first] = static_cast<std::uint8_t>(lane_number);
+    }
+    _claimed.notify_all();
+    return claimed;
+}
+
+void InflateAhead::_run(Pipe<Piece>& lane, std::size_t lane_number) {
+    // However the lane ends, the writer waiting for a claim hears of it.
+    struct Leaving {
+        InflateAhead& ahead;
+        ~Leaving() {
+            {
+                const std::lock_guard<std::mutex> hold(ahead._claims_lock);
+                --ahead._lanes_running;
+            }
+            ahead._claimed.notify_all();
+        }
+    } leaving{*this};
+    while (const std::optional<std::size_t> index = _claim(lane_number)) {
+        const ZipMember& member = _members[*index];
         const bool going = telling_a_wrong_password(member, [&] {
             if (member.method == DEFLATE64 && !member.folder)
                 return _inflate_deflate64(lane, member);
             if (member.size > WHOLE_LIMIT && !member.folder)
-                return _inflate_in_pieces(lane, member);
+                return _inflate_in_pieces(lane, member, *index);
             Piece piece = _inflate_whole(member);
             const std::size_t bytes = piece.data.size();
             return lane.put(std::move(piece), bytes);
@@ -271,9 +315,42 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
 }
 
 // Reads the member a chunk at a time and hands it on in pieces; the writer
-// checks the total size and the CRC-32 as it writes.
-bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member) {
+// checks the total size and the CRC-32 as it writes. A large member before
+// its turn goes into a file ahead until the turn comes.
+bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member,
+                                      std::size_t index) {
+    std::unique_ptr<FileAhead> ahead;
+    if (_files_ahead != nullptr && member.size >= AHEAD_FROM && !member.symlink &&
+        _taking.load() < index)
+        ahead = _files_ahead->make(member.size, member.permissions);
+    std::uint64_t ahead_size = 0;
+    std::uint32_t ahead_crc = 0;
+    // What went into the file is handed on as the first piece, and the
+    // rest goes the usual way.
+    const auto hand_ahead_on = [&](bool last) {
+        Piece piece;
+        piece.whole = false;
+        piece.last = last;
+        piece.ahead = std::move(ahead);
+        piece.ahead_size = ahead_size;
+        piece.ahead_crc = ahead_crc;
+        return lane.put(std::move(piece), 0);
+    };
     const auto give_piece = [&](std::vector<char>&& data, bool last) {
+        if (ahead) {
+            if (_taking.load() < index && ahead->write(data.data(), data.size())) {
+                ahead_size += data.size();
+                ahead_crc = libdeflate_crc32(ahead_crc, data.data(), data.size());
+                _spares.give(std::move(data));
+                if (last) return hand_ahead_on(true);
+                return !_ending();  // (no pipe waits here to hear a stop)
+            }
+            if (ahead_size == 0) {
+                ahead.reset();
+            } else if (!hand_ahead_on(false)) {
+                return false;
+            }
+        }
         Piece piece;
         piece.data = std::move(data);
         piece.whole = false;

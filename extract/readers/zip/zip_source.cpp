@@ -49,10 +49,13 @@ class PlainZipSource final : public MemberSource {
           _names_only(reading == Reading::names),
           _total(_directory.members.size()) {
         for (const ZipMember& zip : _directory.members) _data_total += zip.size;
-        if (!_names_only) _start_ahead(0);
     }
 
+    void write_ahead_into(FilesAhead* files) override { _files_ahead = files; }
+
     bool next(Member& member) override {
+        // (Started here, once the sink has said where members may go ahead.)
+        if (!_names_only && !_ahead && _next == 0 && _current == nullptr) _start_ahead(0);
         // The decoding ahead ended at a member that failed: it starts
         // again at the next one, each member standing alone.
         if (std::exchange(_restart_ahead, false)) {
@@ -160,11 +163,19 @@ class PlainZipSource final : public MemberSource {
         _held = _take();
         _state.last_taken = _held.last;
         _state.whole = _held.whole;
+        piece.offset = _state.written;
+        if (_held.ahead) {
+            // (Always the member's first piece.)
+            _state.crc = _held.ahead_crc;
+            piece.ahead = _held.ahead.get();
+            piece.size = static_cast<std::size_t>(_held.ahead_size);
+            _state.written += _held.ahead_size;
+            return true;
+        }
         if (!_held.whole)
             _state.crc = libdeflate_crc32(_state.crc, _held.data.data(), _held.data.size());
         piece.data = _held.data.data();
         piece.size = _held.data.size();
-        piece.offset = _state.written;
         piece.owned = &_held.data;
         _state.written += piece.size;
         return true;
@@ -230,7 +241,7 @@ class PlainZipSource final : public MemberSource {
             for (const Secret& password : _passwords->known())
                 for (Secret& form : zip_password_forms(password, _directory))
                     forms.push_back(std::move(form));
-        _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms));
+        _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms), _files_ahead);
     }
 
     // The next piece, in place of the one held, whose buffer goes back for
@@ -278,6 +289,7 @@ class PlainZipSource final : public MemberSource {
     std::stop_token _stop;
     Passwords* _passwords;
     std::filesystem::path _archive;
+    FilesAhead* _files_ahead = nullptr;
     std::optional<InflateAhead> _ahead;
     bool _names_only;
     std::size_t _total;  // members in the directory
