@@ -52,11 +52,11 @@ void DiskSink::start() {
     _destination.emplace(_options.destination, _options.zone_mark);
 }
 
-FilesAhead* DiskSink::files_ahead() {
+std::shared_ptr<FilesAhead> DiskSink::files_ahead() {
     // (Behind a writing thread, the member's file is that thread's.)
     if (_behind || !_destination) return nullptr;
-    if (!_files_ahead) _files_ahead.emplace(_destination->root());
-    return &*_files_ahead;
+    if (!_files_ahead) _files_ahead = std::make_shared<UnnamedFilesAhead>(_destination->root());
+    return _files_ahead;
 }
 
 void DiskSink::_guarded(std::uint64_t index, const Step& step) {

@@ -56,7 +56,7 @@ class DiskSink final : public MemberSink {
     void start() override;
     // Unnamed files in the destination, where its file system has them,
     // for a writer without a thread of its own.
-    FilesAhead* files_ahead() override;
+    std::shared_ptr<FilesAhead> files_ahead() override;
     void begin(const Member& member) override;
     void data(Piece& piece) override;
     std::uint64_t copy_from(int descriptor, std::uint64_t offset, std::uint64_t size) override;
@@ -109,7 +109,7 @@ class DiskSink final : public MemberSink {
     Options _options;
     bool _destination_was_there = false;
     std::optional<DestinationFolder> _destination;
-    std::optional<UnnamedFilesAhead> _files_ahead;
+    std::shared_ptr<UnnamedFilesAhead> _files_ahead;
     FolderTimes _folder_times;
     std::optional<Pending> _pending;
     std::vector<char> _block;  // data gathered for the writing thread

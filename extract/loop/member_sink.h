@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "loop/member_failures.h"
 #include "readers/member_source.h"
@@ -23,9 +24,10 @@ class MemberSink {
     virtual void start() {}
 
     // Where the source may write members ahead of their turn (after
-    // start()); nullptr where the sink takes no such files. A sink that
+    // start()); nullptr where the sink takes no such files. (Shared: the
+    // source may outlive the sink.) A sink that
     // gives them takes pieces whose bytes are in one (see Piece::ahead).
-    virtual FilesAhead* files_ahead() { return nullptr; }
+    virtual std::shared_ptr<FilesAhead> files_ahead() { return nullptr; }
 
     // A member begins; a file's data follows through data(), then end().
     virtual void begin(const Member& member) = 0;

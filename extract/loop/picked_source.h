@@ -21,7 +21,9 @@ class PickedSource final : public MemberSource {
     std::uint64_t copy_directly(const DirectCopy& copy, std::uint64_t size) override {
         return _inner->copy_directly(copy, size);
     }
-    void write_ahead_into(FilesAhead* files) override { _inner->write_ahead_into(files); }
+    void write_ahead_into(std::shared_ptr<FilesAhead> files) override {
+        _inner->write_ahead_into(std::move(files));
+    }
     ReadProgress progress() const override { return _inner->progress(); }
     bool decrypts() const override { return _inner->decrypts(); }
     bool retry_member() override { return _inner->retry_member(); }

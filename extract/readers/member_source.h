@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,7 +99,7 @@ class MemberSource {
     // (see FilesAhead); called once, before the first member, with
     // nullptr where it does not. A source that decodes members side by
     // side may then hand a member's first bytes on in a file ahead.
-    virtual void write_ahead_into(FilesAhead* files) { (void)files; }
+    virtual void write_ahead_into(std::shared_ptr<FilesAhead> files) { (void)files; }
 
     virtual ReadProgress progress() const = 0;
 

@@ -174,36 +174,59 @@ TEST_F(MembersAhead, WhatTheFileAheadHasNotComesInPiecesAfterIt) {
     }
 }
 
-// The whole way, into a real destination: every member whole, and a stop
-// leaves nothing of a member written ahead.
-TEST(MembersAheadExtracted, AreWholeAndAStopLeavesNothingOfThem) {
-    const std::string a = text_of(20u << 20, 4);
-    const std::string b = text_of(24u << 20, 5);
-    testing::TempFolder temp;
-    const fs::path archive = temp / "in.zip";
-    testing::write_bytes(
-        archive,
-        ArchiveBuilder(Format::zip).file("a.txt", a).file("b.txt", b).file("c.txt", "c").bytes());
-    const fs::path dest = temp / "out";
-    extract_archive(utf8_from_path(archive), utf8_from_path(dest));
-    EXPECT_EQ(testing::files_below(dest), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
-    EXPECT_TRUE(testing::read_bytes(dest / "a.txt") == a);
-    EXPECT_TRUE(testing::read_bytes(dest / "b.txt") == b);
+// A block of 4,096 bytes of the generator from `seed`, repeated to `size`
+// (as in the fixture large_nonsolid.7z).
+std::string repeated_block(std::uint32_t seed, std::size_t size) {
+    std::string block;
+    for (std::uint32_t x = seed, i = 0; i < 4096; ++i) {
+        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        block += static_cast<char>((x >> 16) & 0xFF);
+    }
+    std::string bytes;
+    while (bytes.size() < size) bytes += block;
+    bytes.resize(size);
+    return bytes;
+}
 
-    for (const char* stop_at : {"a.txt", "b.txt", "c.txt"}) {
-        SCOPED_TRACE(stop_at);
+// The whole way, into a real destination, for both readers that decode
+// members side by side: every member whole, and a stop leaves nothing of a
+// member written ahead.
+TEST(MembersAheadExtracted, AreWholeAndAStopLeavesNothingOfThem) {
+    const std::string a = repeated_block(11, 17u << 20);
+    const std::string b = repeated_block(12, (18u << 20) + 123);
+    testing::TempFolder temp;
+    const fs::path zip = temp / "in.zip";
+    testing::write_bytes(zip, ArchiveBuilder(Format::zip)
+                                  .file("a.bin", a)
+                                  .file("b.bin", b)
+                                  .file("c.txt", "the last one\n")
+                                  .bytes());
+    const fs::path seven_zip = fs::path(OK_TEST_FIXTURES) / "large_nonsolid.7z";
+    const fs::path dest = temp / "out";
+    for (const fs::path& archive : {zip, seven_zip}) {
+        SCOPED_TRACE(utf8_from_path(archive.filename()));
         fs::remove_all(dest);
-        std::stop_source stop;
-        const auto stopping = [&](std::uint64_t, std::uint64_t, const std::string& name) {
-            if (name == stop_at) stop.request_stop();
-        };
-        EXPECT_THROW(extract_archive(utf8_from_path(archive), utf8_from_path(dest), stopping,
-                                     {stop.get_token(), false}),
-                     ExtractionStopped);
-        std::vector<std::string> left;
-        if (std::string(stop_at) != "a.txt") left.push_back("a.txt");
-        if (std::string(stop_at) == "c.txt") left.push_back("b.txt");
-        EXPECT_EQ(testing::files_below(dest), left);
+        extract_archive(utf8_from_path(archive), utf8_from_path(dest));
+        EXPECT_EQ(testing::files_below(dest),
+                  (std::vector<std::string>{"a.bin", "b.bin", "c.txt"}));
+        EXPECT_TRUE(testing::read_bytes(dest / "a.bin") == a);
+        EXPECT_TRUE(testing::read_bytes(dest / "b.bin") == b);
+
+        for (const std::string stop_at : {"a.bin", "b.bin", "c.txt"}) {
+            SCOPED_TRACE(stop_at);
+            fs::remove_all(dest);
+            std::stop_source stop;
+            const auto stopping = [&](std::uint64_t, std::uint64_t, const std::string& name) {
+                if (name == stop_at) stop.request_stop();
+            };
+            EXPECT_THROW(extract_archive(utf8_from_path(archive), utf8_from_path(dest), stopping,
+                                         {stop.get_token(), false}),
+                         ExtractionStopped);
+            std::vector<std::string> left;
+            if (stop_at != "a.bin") left.push_back("a.bin");
+            if (stop_at == "c.txt") left.push_back("b.bin");
+            EXPECT_EQ(testing::files_below(dest), left);
+        }
     }
 }
 
@@ -245,7 +268,7 @@ TEST(FileAheadWriting, IsNamedWhereThePlaceIsFreeAndCopiedWhereItIsTaken) {
         options.on_conflict = row.policy;
         DiskSink sink(options);
         sink.start();
-        FilesAhead* files = sink.files_ahead();
+        const std::shared_ptr<FilesAhead> files = sink.files_ahead();
         ASSERT_NE(files, nullptr);
         std::unique_ptr<FileAhead> ahead = files->make(head.size(), 0640);
         if (!ahead) GTEST_SKIP() << "no unnamed files on this file system";

@@ -1,6 +1,7 @@
 #include "readers/libarchive/seven_zip_lanes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -32,6 +33,10 @@ constexpr std::uint64_t LANES_MEMORY = 256u << 20;
 // What a file listed in the header costs each handle that has read it
 // (libarchive's entry, its name in two forms), at most.
 constexpr std::uint64_t HEADER_PER_FILE = 512;
+// Members from this size on, reached before their turn, are decoded into a
+// file ahead (see files_ahead.h): the lane goes on at once, where it would
+// wait for the writer, busy with an earlier member.
+constexpr std::uint64_t AHEAD_FROM = 16u << 20;
 
 // What a lane hands over, in order: a member, its pieces, its end (or
 // the failure of its data, past which the lane goes on).
@@ -41,6 +46,8 @@ struct Item {
     Member member;
     bool passed_over = false;  // (a member not picked: no pieces follow)
     std::vector<char> bytes;
+    std::unique_ptr<FileAhead> ahead;  // (a piece: the member's first bytes, in place of `bytes`)
+    std::uint64_t ahead_size = 0;
     std::uint64_t offset = 0;  // a piece's, or where the member ends
     ReadProgress progress;     // of the lane's reading, when it was put
 };
@@ -54,23 +61,32 @@ class SevenZipLanes final : public MemberSource {
           _open_another(std::move(open_another)),
           _pick(pick),
           _count(lanes),
-          _files(_first->files()) {
-        for (std::size_t lane = 0; lane < _count; ++lane)
-            _lanes.push_back(
-                std::make_unique<Lane>(Lane::Side::puts, lane_budget, MOST_ITEMS, std::stop_token{},
-                                       [this, lane](Pipe<Item>& pipe) { _run(pipe, lane); }));
-    }
+          _files(_first->files()),
+          _lane_budget(lane_budget) {}
 
     SevenZipLanes(const SevenZipLanes&) = delete;
     SevenZipLanes& operator=(const SevenZipLanes&) = delete;
+    // (Before the lanes go: one writing a member ahead hears it between pieces.)
+    ~SevenZipLanes() override { _leaving = true; }
+
+    void write_ahead_into(std::shared_ptr<FilesAhead> files) override {
+        _files_ahead = std::move(files);
+    }
 
     bool next(Member& member) override {
+        // (Started here, once the sink has said where members may go ahead.)
+        if (_lanes.empty()) {
+            for (std::size_t lane = 0; lane < _count; ++lane)
+                _lanes.push_back(std::make_unique<Lane>(
+                    Lane::Side::puts, _lane_budget, MOST_ITEMS, std::stop_token{},
+                    [this, lane](Pipe<Item>& pipe) { _run(pipe, lane); }));
+        }
         _finish_member();
         for (;;) {
             _current = _index % _count;
             std::optional<Item> item = _take(_current);
             if (!item) return false;
-            ++_index;
+            _turn = _index++;
             if (item->passed_over) continue;
             member = std::move(item->member);
             _in_data = true;
@@ -93,6 +109,12 @@ class SevenZipLanes final : public MemberSource {
             std::rethrow_exception(item->failure);
         }
         _spares.give(std::move(_held));
+        _held_ahead = std::move(item->ahead);
+        if (_held_ahead) {
+            piece.ahead = _held_ahead.get();
+            piece.size = static_cast<std::size_t>(item->ahead_size);
+            return true;
+        }
         _held = std::move(item->bytes);
         piece.data = _held.data();
         piece.size = _held.size();
@@ -126,12 +148,38 @@ class SevenZipLanes final : public MemberSource {
             Item head;
             head.passed_over = _pick != nullptr && !_pick->covers(member.name);
             const bool passed_over = head.passed_over;
+            const std::uint64_t head_size =
+                member.kind == Member::Kind::file ? member.size.value_or(0) : 0;
+            const unsigned head_permissions = member.permissions;
             head.member = std::move(member);
             head.progress = source->progress();
             if (!pipe.put(std::move(head), HEADER_WEIGHT)) return;
             if (passed_over) continue;
+            std::unique_ptr<FileAhead> ahead;
+            if (_files_ahead != nullptr && head_size >= AHEAD_FROM && _turn.load() < index)
+                ahead = _files_ahead->make(head_size, head_permissions);
+            std::uint64_t ahead_size = 0;
+            // What went into the file is handed on as the first piece.
+            const auto hand_ahead_on = [&] {
+                if (!ahead) return true;
+                Item data;
+                data.kind = Item::Kind::piece;
+                data.ahead = std::move(ahead);
+                data.ahead_size = ahead_size;
+                data.progress = source->progress();
+                return ahead_size == 0 || pipe.put(std::move(data), 0);
+            };
             try {
                 while (source->read(piece)) {
+                    if (ahead) {
+                        if (_turn.load() < index && piece.offset == ahead_size &&
+                            ahead->write(piece.data, piece.size)) {
+                            ahead_size += piece.size;
+                            if (_leaving) return;  // (no pipe waits here to hear it)
+                            continue;
+                        }
+                        if (!hand_ahead_on()) return;
+                    }
                     Item data;
                     data.kind = Item::Kind::piece;
                     data.bytes = _spares.take(0);
@@ -149,6 +197,7 @@ class SevenZipLanes final : public MemberSource {
                 if (!pipe.put(std::move(failed), 0)) return;
                 continue;
             }
+            if (!hand_ahead_on()) return;
             Item end;
             end.kind = Item::Kind::end;
             end.offset = piece.offset;
@@ -193,7 +242,12 @@ class SevenZipLanes final : public MemberSource {
     std::size_t _current = 0;  // the lane of the member in hand
     bool _in_data = false;     // the current member's pieces are still to come
     std::vector<char> _held;
+    std::unique_ptr<FileAhead> _held_ahead;
     ReadProgress _progress;
+    const std::size_t _lane_budget;
+    std::shared_ptr<FilesAhead> _files_ahead;
+    std::atomic<std::size_t> _turn{0};  // the member in hand, among all
+    std::atomic<bool> _leaving{false};
     std::exception_ptr _failure;
     // Last, so that their threads end first: they use all of the above.
     std::vector<std::unique_ptr<Lane>> _lanes;

@@ -51,7 +51,9 @@ class PlainZipSource final : public MemberSource {
         for (const ZipMember& zip : _directory.members) _data_total += zip.size;
     }
 
-    void write_ahead_into(FilesAhead* files) override { _files_ahead = files; }
+    void write_ahead_into(std::shared_ptr<FilesAhead> files) override {
+        _files_ahead = std::move(files);
+    }
 
     bool next(Member& member) override {
         // (Started here, once the sink has said where members may go ahead.)
@@ -241,7 +243,8 @@ class PlainZipSource final : public MemberSource {
             for (const Secret& password : _passwords->known())
                 for (Secret& form : zip_password_forms(password, _directory))
                     forms.push_back(std::move(form));
-        _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms), _files_ahead);
+        _ahead.emplace(*_file, _directory.members, _stop, first, std::move(forms),
+                       _files_ahead.get());
     }
 
     // The next piece, in place of the one held, whose buffer goes back for
@@ -289,7 +292,7 @@ class PlainZipSource final : public MemberSource {
     std::stop_token _stop;
     Passwords* _passwords;
     std::filesystem::path _archive;
-    FilesAhead* _files_ahead = nullptr;
+    std::shared_ptr<FilesAhead> _files_ahead;  // (outlives the decoding ahead)
     std::optional<InflateAhead> _ahead;
     bool _names_only;
     std::size_t _total;  // members in the directory
