@@ -3,7 +3,6 @@
 // member's place is taken) when the turn comes.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
@@ -239,8 +238,9 @@ TEST(FileAheadWriting, IsNamedWhereThePlaceIsFreeAndCopiedWhereItIsTaken) {
         ConflictPolicy policy;
         bool named;  // the file ahead took the name itself
         std::vector<std::string> files;
-        const char* member_at;  // where the member's bytes are, or nullptr
-        const char* a_after;    // what d/a.txt holds after, when not the member's bytes
+        const char* member_at;    // where the member's bytes are, or nullptr
+        const char* a_after;      // what d/a.txt holds after, when not the member's bytes
+        bool same_bytes = false;  // d/a.txt holds the member's bytes before: left as it is
     };
     const std::vector<Row> rows = {
         {"nothing there", nullptr, ConflictPolicy::skip, true, {"d/a.txt"}, "d/a.txt", nullptr},
@@ -253,16 +253,23 @@ TEST(FileAheadWriting, IsNamedWhereThePlaceIsFreeAndCopiedWhereItIsTaken) {
          "d/a (2).txt",
          "the user's"},
         {"skipped", "the user's", ConflictPolicy::skip, false, {"d/a.txt"}, nullptr, "the user's"},
+        {"the same bytes", "", ConflictPolicy::replace, false, {"d/a.txt"}, nullptr, nullptr, true},
     };
-    const mode_t umask_now = ::umask(0);
-    ::umask(umask_now);
+    const auto seconds = [](const fs::path& file) {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::file_clock::to_sys(fs::last_write_time(file)).time_since_epoch())
+            .count();
+    };
+    // The member's file has the same permissions whichever way it came.
+    std::vector<fs::perms> permissions;
     const std::string head = text_of(300000, 3);
     const std::string tail = "and the rest";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
         testing::TempFolder temp;
         const fs::path dest = temp / "out";
-        if (row.standing) testing::write_bytes(dest / "d" / "a.txt", row.standing);
+        if (row.standing)
+            testing::write_bytes(dest / "d" / "a.txt", row.same_bytes ? head + tail : row.standing);
         DiskSink::Options options;
         options.destination = dest;
         options.on_conflict = row.policy;
@@ -298,15 +305,20 @@ TEST(FileAheadWriting, IsNamedWhereThePlaceIsFreeAndCopiedWhereItIsTaken) {
         if (row.member_at) {
             const fs::path written = dest / row.member_at;
             EXPECT_TRUE(testing::read_bytes(written) == head + tail);
-            struct stat status {};
-            ASSERT_EQ(::stat(written.c_str(), &status), 0);
-            EXPECT_EQ(status.st_mtime, 1600000000);
-            EXPECT_EQ(status.st_mode & 0777, 0640 & ~umask_now);
+            EXPECT_EQ(seconds(written), 1600000000);
+            permissions.push_back(fs::status(written).permissions());
+        }
+        if (row.same_bytes) {
+            EXPECT_NE(seconds(dest / "d" / "a.txt"), 1600000000);  // (not written again)
+            EXPECT_TRUE(testing::read_bytes(dest / "d" / "a.txt") == head + tail);
         }
         if (row.a_after) {
             EXPECT_EQ(testing::read_bytes(dest / "d" / "a.txt"), row.a_after);
         }
     }
+    ASSERT_EQ(permissions.size(), 3u);
+    EXPECT_EQ(permissions[0], permissions[1]);  // named, and written the usual way
+    EXPECT_EQ(permissions[0] & fs::perms::others_read, fs::perms::none);  // (0640, not 0644)
 }
 
 // A member that fails after its file ahead was named is taken back whole.

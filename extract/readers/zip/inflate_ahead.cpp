@@ -186,12 +186,10 @@ InflateAhead::InflateAhead(const RandomAccessFile& file, const ZipMembers& membe
     : _file(file),
       _members(members),
       _passwords(std::move(passwords)),
-      _first(first),
       _stop(stop),
       _files_ahead(files_ahead),
       _taking(first),
-      _next_claim(first),
-      _lane_of(members.size() > first ? members.size() - first : 0) {
+      _next_claim(first) {
     for (std::size_t i = 0; i < LANES; ++i) {
         _lanes[i] = std::make_unique<Lane>(Lane::Side::puts, BUDGET / LANES, MOST_PIECES / LANES,
                                            stop, [this, i](Pipe<Piece>& lane) { _run(lane, i); });
@@ -215,12 +213,16 @@ InflateAhead::Piece InflateAhead::take() {
         // lane holding the member before it throws.)
         if (_next_claim <= taking)
             throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
-        lane = _lane_of[taking - _first];
+        lane = _lane_of.front();
     }
     std::optional<Piece> piece = _lanes[lane]->pipe().take();
     // (A lane ends early only after a failure, which take() throws.)
     if (!piece) throw ExtractionError(OK_WORDS("Extraction", "The archive is cut short."));
-    if (piece->last) _taking.store(taking + 1);
+    if (piece->last) {
+        const std::lock_guard<std::mutex> hold(_claims_lock);
+        _lane_of.pop_front();
+        _taking.store(taking + 1);
+    }
     return std::move(*piece);
 }
 
@@ -230,7 +232,7 @@ std::optional<std::size_t> InflateAhead::_claim(std::size_t lane_number) {
         const std::lock_guard<std::mutex> hold(_claims_lock);
         if (_next_claim >= _members.size()) return std::nullopt;
         claimed = _next_claim++;
-        _lane_of[claimed - _first] = static_cast<std::uint8_t>(lane_number);
+        _lane_of.push_back(static_cast<std::uint8_t>(lane_number));
     }
     _claimed.notify_all();
     return claimed;

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -105,17 +106,17 @@ class InflateAhead {
     const RandomAccessFile& _file;
     const ZipMembers& _members;
     const std::vector<Secret> _passwords;
-    const std::size_t _first;
     const std::stop_token _stop;
     FilesAhead* const _files_ahead;
     std::atomic<std::size_t> _taking;  // the member the writer takes pieces of
     std::atomic<bool> _leaving{false};
-    // The claims: which lane holds each member from `_first` on.
+    // The claims: which lane holds each member from the writer's on, up
+    // to the last claimed (as many as the lanes hold ahead, at most).
     std::mutex _claims_lock;
     std::condition_variable _claimed;
     std::size_t _next_claim;
     std::size_t _lanes_running = LANES;
-    std::vector<std::uint8_t> _lane_of;
+    std::deque<std::uint8_t> _lane_of;
     SpareBuffers<std::vector<char>> _spares{2 * LANES, 4 * PIECE};
     // Last, so that they end first: their threads read all of the above.
     std::unique_ptr<Lane> _lanes[LANES];
