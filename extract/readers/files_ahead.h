@@ -19,7 +19,8 @@ class FileAhead {
     // Appends `size` bytes; false when the disk takes them not (the source
     // then hands the rest of the member on the usual way).
     virtual bool write(const char* data, std::size_t size) = 0;
-    // The open file, readable, for the writer.
+    // The open file, readable, for the writer (-1 for one that keeps
+    // nothing, a test's).
     virtual int descriptor() const = 0;
     // Hands the open file to the writer, which closes it from then on.
     virtual int release() = 0;

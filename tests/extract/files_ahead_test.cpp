@@ -2,6 +2,7 @@
 // goes into a file ahead, which the writer names (or copies, where the
 // member's place is taken) when the turn comes.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -226,6 +227,32 @@ TEST(MembersAheadExtracted, AreWholeAndAStopLeavesNothingOfThem) {
             if (stop_at == "c.txt") left.push_back("b.bin");
             EXPECT_EQ(testing::files_below(dest), left);
         }
+    }
+}
+
+// A test checks a member decoded before its turn as it comes, keeping
+// nothing of it: a damaged one is still named.
+TEST(MembersAheadTested, AreCheckedAndADamagedOneIsNamed) {
+    const std::string a = repeated_block(11, 17u << 20);
+    const std::string b = repeated_block(12, (18u << 20) + 123);
+    std::string zip =
+        ArchiveBuilder(Format::zip).file("a.bin", a).file("b.bin", b).file("c.txt", "c").bytes();
+    testing::TempFolder temp;
+    const fs::path archive = temp / "in.zip";
+    testing::write_bytes(archive, zip);
+    EXPECT_NO_THROW(test_archive(utf8_from_path(archive)));
+    EXPECT_NO_THROW(test_archive(utf8_from_path(fs::path(OK_TEST_FIXTURES) / "large_nonsolid.7z")));
+
+    // In the middle of b.bin's data, between its local header and c.txt's.
+    const std::size_t from = zip.find("b.bin") + 5;
+    const std::size_t middle = from + (zip.find("c.txt") - from) / 2;
+    for (std::size_t i = middle; i < middle + 32; ++i) zip[i] = static_cast<char>(~zip[i]);
+    testing::write_bytes(archive, zip);
+    try {
+        test_archive(utf8_from_path(archive));
+        ADD_FAILURE() << "the damage went unseen";
+    } catch (const ExtractionError& failure) {
+        EXPECT_THAT(failure.what(), ::testing::HasSubstr("'b.bin'"));
     }
 }
 
