@@ -21,13 +21,20 @@ class UnnamedFileAhead final : public FileAhead {
     }
 
     bool write(const char* data, std::size_t size) override {
-        while (size > 0) {
-            const long long written = write_some(_descriptor, data, size);
+        std::size_t done = 0;
+        while (done < size) {
+            const long long written = write_some(_descriptor, data + done, size - done);
             if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            data += written;
-            size -= static_cast<std::size_t>(written);
+            if (written <= 0) {
+                // What part of it went in goes again: the file holds what
+                // it accepted whole, and is written on from its end.
+                set_file_size(_descriptor, _size);
+                seek_to(_descriptor, _size);
+                return false;
+            }
+            done += static_cast<std::size_t>(written);
         }
+        _size += size;
         return true;
     }
 
@@ -36,6 +43,7 @@ class UnnamedFileAhead final : public FileAhead {
 
   private:
     int _descriptor;
+    std::uint64_t _size = 0;  // what it accepted
 };
 
 }  // namespace

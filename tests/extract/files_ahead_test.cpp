@@ -23,6 +23,15 @@
 #include "readers/zip/zip_directory.h"
 #include "temp_folder.h"
 #include "writing/file_calls.h"
+#include "writing/unnamed_files_ahead.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
 
 namespace ok {
 namespace {
@@ -255,6 +264,40 @@ TEST(MembersAheadTested, AreCheckedAndADamagedOneIsNamed) {
         EXPECT_THAT(failure.what(), ::testing::HasSubstr("'b.bin'"));
     }
 }
+
+#ifndef _WIN32
+// A disk that takes part of a piece and then no more: the file ahead holds
+// what it accepted whole, and goes on from its end.
+TEST(UnnamedFileAhead, HoldsWhatItAcceptedWhole) {
+    testing::TempFolder temp;
+    UnnamedFilesAhead files(temp.path());
+    const std::unique_ptr<FileAhead> file = files.make(4u << 20, 0644);
+    if (!file) GTEST_SKIP() << "no unnamed files on this file system";
+    const std::string first(1u << 20, 'a');
+    const std::string second(2u << 20, 'b');
+    ASSERT_TRUE(file->write(first.data(), first.size()));
+
+    // (A limit on the size of files stands for a disk that fills halfway.)
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = first.size() + (1536u << 10);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const bool taken = file->write(second.data(), second.size());
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(taken);
+
+    ASSERT_TRUE(file->write("c", 1));
+    struct stat status {};
+    ASSERT_EQ(::fstat(file->descriptor(), &status), 0);
+    EXPECT_EQ(static_cast<std::uint64_t>(status.st_size), first.size() + 1);
+    char last = 0;
+    ASSERT_EQ(::pread(file->descriptor(), &last, 1, static_cast<off_t>(first.size())), 1);
+    EXPECT_EQ(last, 'c');
+}
+#endif
 
 // The writer's side: the file ahead takes the member's place where nothing
 // stands; elsewhere its bytes go through the conflict rules as any data does.
