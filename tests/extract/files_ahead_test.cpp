@@ -17,6 +17,7 @@
 #include "archive_builder.h"
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "hostile_archives.h"
 #include "input/random_access_file.h"
 #include "loop/disk_sink.h"
 #include "readers/zip/inflate_ahead.h"
@@ -39,15 +40,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ArchiveBuilder;
 using Format = ArchiveBuilder::Format;
-
-std::string text_of(std::size_t size, unsigned seed) {
-    std::string text;
-    text.reserve(size);
-    for (std::uint32_t line = 0; text.size() < size; ++line)
-        text += "line " + std::to_string((line + seed) * 7919u % 100003u) + "\n";
-    text.resize(size);
-    return text;
-}
 
 // A file ahead in memory, which the test watches: it may refuse bytes past
 // `refuse_from` (a full disk), or hold the lane at `hold_at` bytes until
@@ -140,8 +132,8 @@ class MembersAhead : public ::testing::Test {
     }
 
     testing::TempFolder temp;
-    const std::string first = text_of(20u << 20, 1);
-    const std::string second = text_of(20u << 20, 2);
+    const std::string first = testing::sample_text(20u << 20, 1);
+    const std::string second = testing::sample_text(20u << 20, 2);
     const RandomAccessFile file{written_archive()};
     const ZipDirectory directory = *read_zip_directory(file);
     WatchedFilesAhead files;
@@ -186,11 +178,7 @@ TEST_F(MembersAhead, WhatTheFileAheadHasNotComesInPiecesAfterIt) {
 // A block of 4,096 bytes of the generator from `seed`, repeated to `size`
 // (as in the fixture large_nonsolid.7z).
 std::string repeated_block(std::uint32_t seed, std::size_t size) {
-    std::string block;
-    for (std::uint32_t x = seed, i = 0; i < 4096; ++i) {
-        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
-        block += static_cast<char>((x >> 16) & 0xFF);
-    }
+    const std::string block = testing::generated_bytes(seed, 4096);
     std::string bytes;
     while (bytes.size() < size) bytes += block;
     bytes.resize(size);
@@ -332,7 +320,7 @@ TEST(FileAheadWriting, IsNamedWhereThePlaceIsFreeAndCopiedWhereItIsTaken) {
     };
     // The member's file has the same permissions whichever way it came.
     std::vector<fs::perms> permissions;
-    const std::string head = text_of(300000, 3);
+    const std::string head = testing::sample_text(300000, 3);
     const std::string tail = "and the rest";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

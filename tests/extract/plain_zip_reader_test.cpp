@@ -5,6 +5,7 @@
 #include "archive_builder.h"
 #include "common/extraction_error.h"
 #include "common/utf8_path.h"
+#include "hostile_archives.h"
 #include "input/random_access_file.h"
 #include "off_our_zip_path.h"
 #include "progress_recorder.h"
@@ -155,11 +156,7 @@ TEST_F(PlainZip, ReadsDeflate64) {
         testing::read_bytes(std::filesystem::path(OK_TEST_FIXTURES) / "deflate64.zip");
     ASSERT_FALSE(zip.empty());
     EXPECT_EQ(extract(zip), "");
-    std::string block;
-    for (std::uint32_t x = 7, i = 0; i < 34000; ++i) {
-        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
-        block += static_cast<char>((x >> 16) & 0xFF);
-    }
+    const std::string block = testing::generated_bytes(7, 34000);
     EXPECT_TRUE(testing::read_bytes(dest / "far.bin") == block + block + block);
     std::string text;
     for (std::uint32_t i = 0; i < 3000; ++i)

@@ -12,6 +12,7 @@
 #include "common/member_pick.h"
 #include "common/passwords.h"
 #include "extraction_sandbox.h"
+#include "hostile_archives.h"
 #include "rar4_builder.h"
 #include "rar5_builder.h"
 
@@ -53,20 +54,15 @@ TEST_F(RarReader, DictionariesAboveTheBoundAreRefusedInSolidStreamsOnly) {
 // wrap, which the library copies in whole steps. Every byte must come out
 // as it went in (the library checks each file's CRC as well).
 TEST_F(RarReader, StringsReadAcrossTheWindowsWrapComeOutWhole) {
-    std::string far;
-    std::uint32_t x = 7;
-    for (int i = 0; i < 30000; ++i) {
-        x = (x * 1103515245u + 12345u) & 0x7fffffffu;
-        far.push_back(static_cast<char>((x >> 16) & 255));
-    }
-    std::string near;
-    for (int i = 0; i < 30000; ++i) near += "line " + std::to_string(i * 7919 % 10007) + "\n";
+    const std::string far_bytes = testing::generated_bytes(7, 30000);
+    std::string near_text;
+    for (int i = 0; i < 30000; ++i) near_text += "line " + std::to_string(i * 7919 % 10007) + "\n";
 
     ASSERT_EQ(extract_file(std::filesystem::path(OK_TEST_FIXTURES) / "window_wrap.rar"), "");
     std::string twenty_times;
-    for (int i = 0; i < 20; ++i) twenty_times += far;
+    for (int i = 0; i < 20; ++i) twenty_times += far_bytes;
     EXPECT_TRUE(testing::read_bytes(dest / "far.bin") == twenty_times);
-    EXPECT_TRUE(testing::read_bytes(dest / "near.txt") == near);
+    EXPECT_TRUE(testing::read_bytes(dest / "near.txt") == near_text);
 }
 
 // A file followed by an NTFS stream record, in either RAR version: the

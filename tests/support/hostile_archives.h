@@ -17,7 +17,6 @@
 
 namespace ok::testing {
 
-// Lines of text that compress well but not to nothing.
 // `archive` with one byte flipped in the middle of `data` where it is
 // stored: a member whose checksum no longer matches.
 inline std::string damaged(std::string archive, const std::string& data) {
@@ -25,12 +24,26 @@ inline std::string damaged(std::string archive, const std::string& data) {
     return archive;
 }
 
-inline std::string sample_text(std::size_t size) {
+// Lines of text that compress well but not to nothing; another `seed`
+// gives other lines.
+inline std::string sample_text(std::size_t size, std::uint32_t seed = 0) {
     std::string text;
     for (std::uint32_t line = 0; text.size() < size; ++line)
-        text += "line " + std::to_string(line * 7919u % 10007u) + "\n";
+        text += "line " + std::to_string((line + seed) * 7919u % 10007u) + "\n";
     text.resize(size);
     return text;
+}
+
+// `size` bytes of the generator the fixtures' README names: x = x ·
+// 1103515245 + 12345 mod 2^31 from x = `seed`, each byte (x >> 16) & 255.
+inline std::string generated_bytes(std::uint32_t seed, std::size_t size) {
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::uint32_t x = seed; bytes.size() < size;) {
+        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        bytes += static_cast<char>((x >> 16) & 0xFF);
+    }
+    return bytes;
 }
 
 // tar ------------------------------------------------------------------
