@@ -26,6 +26,10 @@ class FileAhead {
     virtual int release() = 0;
 };
 
+// A member is worth a file ahead from this size on: below it, waiting for
+// its turn costs less than the file's own calls.
+constexpr std::uint64_t WRITTEN_AHEAD_FROM = 16ull << 20;
+
 // Where files ahead are made. Called from any thread.
 class FilesAhead {
   public:

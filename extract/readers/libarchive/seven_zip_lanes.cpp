@@ -33,10 +33,6 @@ constexpr std::uint64_t LANES_MEMORY = 256u << 20;
 // What a file listed in the header costs each handle that has read it
 // (libarchive's entry, its name in two forms), at most.
 constexpr std::uint64_t HEADER_PER_FILE = 512;
-// Members from this size on, reached before their turn, are decoded into a
-// file ahead (see files_ahead.h): the lane goes on at once, where it would
-// wait for the writer, busy with an earlier member.
-constexpr std::uint64_t AHEAD_FROM = 16u << 20;
 
 // What a lane hands over, in order: a member, its pieces, its end (or
 // the failure of its data, past which the lane goes on).
@@ -155,8 +151,11 @@ class SevenZipLanes final : public MemberSource {
             head.progress = source->progress();
             if (!pipe.put(std::move(head), HEADER_WEIGHT)) return;
             if (passed_over) continue;
+            // A large member reached before its turn goes into a file ahead:
+            // the lane goes on at once, where it would wait for the writer,
+            // busy with an earlier member.
             std::unique_ptr<FileAhead> ahead;
-            if (_files_ahead != nullptr && head_size >= AHEAD_FROM && _turn.load() < index)
+            if (_files_ahead != nullptr && head_size >= WRITTEN_AHEAD_FROM && _turn.load() < index)
                 ahead = _files_ahead->make(head_size, head_permissions);
             std::uint64_t ahead_size = 0;
             // What went into the file is handed on as the first piece.

@@ -322,7 +322,7 @@ InflateAhead::Piece InflateAhead::_inflate_whole(const ZipMember& member) {
 bool InflateAhead::_inflate_in_pieces(Pipe<Piece>& lane, const ZipMember& member,
                                       std::size_t index) {
     std::unique_ptr<FileAhead> ahead;
-    if (_files_ahead != nullptr && member.size >= AHEAD_FROM && !member.symlink &&
+    if (_files_ahead != nullptr && member.size >= WRITTEN_AHEAD_FROM && !member.symlink &&
         _taking.load() < index)
         ahead = _files_ahead->make(member.size, member.permissions);
     std::uint64_t ahead_size = 0;

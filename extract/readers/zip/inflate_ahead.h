@@ -49,9 +49,6 @@ class InflateAhead {
     // small member costs about twice what writing it does.
     static constexpr std::size_t LANES = 2;
 
-    // Members from this size on may be written ahead.
-    static constexpr std::uint64_t AHEAD_FROM = 16ull << 20;
-
     struct Piece {
         std::vector<char> data;
         bool whole = true;  // the whole member, already checked
